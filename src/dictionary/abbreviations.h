@@ -1,0 +1,15 @@
+#pragma once
+
+#include "shell/short_text.h"
+
+namespace quiblox {
+struct Program;
+}
+
+namespace quiblox::dictionary {
+
+void listAbbreviationsByLetter(Program& program);
+void checkAbbreviations(Program& program, const ShortText& text);
+void expandAbbreviations(Program& program, ShortText& text);
+
+}  // namespace quiblox::dictionary

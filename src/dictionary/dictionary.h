@@ -1,0 +1,54 @@
+// The dictionary's program-wide state: the two open files, the block reader
+// with its one-block cache, the abbreviation list and the search flags.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "dictionary/block_format.h"
+#include "platform/dos_files.h"
+#include "shell/short_text.h"
+
+namespace quiblox {
+struct Program;
+}
+
+namespace quiblox::dictionary {
+
+struct AbbreviationRecord {
+  ShortText abbreviation;  // at most 20
+  ShortText expansion;     // at most 40
+};
+
+struct BlockReader {
+  std::vector<uint8_t> buffer;  // kBlockBufferSize bytes once allocated
+  uint16_t dataLength = 0;
+  uint16_t readPosition = 0;
+  uint16_t entryStart = 0;
+  BlockDescriptor cacheKey{};  // all zero: nothing cached
+  std::array<platform::BinaryFile, 2> files;
+};
+
+struct Dictionary {
+  explicit Dictionary(const BlockDirectory& directory) : blockDirectory(directory) {}
+
+  BlockDirectory blockDirectory;
+  BlockReader reader;
+  // In block order, ending in an empty sentinel record.
+  std::vector<AbbreviationRecord> abbreviationList;
+  bool abbreviationSearched = false;
+  bool abbreviationFound = false;
+  ShortText failedPattern;  // at most 60
+};
+
+// The directory of the dictionary files shipped with the program, written
+// by the build.
+const BlockDirectory& defaultBlockDirectory();
+
+void readBlock(Program& program, const BlockDescriptor& block);
+ShortText nextEntry(Program& program);
+void reportBadFile(Program& program, int kind);
+void loadAbbreviations(Program& program);
+
+}  // namespace quiblox::dictionary

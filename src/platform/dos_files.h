@@ -1,0 +1,97 @@
+// DOS-style files on the host file system. Names arrive as the program
+// builds them (CP437, usually upper-cased, '\' or '/' between directories,
+// maybe a drive letter); every part is found regardless of case, an exact
+// match first. Each call leaves its I/O result (0 = success) where the
+// caller keeps `ioStatus`.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quiblox::platform {
+
+// DOS error numbers used as I/O results.
+namespace ioerr {
+inline constexpr int kFileNotFound = 2;
+inline constexpr int kPathNotFound = 3;
+inline constexpr int kAccessDenied = 5;
+inline constexpr int kInvalidHandle = 6;
+inline constexpr int kDiskReadError = 100;
+inline constexpr int kDiskWriteError = 101;
+inline constexpr int kFileNotOpen = 103;
+}  // namespace ioerr
+
+// The host path for a DOS name. A drive letter "X:" stands for the current
+// directory, "X:\..." for the root, unless the environment variable
+// QUIBLOX_DRIVE_X names a directory for that drive. Parts that exist are
+// matched regardless of case; parts that do not exist are kept as written.
+std::filesystem::path resolveDosPath(std::string_view dosName);
+
+// A file opened for reading by positioned reads (the dictionary files).
+class BinaryFile {
+ public:
+  BinaryFile() = default;
+  BinaryFile(const BinaryFile&) = delete;
+  BinaryFile& operator=(const BinaryFile&) = delete;
+  BinaryFile(BinaryFile&& other) noexcept;
+  BinaryFile& operator=(BinaryFile&& other) noexcept;
+  ~BinaryFile();
+
+  int open(std::string_view dosName);  // I/O result
+  bool isOpen() const { return fd_ >= 0; }
+  // Reads up to `length` bytes at `offset`; returns the bytes read or -1.
+  long readAt(uint64_t offset, void* buffer, size_t length);
+  int close();  // I/O result
+  // Counts reads from the disk (tests check the block cache with it).
+  int readCount() const { return reads_; }
+
+ private:
+  int fd_ = -1;
+  int reads_ = 0;
+};
+
+// Reads a whole file of at most maxBytes into out; returns the I/O result.
+// A longer file gives its first maxBytes.
+int readFilePrefix(std::string_view dosName, size_t maxBytes, std::string& out);
+
+// A text file read line by line; CR LF and LF both end a line, a CR alone
+// stays in the line.
+class TextReader {
+ public:
+  int open(std::string_view dosName);  // I/O result
+  bool atEnd() const;
+  // The next line without its line end (CP437 bytes); false at the end.
+  bool readLine(std::string& line);
+  void close();
+
+ private:
+  std::string data_;
+  size_t position_ = 0;
+  bool open_ = false;
+};
+
+// A text file written line by line with CR LF.
+class TextWriter {
+ public:
+  TextWriter() = default;
+  TextWriter(const TextWriter&) = delete;
+  TextWriter& operator=(const TextWriter&) = delete;
+  ~TextWriter();
+  int create(std::string_view dosName);  // I/O result; creates or truncates
+  int writeLine(std::string_view line);  // I/O result
+  int write(std::string_view bytes);     // I/O result
+  int close();                           // I/O result
+
+ private:
+  std::FILE* file_ = nullptr;
+};
+
+// The names (8.3 form, upper case as DOS shows them) of the directory
+// entries that match a DOS wildcard pattern such as "C:\PUZ\*.KXD".
+std::vector<std::string> findFiles(std::string_view dosPattern);
+
+}  // namespace quiblox::platform

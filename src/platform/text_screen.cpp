@@ -1,0 +1,73 @@
+#include "platform/text_screen.h"
+
+#include <algorithm>
+
+namespace quiblox::platform {
+
+TextScreen::TextScreen() { clear(); }
+
+void TextScreen::clear() {
+  cells_.fill(Cell{' ', color_});
+  column_ = 1;
+  row_ = 1;
+  ++version_;
+}
+
+void TextScreen::gotoXY(int column, int row) {
+  if (column < 1 || column > kColumns || row < 1 || row > kRows) return;
+  column_ = column;
+  row_ = row;
+  ++version_;
+}
+
+void TextScreen::clearToEndOfLine() {
+  for (int c = column_; c <= kColumns; ++c) cells_[index(c, row_)] = Cell{' ', color_};
+  ++version_;
+}
+
+void TextScreen::scrollUp() {
+  std::copy(cells_.begin() + kColumns, cells_.end(), cells_.begin());
+  std::fill(cells_.end() - kColumns, cells_.end(), Cell{' ', color_});
+}
+
+void TextScreen::lineFeed() {
+  if (row_ < kRows)
+    ++row_;
+  else
+    scrollUp();
+}
+
+bool TextScreen::put(uint8_t byte) {
+  ++version_;
+  switch (byte) {
+    case 7:
+      ++bells_;
+      return true;
+    case 8:
+      if (column_ > 1) --column_;
+      return false;
+    case 10:
+      lineFeed();
+      return false;
+    case 13:
+      column_ = 1;
+      return false;
+    default:
+      cells_[index(column_, row_)] = Cell{byte, color_};
+      if (column_ < kColumns) {
+        ++column_;
+      } else {
+        column_ = 1;
+        lineFeed();
+      }
+      return false;
+  }
+}
+
+std::string TextScreen::rowText(int row) const {
+  std::string out(kColumns, ' ');
+  for (int c = 1; c <= kColumns; ++c) out[c - 1] = static_cast<char>(at(c, row).ch);
+  return out;
+}
+
+}  // namespace quiblox::platform

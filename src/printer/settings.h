@@ -1,0 +1,41 @@
+// The configuration: screen setting, stored search options, printer name and
+// the printer control strings, with the file "QUIBLOX.CFG".
+#pragma once
+
+#include <string_view>
+
+#include "shell/short_text.h"
+
+namespace quiblox {
+struct Program;
+}
+
+namespace quiblox::printer {
+
+// A control string: at most 100 bytes, not necessarily printable.
+using ByteString = std::string;
+
+struct PrinterProfile {
+  ShortText printerName;  // at most 100
+  ByteString initCode, endCode, pitch10, pitch12, pitch20, lineFeed, reverseLineFeed,
+      halfLineFeed, reverseHalfLineFeed, quarterLineFeed, reverseQuarterLineFeed, backspace,
+      formFeed, blockedCellFill, arrowRight, arrowDownRight, arrowUpRight, arrowRightDown,
+      arrowDown, arrowLeftDown;
+};
+
+struct Settings {
+  ShortText screenSetting;   // at most 100
+  ShortText optionsSetting;  // at most 100
+  PrinterProfile profile;
+  ShortText settingLine;  // shared by reader, parsers, menu dialogue and writer
+};
+
+void setDefaultSettings(Settings& settings);
+void readConfiguration(Program& program);
+void writeConfiguration(Program& program, bool toFile);
+void parseByteList(Program& program, ByteString& field);
+void parseTextSetting(Settings& settings, ShortText& field);
+void formatByteList(Settings& settings, const ByteString& field);
+void writeSettingLine(Program& program, std::string_view key);
+
+}  // namespace quiblox::printer

@@ -1,0 +1,30 @@
+// The help file: pages of screen text, one per capital letter, shown with a
+// little markup or taken as one-line prompts.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "shell/short_text.h"
+
+namespace quiblox {
+
+struct Program;
+
+struct HelpText {
+  static constexpr size_t kCapacity = 21000;
+  std::string text;  // the file's bytes and one added 0xFE
+  bool allocated = false;
+  std::array<int16_t, 26> pageStart{};  // 1-based; 0 = no such page
+  ShortText promptText;                 // at most 60
+};
+
+// Bit 7 set on the letter selects prompt mode.
+inline constexpr uint8_t kPromptMode = 0x80;
+
+int16_t loadHelpFile(Program& program, std::string_view path);
+void showHelpPage(Program& program, uint8_t letter);
+
+}  // namespace quiblox

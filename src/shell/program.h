@@ -1,0 +1,60 @@
+// All program-wide state, grouped so that a test can set up a fresh program:
+// the platform it runs on, the shell's variables and every subsystem's
+// single instance.
+#pragma once
+
+#include <cstdint>
+
+#include "dictionary/dictionary.h"
+#include "dictionary/search_options.h"
+#include "platform/clock.h"
+#include "platform/console.h"
+#include "platform/heap_budget.h"
+#include "printer/settings.h"
+#include "shell/help.h"
+#include "shell/short_text.h"
+
+namespace quiblox {
+
+// Thrown by terminate: every way out of the program goes through it, and the
+// outermost caller turns it into the exit code.
+struct ProgramExit {
+  int code;
+};
+
+// An input or output failure that no screen handles itself: the program ends
+// with a one-line report and this number as its exit code.
+struct RuntimeIoError {
+  int number;
+};
+
+struct ShellState {
+  uint8_t lastKey = 0;
+  bool extendedKey = false;
+  int16_t ioStatus = 0;
+  ShortText firstDataDir;   // at most 60
+  ShortText secondDataDir;  // at most 60
+  ShortText dataFilePath;
+  bool biosSwitch = false;
+  ShortText screenModeLabel;  // "   bios" or "   direkt"
+  bool directVideo = false;
+  bool savedBreakState = true;
+};
+
+struct Program {
+  Program(platform::Console& consoleIn, platform::Clock& clockIn, platform::HeapBudget& heapIn,
+          const dictionary::BlockDirectory& directory)
+      : console(consoleIn), clock(clockIn), heap(heapIn), dictionary(directory) {}
+
+  platform::Console& console;
+  platform::Clock& clock;
+  platform::HeapBudget& heap;
+
+  ShellState shell;
+  HelpText help;
+  printer::Settings settings;
+  dictionary::SearchOptions options;
+  dictionary::Dictionary dictionary;
+};
+
+}  // namespace quiblox

@@ -1,0 +1,21 @@
+// Start-up, command line, main menu and exit.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quiblox {
+
+struct Program;
+
+// Runs the whole program (start-up, menu, exit) and returns its exit code.
+// A RuntimeIoError is passed on to the caller, which reports it.
+int runProgram(Program& program, const std::vector<std::string>& arguments);
+
+[[noreturn]] void terminate(Program& program, int exitCode);
+void loadResources(Program& program);
+uint8_t readMenuKey(Program& program);
+void showTitlePage(Program& program);
+void runMainMenu(Program& program);
+
+}  // namespace quiblox

@@ -1,0 +1,101 @@
+#include "platform/text_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/memory_console.h"
+
+namespace quiblox::platform {
+namespace {
+
+TEST(TextScreen, CharacterInColumn80WrapsToNextRow) {
+  TextScreen screen;
+  screen.gotoXY(80, 3);
+  screen.put('X');
+  EXPECT_EQ(screen.at(80, 3).ch, 'X');
+  EXPECT_EQ(screen.cursorColumn(), 1);
+  EXPECT_EQ(screen.cursorRow(), 4);
+}
+
+TEST(TextScreen, LineEndOnLastRowScrollsUp) {
+  TextScreen screen;
+  screen.gotoXY(1, 2);
+  screen.put('A');
+  screen.gotoXY(1, 25);
+  screen.put('Z');
+  screen.put('\r');
+  screen.put('\n');
+  EXPECT_EQ(screen.at(1, 1).ch, 'A');
+  EXPECT_EQ(screen.at(1, 24).ch, 'Z');
+  EXPECT_EQ(screen.at(1, 25).ch, ' ');
+  EXPECT_EQ(screen.cursorRow(), 25);
+}
+
+TEST(TextScreen, WrapOnLastCellScrolls) {
+  TextScreen screen;
+  screen.gotoXY(80, 25);
+  screen.put('Q');
+  EXPECT_EQ(screen.at(80, 24).ch, 'Q');
+  EXPECT_EQ(screen.cursorColumn(), 1);
+  EXPECT_EQ(screen.cursorRow(), 25);
+}
+
+TEST(TextScreen, BackspaceMovesLeftWithoutErasing) {
+  TextScreen screen;
+  screen.put('a');
+  screen.put('b');
+  screen.put(8);
+  EXPECT_EQ(screen.cursorColumn(), 2);
+  EXPECT_EQ(screen.at(2, 1).ch, 'b');
+  screen.gotoXY(1, 1);
+  screen.put(8);
+  EXPECT_EQ(screen.cursorColumn(), 1);
+}
+
+TEST(TextScreen, BellIsCountedNotDrawn) {
+  TextScreen screen;
+  EXPECT_TRUE(screen.put(7));
+  EXPECT_EQ(screen.bellCount(), 1);
+  EXPECT_EQ(screen.at(1, 1).ch, ' ');
+  EXPECT_EQ(screen.cursorColumn(), 1);
+}
+
+TEST(TextScreen, ClearToEndOfLineKeepsTheStartOfTheRow) {
+  TextScreen screen;
+  for (char c : std::string("abcdef")) screen.put(static_cast<uint8_t>(c));
+  screen.gotoXY(3, 1);
+  screen.clearToEndOfLine();
+  EXPECT_EQ(screen.rowText(1).substr(0, 6), "ab    ");
+  EXPECT_EQ(screen.cursorColumn(), 3);
+}
+
+TEST(TextScreen, OutOfRangeCursorPositionIsIgnored) {
+  TextScreen screen;
+  screen.gotoXY(5, 5);
+  screen.gotoXY(81, 1);
+  screen.gotoXY(1, 26);
+  screen.gotoXY(0, 3);
+  EXPECT_EQ(screen.cursorColumn(), 5);
+  EXPECT_EQ(screen.cursorRow(), 5);
+}
+
+TEST(MemoryConsole, ReadsBackUtf8AndColours) {
+  MemoryConsole console;
+  console.setTextColor(9);
+  console.write("Gr\x94\xe1" "e");
+  EXPECT_EQ(console.row(1), "Größe");
+  EXPECT_EQ(console.colorAt(1, 1), 9);
+  EXPECT_EQ(console.find("öß"), (std::pair<int, int>{3, 1}));
+}
+
+TEST(MemoryConsole, TypedKeysArriveInOrderThenRunOut) {
+  MemoryConsole console;
+  console.type("ä\r");
+  console.typeExtended(scan::F1);
+  EXPECT_EQ(console.readKey(), (Key{0x84, false}));
+  EXPECT_EQ(console.readKey(), (Key{13, false}));
+  EXPECT_EQ(console.readKey(), (Key{scan::F1, true}));
+  EXPECT_THROW(console.readKey(), KeysExhausted);
+}
+
+}  // namespace
+}  // namespace quiblox::platform

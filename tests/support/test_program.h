@@ -1,0 +1,43 @@
+// A fresh program on the in-memory console, for screen-level tests.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "dictionary/block_format.h"
+#include "platform/clock.h"
+#include "platform/heap_budget.h"
+#include "platform/memory_console.h"
+#include "shell/program.h"
+
+namespace quiblox::testing {
+
+// A directory under the system's temporary directory, removed at the end.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  // The directory as a DOS prefix the program accepts ("/tmp/x/").
+  std::string prefix() const { return path_.string() + "/"; }
+  std::filesystem::path write(const std::string& name, const std::string& bytes) const;
+  std::string read(const std::string& name) const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+struct TestProgram {
+  explicit TestProgram(const dictionary::BlockDirectory& directory = {},
+                       size_t heapLimit = platform::HeapBudget::kDefaultLimit)
+      : heap(heapLimit), program(console, clock, heap, directory) {}
+
+  platform::MemoryConsole console;
+  platform::FakeClock clock;
+  platform::HeapBudget heap;
+  Program program;
+};
+
+}  // namespace quiblox::testing
