@@ -37,6 +37,12 @@ class Console {
 
   const TextScreen& screen() const { return screen_; }
 
+  // Messages written on the way out (start-up failures) must stay readable
+  // after the program has ended: the terminal backend then copies the
+  // screen's text to the normal screen when it restores the terminal.
+  void keepScreenAfterExit(bool keep) { keepScreenAfterExit_ = keep; }
+  bool keepsScreenAfterExit() const { return keepScreenAfterExit_; }
+
   // Blocks until a key arrives.
   virtual Key readKey() = 0;
   // True if a key is waiting; never blocks.
@@ -52,6 +58,7 @@ class Console {
  private:
   void afterWrite();
   bool direct_ = false;
+  bool keepScreenAfterExit_ = false;
 };
 
 }  // namespace quiblox::platform
