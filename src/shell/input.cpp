@@ -1,31 +1,273 @@
-// Placeholder definitions until the console input is written.
+// Every key the program reads passes through here, and so do the small
+// dialogues built on single keys. Nothing here has a screen layout of its
+// own: output goes to the console's current cursor position.
 #include "shell/input.h"
 
+#include <charconv>
+#include <cstdlib>
+#include <string>
+
+#include "platform/keys.h"
 #include "shell/program.h"
+#include "shell/text.h"
 
 namespace quiblox {
+namespace {
 
-void beep(Program& program) { program.console.write(uint8_t{7}); }
+namespace scan = platform::scan;
+namespace ctrl = platform::ctrl;
+
+constexpr uint8_t kCtrlD = 4;   // cursor right, as in the old editors
+constexpr uint8_t kCtrlS = 19;  // cursor left
+constexpr int kTicksPerSecond = 18;
+
+bool isLowerAscii(uint8_t ch) { return ch >= 'a' && ch <= 'z'; }
+
+// The line being edited and its on-screen image. The screen cursor is moved
+// only by writing characters and backspaces, so that the line may start
+// anywhere on the screen.
+class LineEditor {
+ public:
+  LineEditor(Program& program, int16_t maxLength)
+      : program_(program),
+        console_(program.console),
+        maxLength_(maxLength < 0 ? 0 : std::min<size_t>(static_cast<size_t>(maxLength),
+                                                         kShortTextMax)) {}
+
+  ShortText run() {
+    for (;;) {
+      const uint8_t code = readKey(program_);
+      if (program_.shell.extendedKey) {
+        extendedKey(code);
+        continue;
+      }
+      if (code == ctrl::Enter) {
+        console_.newLine();
+        return cleaned();
+      }
+      plainKey(code);
+    }
+  }
+
+ private:
+  // p is 0-based here: the number of characters left of the cursor.
+  void left() {
+    if (p_ == 0) return;
+    console_.write(uint8_t{8});
+    --p_;
+  }
+  void right() {
+    if (p_ >= text_.size()) return;
+    console_.write(byteOf(text_[p_]));
+    ++p_;
+  }
+  void backspaces(size_t count) {
+    for (size_t i = 0; i < count; ++i) console_.write(uint8_t{8});
+  }
+
+  void extendedKey(uint8_t code) {
+    switch (code) {
+      case scan::Left: left(); break;
+      case scan::Home: while (p_ > 0) left(); break;
+      case scan::Right: right(); break;
+      case scan::End: while (p_ < text_.size()) right(); break;
+      case scan::Delete: deleteAtCursor(); break;
+      default: beep(program_);
+    }
+  }
+
+  void plainKey(uint8_t code) {
+    switch (code) {
+      case kCtrlS: left(); return;
+      case kCtrlD: right(); return;
+      case ctrl::Backspace: deleteBeforeCursor(); return;
+      case ctrl::Escape: clearField(); return;
+      case ctrl::Tab: code = ' '; break;
+      default: break;
+    }
+    if (code < 32 || text_.size() >= maxLength_) {
+      beep(program_);
+      return;
+    }
+    insert(code);
+  }
+
+  void deleteAtCursor() {
+    if (p_ >= text_.size()) return;
+    console_.write(std::string_view(text_).substr(p_ + 1));
+    console_.write(uint8_t{' '});
+    backspaces(text_.size() - p_);
+    text_.erase(p_, 1);
+  }
+
+  void deleteBeforeCursor() {
+    if (p_ == 0) return;
+    console_.write(uint8_t{8});
+    console_.write(std::string_view(text_).substr(p_));
+    console_.write(uint8_t{' '});
+    backspaces(text_.size() - p_ + 1);
+    --p_;
+    text_.erase(p_, 1);
+  }
+
+  void clearField() {
+    const size_t n = text_.size();
+    if (n > 0) {
+      for (size_t i = p_; i < n; ++i) console_.write(uint8_t{' '});
+      for (size_t i = 0; i < n; ++i) console_.write("\b \b");
+    }
+    text_.clear();
+    p_ = 0;
+  }
+
+  void insert(uint8_t code) {
+    console_.write(code);
+    console_.write(std::string_view(text_).substr(p_));
+    backspaces(text_.size() - p_);
+    text_.insert(text_.begin() + static_cast<std::ptrdiff_t>(p_), static_cast<char>(code));
+    ++p_;
+  }
+
+  // Trimmed, and every run of blanks inside reduced to one.
+  ShortText cleaned() const {
+    ShortText out = text_;
+    trimText(out);
+    ShortText collapsed;
+    for (char c : out)
+      if (!(c == ' ' && !collapsed.empty() && collapsed.back() == ' ')) collapsed.push_back(c);
+    return collapsed;
+  }
+
+  Program& program_;
+  platform::Console& console_;
+  const size_t maxLength_;
+  ShortText text_;
+  size_t p_ = 0;
+};
+
+// A decimal integer that fits 16 bits, the whole text; nothing else converts.
+bool convertDecimal(std::string_view text, int16_t& value) {
+  if (text.empty()) return false;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  return ec == std::errc{} && ptr == end;
+}
+
+}  // namespace
+
+void beep(Program& program) { program.console.write(ctrl::Bell); }
+
 uint8_t readKey(Program& program) {
-  auto key = program.console.readKey();
+  const platform::Key key = program.console.readKey();
   program.shell.extendedKey = key.extended;
   return key.code;
 }
+
 uint8_t beepAndReadKey(Program& program) {
   beep(program);
   return readKey(program);
 }
-uint8_t readKeyUpper(Program& program) { return readKey(program); }
-uint8_t readCommandKey(Program& program) { return readKey(program); }
-uint8_t readAnswerKey(Program& program) { return readKey(program); }
-uint8_t readLetterKey(Program& program) { return readKey(program); }
-bool askYesNo(Program&) { return false; }
-void flushKeyboard(Program&) {}
-void pauseSeconds(Program&, int16_t) {}
-void beepAndPause(Program& program) { beep(program); }
-ShortText readLine(Program&, int16_t) { return {}; }
-int16_t readInteger(Program&) { return 0; }
-int16_t readIntegerInRange(Program&, std::string_view, int16_t low, int16_t) { return low; }
-void waitForKeyPrompt(Program& program) { program.shell.lastKey = readKey(program); }
+
+uint8_t readKeyUpper(Program& program) {
+  const uint8_t code = readKey(program);
+  if (!program.shell.extendedKey && isLowerAscii(code)) return static_cast<uint8_t>(code - 32);
+  return code;
+}
+
+uint8_t readCommandKey(Program& program) {
+  const uint8_t code = readKeyUpper(program);
+  return program.shell.extendedKey ? uint8_t{'?'} : code;
+}
+
+uint8_t readAnswerKey(Program& program) {
+  const uint8_t code = readCommandKey(program);
+  return code == ctrl::Escape ? uint8_t{'A'} : code;
+}
+
+uint8_t readLetterKey(Program& program) {
+  for (;;) {
+    const uint8_t code = readCommandKey(program);
+    if (isCapital(code)) return code;
+  }
+}
+
+bool askYesNo(Program& program) {
+  for (;;) {
+    uint8_t code = readCommandKey(program);
+    if (code == ctrl::Enter) code = 'N';
+    if (code == 'J' || code == 'N') {
+      program.console.write(code);
+      return code == 'J';
+    }
+  }
+}
+
+void flushKeyboard(Program& program) {
+  while (program.console.keyWaiting()) readKey(program);
+}
+
+void pauseSeconds(Program& program, int16_t seconds) {
+  flushKeyboard(program);
+  program.shell.lastKey = 0;
+  // A negative count would otherwise run down through the whole int16 range.
+  int16_t remaining = seconds < 0 ? int16_t{0} : seconds;
+  if (remaining == 0) return;
+  uint16_t previous = program.clock.ticks();
+  while (remaining != 0) {
+    // Absolute differences: a counter that wraps at midnight or at the end
+    // of its word only shortens this second, it never makes it endless.
+    int elapsed = 0;
+    while (elapsed < kTicksPerSecond) {
+      const uint16_t now = program.clock.ticks();
+      elapsed += std::abs(static_cast<int>(now) - static_cast<int>(previous));
+      previous = now;
+      // Watching for a key on every reading ends the pause as soon as one
+      // arrives, not only at the end of the current second.
+      if (program.console.keyWaiting()) break;
+    }
+    --remaining;
+    if (program.console.keyWaiting()) {
+      // Esc answers a pause as it answers a key wait: as the abort 'A', so
+      // that a loop pausing between its steps can be stopped with it.
+      program.shell.lastKey = readAnswerKey(program);
+      remaining = 0;
+    }
+  }
+}
+
+void beepAndPause(Program& program) {
+  beep(program);
+  pauseSeconds(program, 4);
+}
+
+ShortText readLine(Program& program, int16_t maxLength) {
+  return LineEditor(program, maxLength).run();
+}
+
+int16_t readInteger(Program& program) {
+  ShortText text = readLine(program, 20);
+  if (text.empty()) text = "0";
+  const bool negative = text[0] == '-';
+  if (text[0] == '-' || text[0] == '+') text[0] = '0';
+  int16_t value = 0;
+  if (!convertDecimal(text, value)) return 0;
+  return negative ? static_cast<int16_t>(-value) : value;
+}
+
+int16_t readIntegerInRange(Program& program, std::string_view prompt, int16_t low, int16_t high) {
+  for (;;) {
+    program.console.write(prompt);
+    program.console.write(" (" + std::to_string(low) + "-" + std::to_string(high) + "): ");
+    const int16_t value = readInteger(program);
+    if (value >= low && value <= high) return value;
+  }
+}
+
+void waitForKeyPrompt(Program& program) {
+  program.console.gotoXY(1, 25);
+  beep(program);
+  program.console.write("Taste dr\x81" "cken...");
+  program.shell.lastKey = readAnswerKey(program);
+}
 
 }  // namespace quiblox
