@@ -1,6 +1,67 @@
-// Placeholder until the tool is written.
+// quiblox-dictc SOURCE OUTDIR DIRECTORY_CPP
+// Compiles the dictionary source into OUTDIR/QUIBLOX1.DAT and
+// OUTDIR/QUIBLOX2.DAT and writes the matching block directory as a C++
+// source. Prints the size and entry count of every block and the warnings.
 #include <cstdio>
-int main() {
-  std::fputs("not built yet\n", stderr);
-  return 1;
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "dictionary_builder.h"
+
+namespace {
+
+bool readWhole(const std::filesystem::path& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream text;
+  text << in.rdbuf();
+  out = text.str();
+  return !in.bad();
+}
+
+bool writeWhole(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  out.close();
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::cerr << "usage: quiblox-dictc SOURCE OUTDIR DIRECTORY_CPP\n";
+    return 2;
+  }
+  const std::filesystem::path source = argv[1];
+  const std::filesystem::path outDir = argv[2];
+  const std::filesystem::path directoryCpp = argv[3];
+
+  std::string text;
+  if (!readWhole(source, text)) {
+    std::cerr << "quiblox-dictc: cannot read " << source.string() << "\n";
+    return 1;
+  }
+  quiblox::dictbuild::BuildResult result;
+  try {
+    result = quiblox::dictbuild::buildDictionary(text);
+  } catch (const quiblox::dictbuild::BuildError& error) {
+    std::cerr << "quiblox-dictc: " << source.string() << ": " << error.what() << "\n";
+    return 1;
+  }
+
+  std::error_code ec;
+  std::filesystem::create_directories(outDir, ec);
+  const std::string directoryText = quiblox::dictbuild::directorySource(result.directory);
+  if (!writeWhole(outDir / "QUIBLOX1.DAT", result.file1) ||
+      !writeWhole(outDir / "QUIBLOX2.DAT", result.file2) ||
+      !writeWhole(directoryCpp, directoryText)) {
+    std::cerr << "quiblox-dictc: cannot write the output files\n";
+    return 1;
+  }
+  for (const std::string& line : result.report) std::cout << line << "\n";
+  return 0;
 }
