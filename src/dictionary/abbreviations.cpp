@@ -1,13 +1,165 @@
-// Placeholder definitions until the abbreviation lists are written.
+// The abbreviation list at work: the listing by first letter, the check of
+// a search text's abbreviations and the writing out of the known ones.
 #include "dictionary/abbreviations.h"
 
+#include <string>
+#include <string_view>
+
+#include "dictionary/dictionary.h"
 #include "shell/input.h"
 #include "shell/program.h"
+#include "shell/text.h"
 
 namespace quiblox::dictionary {
 
-void listAbbreviationsByLetter(Program& program) { beep(program); }
-void checkAbbreviations(Program&, const ShortText&) {}
-void expandAbbreviations(Program&, ShortText&) {}
+namespace {
+
+constexpr int kLinesPerPage = 22;
+constexpr size_t kListingColumn = 20;  // where " - " and the expansion begin
+
+using List = std::vector<AbbreviationRecord>;
+
+// The list ends in an empty sentinel record, the only one without a
+// successor; a list that was never loaded counts as holding only it.
+bool isSentinel(const List& list, size_t index) { return index + 1 >= list.size(); }
+
+uint8_t foldedFirst(std::string_view text) { return text.empty() ? 0 : foldChar(byteOf(text[0])); }
+
+// Where the abbreviation that ends at the dot begins: the letters directly
+// before it, counting every character that folds to A..Z (umlauts too).
+size_t abbreviationStart(std::string_view text, size_t dot) {
+  size_t start = dot;
+  while (start > 0 && isCapital(foldChar(byteOf(text[start - 1])))) --start;
+  return start;
+}
+
+// The list is ordered by the first letter of the abbreviations, so the walk
+// ends at the first record past the letter.
+bool isKnown(const List& list, std::string_view abbreviation) {
+  const uint8_t letter = foldedFirst(abbreviation);
+  for (size_t i = 0; !isSentinel(list, i); ++i) {
+    const AbbreviationRecord& record = list[i];
+    if (record.abbreviation == abbreviation) return true;
+    if (!record.abbreviation.empty() && foldedFirst(record.abbreviation) > letter) return false;
+  }
+  return false;
+}
+
+// The expansion of an abbreviation, or null. The walk compares the
+// expansions' first letters: a record whose expansion begins with another
+// letter than its abbreviation can never be found.
+const AbbreviationRecord* findExpansion(const List& list, std::string_view abbreviation) {
+  const uint8_t letter = foldedFirst(abbreviation);
+  for (size_t i = 0; !isSentinel(list, i); ++i) {
+    const AbbreviationRecord& record = list[i];
+    const uint8_t first = foldedFirst(record.expansion);
+    if (first < letter) continue;
+    if (first > letter) return nullptr;
+    if (record.abbreviation == abbreviation) return &record;
+  }
+  return nullptr;
+}
+
+void reportMissing(Program& program, std::string_view abbreviation) {
+  beep(program);
+  auto& console = program.console;
+  console.write("Abk\x81rzung \"");
+  console.write(abbreviation);
+  console.writeLine("\" nicht gefunden!");
+}
+
+}  // namespace
+
+void listAbbreviationsByLetter(Program& program) {
+  auto& console = program.console;
+  const List& list = program.dictionary.abbreviationList;
+  console.clearScreen();
+  program.shell.lastKey = '?';
+  console.write("Welcher Anfangsbuchstabe ? ");
+  const uint8_t letter = readLetterKey(program);
+  console.write(letter);
+  console.newLine();
+
+  int lines = 0;
+  for (size_t i = 0;; ++i) {
+    if (isSentinel(list, i)) {
+      console.writeLine("   fertig");
+      break;
+    }
+    const AbbreviationRecord& record = list[i];
+    if (record.abbreviation.empty()) continue;
+    const uint8_t first = foldedFirst(record.abbreviation);
+    if (first > letter) {
+      console.writeLine("   fertig");
+      break;
+    }
+    if (first != letter) continue;
+    std::string line = record.abbreviation;
+    line.push_back(' ');
+    if (line.size() < kListingColumn) line.resize(kListingColumn, ' ');
+    line += " - ";
+    line += record.expansion;
+    console.writeLine(line);
+    if (++lines == kLinesPerPage) {
+      waitForKeyPrompt(program);
+      if (program.shell.lastKey == 'A') {
+        console.newLine();
+        break;
+      }
+      console.clearScreen();
+      lines = 0;
+    }
+  }
+  if (program.shell.lastKey != 'A') waitForKeyPrompt(program);
+}
+
+void checkAbbreviations(Program& program, const ShortText& text) {
+  Dictionary& dictionary = program.dictionary;
+  dictionary.abbreviationSearched = false;
+  dictionary.abbreviationFound = false;
+  const size_t firstDot = text.find('.');
+  if (firstDot == ShortText::npos || firstDot == 0) return;
+
+  // Every dot is looked at, so that every unknown abbreviation is reported;
+  // the flags end up describing the last one.
+  for (size_t dot = firstDot; dot != ShortText::npos; dot = text.find('.', dot + 1)) {
+    dictionary.abbreviationSearched = false;
+    dictionary.abbreviationFound = false;
+    const size_t start = abbreviationStart(text, dot);
+    if (start == dot) continue;
+    const std::string_view abbreviation(text.data() + start, dot - start + 1);
+    dictionary.abbreviationSearched = true;
+    if (isKnown(dictionary.abbreviationList, abbreviation))
+      dictionary.abbreviationFound = true;
+    else
+      reportMissing(program, abbreviation);
+  }
+}
+
+void expandAbbreviations(Program& program, ShortText& text) {
+  Dictionary& dictionary = program.dictionary;
+  dictionary.abbreviationFound = false;
+  // Every dictionary entry a search reads comes through here: most have no
+  // dot and must cost no more than this look.
+  size_t dot = text.find('.');
+  if (dot == ShortText::npos || dot == 0) return;
+
+  while (dot != ShortText::npos) {
+    size_t resumeAt = dot + 1;
+    const size_t start = abbreviationStart(text, dot);
+    if (start < dot) {
+      const std::string_view abbreviation(text.data() + start, dot - start + 1);
+      if (const AbbreviationRecord* record =
+              findExpansion(dictionary.abbreviationList, abbreviation)) {
+        text.replace(start, dot - start + 1, record->expansion);
+        if (text.size() > kShortTextMax) text.resize(kShortTextMax);
+        dictionary.abbreviationFound = true;
+        // The character right after the expansion is not looked at again.
+        resumeAt = start + record->expansion.size() + 1;
+      }
+    }
+    dot = resumeAt < text.size() ? text.find('.', resumeAt) : ShortText::npos;
+  }
+}
 
 }  // namespace quiblox::dictionary
