@@ -19,6 +19,7 @@ inline constexpr uint8_t F1 = 59, F2 = 60, F3 = 61, F4 = 62, F5 = 63, F6 = 64, F
 inline constexpr uint8_t Home = 71, Up = 72, PageUp = 73, Left = 75, Right = 77, End = 79,
                          Down = 80, PageDown = 81, Insert = 82, Delete = 83;
 // Ctrl and Shift/Alt variants the decoder can deliver.
+inline constexpr uint8_t CtrlAt = 3, ShiftTab = 15;
 inline constexpr uint8_t ShiftF1 = 84, CtrlF1 = 94, AltF1 = 104;
 inline constexpr uint8_t CtrlLeft = 115, CtrlRight = 116, CtrlEnd = 117, CtrlPageDown = 118,
                          CtrlHome = 119, CtrlPageUp = 132;
