@@ -1,11 +1,80 @@
-// Placeholder definitions until the help file is written.
+// Loading the help file: one read into the block reserved at the first load,
+// then a scan for the page marks.
 #include "shell/help.h"
 
+#include "platform/dos_files.h"
 #include "shell/program.h"
 
 namespace quiblox {
+namespace {
 
-int16_t loadHelpFile(Program&, std::string_view) { return 0; }
-void showHelpPage(Program& program, uint8_t) { program.console.writeLine("Hilfe?"); }
+constexpr uint8_t kPageMark = 0xFE;
+// DOS "insufficient memory", for a heap that cannot hold the help block.
+constexpr int16_t kOutOfMemory = 8;
+
+void forgetPages(HelpText& help) {
+  help.text.clear();
+  help.pageStart.fill(0);
+}
+
+}  // namespace
+
+int16_t loadHelpFile(Program& program, std::string_view path) {
+  HelpText& help = program.help;
+  auto& console = program.console;
+  // A second load must never leave page starts pointing into the old text.
+  forgetPages(help);
+
+  platform::BinaryFile file;
+  int openResult = file.open(path);
+  if (openResult != 0) {
+    console.write(path);
+    console.writeLine(" nicht gefunden.");
+    return static_cast<int16_t>(openResult);
+  }
+
+  // The block is taken from the heap once and kept for the whole run.
+  if (!help.allocated) {
+    if (!program.heap.tryReserve(HelpText::kCapacity)) {
+      file.close();
+      console.writeLine("Zuwenig Speicher!");
+      return kOutOfMemory;
+    }
+    help.allocated = true;
+  }
+
+  std::string bytes(HelpText::kCapacity, '\0');
+  long got = file.readAt(0, bytes.data(), bytes.size());
+  file.close();
+  // A failed read is treated like an empty file: there is nothing to show.
+  // A full block means the file may go on beyond it, so it is refused too.
+  if (got <= 0 || static_cast<size_t>(got) >= HelpText::kCapacity) {
+    console.write("Lesefehler mit ");
+    console.write(path);
+    console.newLine();
+    return 2;
+  }
+  bytes.resize(static_cast<size_t>(got));
+  bytes.push_back(static_cast<char>(kPageMark));
+  help.text = std::move(bytes);
+
+  int16_t result = 0;
+  const size_t n = static_cast<size_t>(got);
+  for (size_t i = 0; i < n; ++i) {
+    if (byteOf(help.text[i]) != kPageMark) continue;
+    uint8_t letter = byteOf(help.text[i + 1]);  // at most the added mark
+    if (letter >= 'A' && letter <= 'Z') {
+      // 1-based position of the byte after the letter; a later page of the
+      // same letter replaces an earlier one.
+      help.pageStart[letter - 'A'] = static_cast<int16_t>(i + 3);
+    } else {
+      console.write("Fehler in ");
+      console.write(path);
+      console.newLine();
+      result = 1;
+    }
+  }
+  return result;
+}
 
 }  // namespace quiblox

@@ -1,0 +1,162 @@
+// Showing a help page with its markup, or taking its first line as a prompt.
+#include <string>
+
+#include "shell/help.h"
+#include "shell/input.h"
+#include "shell/program.h"
+#include "shell/text.h"
+
+namespace quiblox {
+namespace {
+
+constexpr uint8_t kHighlightOn = 0xF4;
+constexpr uint8_t kHighlightOff = 0xF5;
+constexpr uint8_t kPageBreak = 0xF8;
+constexpr uint8_t kInsertPrompt = 0xF9;
+constexpr uint8_t kPageMark = 0xFE;
+constexpr uint8_t kMarkColor = 9;
+constexpr uint8_t kTextColor = 15;
+constexpr size_t kPromptMax = 60;
+// A page line holds at most this many characters, its CR included; a longer
+// line is written out in pieces of this size.
+constexpr size_t kLineMax = 254;
+
+class PageWriter {
+ public:
+  explicit PageWriter(platform::Console& console) : console_(console) {}
+
+  void setHighlight(bool on) { highlight_ = on; }
+
+  // Adds a character to the line, writing out a full piece first.
+  void append(char c) {
+    if (line_.size() >= kLineMax) {
+      writeOut();
+      atLineStart_ = false;
+    }
+    line_.push_back(c);
+  }
+
+  void insert(std::string_view text) {
+    for (char c : text) append(c);
+  }
+
+  void endLine() {
+    line_.push_back('\n');
+    writeOut();
+    atLineStart_ = true;
+  }
+
+ private:
+  void writeOut() {
+    size_t start = 0;
+    if (highlight_ && atLineStart_ && !line_.empty() && isHighlightable(byteOf(line_[0]))) {
+      console_.setTextColor(kMarkColor);
+      console_.write(byteOf(line_[0]));
+      console_.setTextColor(kTextColor);
+      start = 1;
+    }
+    std::string_view rest = std::string_view(line_).substr(start);
+    if (rest.find('"') == std::string_view::npos) {
+      console_.write(rest);
+    } else {
+      for (char c : rest) {
+        if (c == '"') {
+          insideQuote_ = !insideQuote_;
+          console_.setTextColor(insideQuote_ ? kMarkColor : kTextColor);
+        } else {
+          console_.write(byteOf(c));
+        }
+      }
+    }
+    line_.clear();
+  }
+
+  static bool isHighlightable(uint8_t ch) { return (ch >= '0' && ch <= '9') || isAsciiLetter(ch); }
+
+  platform::Console& console_;
+  std::string line_;
+  bool highlight_ = false;
+  bool insideQuote_ = false;
+  bool atLineStart_ = true;
+};
+
+// The first line of the page, as the callers show it: without its CR, with
+// a blank after a closing ':' or '?', at most 60 characters.
+void takePrompt(Program& program, size_t position) {
+  const std::string& text = program.help.text;
+  ShortText line;
+  for (; position < text.size(); ++position) {
+    uint8_t byte = byteOf(text[position]);
+    if (byte == kPageMark) return;  // a page without a line end gives no prompt
+    if (byte == '\n') break;
+    if (byte == kInsertPrompt) {
+      line += program.help.promptText;
+    } else if (byte != kHighlightOn && byte != kHighlightOff && byte != kPageBreak) {
+      line.push_back(text[position]);
+    }
+    if (line.size() > kShortTextMax) line.resize(kShortTextMax);
+  }
+  if (position >= text.size()) return;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (!line.empty() && (line.back() == ':' || line.back() == '?')) line.push_back(' ');
+  storeCut(program.help.promptText, line, kPromptMax);
+}
+
+void displayPage(Program& program, size_t position) {
+  const std::string& text = program.help.text;
+  PageWriter writer(program.console);
+  for (; position < text.size(); ++position) {
+    uint8_t byte = byteOf(text[position]);
+    switch (byte) {
+      case kPageMark:
+        return;  // an unfinished last line is not shown
+      case kHighlightOn:
+        writer.setHighlight(true);
+        break;
+      case kHighlightOff:
+        writer.setHighlight(false);
+        break;
+      case kPageBreak:
+        waitForKeyPrompt(program);
+        if (program.shell.lastKey == 'A') return;
+        program.console.clearScreen();
+        // Whatever the line buffer holds goes on at the top of the new screen.
+        break;
+      case kInsertPrompt:
+        writer.insert(program.help.promptText);
+        break;
+      case '\n':
+        writer.endLine();
+        break;
+      default:
+        writer.append(text[position]);
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+void showHelpPage(Program& program, uint8_t letter) {
+  const bool promptMode = (letter & kPromptMode) != 0;
+  letter = static_cast<uint8_t>(letter & ~kPromptMode);
+  // Callers look at lastKey after the display: 'A' must mean that the user
+  // broke off this page, not some earlier answer.
+  if (!promptMode) program.shell.lastKey = 0;
+
+  int16_t start = 0;
+  if (letter >= 'A' && letter <= 'Z') start = program.help.pageStart[letter - 'A'];
+  if (start <= 0) {
+    program.console.writeLine("Hilfe?");
+    return;
+  }
+  // pageStart is 1-based.
+  size_t position = static_cast<size_t>(start - 1);
+  if (promptMode) {
+    takePrompt(program, position);
+  } else {
+    displayPage(program, position);
+  }
+}
+
+}  // namespace quiblox
