@@ -1,16 +1,170 @@
-// Placeholder definitions until start-up and the main menu are written.
+// Start-up and exit: memory, command line, configuration, screen mode,
+// dictionary files and resources, then the title page and the main menu.
+// Any failure up to the menu ends the program with a message that stays on
+// the screen.
 #include "shell/startup.h"
 
+#include "dictionary/dictionary.h"
+#include "dictionary/search_options.h"
+#include "printer/settings.h"
+#include "shell/command_line.h"
+#include "shell/help.h"
 #include "shell/input.h"
 #include "shell/program.h"
+#include "shell/text.h"
 
 namespace quiblox {
+namespace {
 
-int runProgram(Program&, const std::vector<std::string>&) { return 0; }
-void terminate(Program&, int exitCode) { throw ProgramExit{exitCode}; }
-void loadResources(Program&) {}
-uint8_t readMenuKey(Program& program) { return readKeyUpper(program); }
-void showTitlePage(Program&) {}
-void runMainMenu(Program&) {}
+constexpr size_t kMinimumFreeMemory = 65536;
+constexpr uint8_t kNormalColor = 15;
+
+// Ends the program from start-up with the messages just written.
+[[noreturn]] void failStartup(Program& program, int exitCode) {
+  program.console.keepScreenAfterExit(true);
+  terminate(program, exitCode);
+}
+
+void checkMemory(Program& program) {
+  if (program.heap.freeBytes() < kMinimumFreeMemory) {
+    program.console.writeLine("Zuwenig Speicher!");
+    failStartup(program, 4);
+  }
+}
+
+// The one block buffer of the dictionary reader, taken once for the whole
+// run.
+void allocateBlockBuffer(Program& program) {
+  auto& buffer = program.dictionary.reader.buffer;
+  if (buffer.size() >= dictionary::kBlockBufferSize) return;
+  if (!program.heap.tryReserve(dictionary::kBlockBufferSize)) {
+    program.console.writeLine("Zuwenig Speicher!");
+    failStartup(program, 4);
+  }
+  buffer.assign(dictionary::kBlockBufferSize, 0);
+}
+
+void applyCommandLine(Program& program, const std::vector<std::string>& arguments) {
+  ShellState& shell = program.shell;
+  shell.dataFilePath.clear();
+  const CommandLine line = parseCommandLine(arguments);
+  shell.firstDataDir = line.firstDataDir;
+  shell.secondDataDir = line.secondDataDir;
+  shell.biosSwitch = line.biosSwitch;
+}
+
+void chooseScreenMode(Program& program) {
+  ShellState& shell = program.shell;
+  ShortText& screenSetting = program.settings.screenSetting;
+  if ((!screenSetting.empty() && screenSetting[0] == 'B') || shell.biosSwitch) {
+    screenSetting = "BIOS";
+    shell.screenModeLabel = "   bios";
+    shell.directVideo = false;
+  } else {
+    shell.screenModeLabel = "   direkt";
+    shell.directVideo = true;
+  }
+  program.console.setDirectOutput(shell.directVideo);
+}
+
+void openDictionaryFiles(Program& program) {
+  ShellState& shell = program.shell;
+  auto& files = program.dictionary.reader.files;
+  const ShortText paths[2] = {shell.firstDataDir + "QUIBLOX1.DAT",
+                              shell.secondDataDir + "QUIBLOX2.DAT"};
+  for (int i = 0; i < 2; ++i) {
+    shell.dataFilePath = paths[i];
+    shell.ioStatus = static_cast<int16_t>(files[i].open(paths[i]));
+    if (shell.ioStatus != 0) {
+      program.console.writeLine(shell.dataFilePath + " nicht gefunden!");
+      program.console.writeLine(
+          "Syntax: QUIBLOX A: B:   (A: = Laufwerk f\x81r QUIBLOX1.DAT, B: f\x81r QUIBLOX2.DAT)");
+      // The program ends here; the first file must not stay open behind it.
+      for (auto& file : files) file.close();
+      failStartup(program, 0);
+    }
+  }
+}
+
+void closeDictionaryFiles(Program& program) {
+  auto& files = program.dictionary.reader.files;
+  const int first = files[0].close();
+  const int second = files[1].close();
+  if (first != 0 || second != 0) {
+    program.console.writeLine("Kann " + program.shell.dataFilePath + " nicht schliessen!");
+    program.console.keepScreenAfterExit(true);
+  }
+}
+
+void runStartupAndMenu(Program& program, const std::vector<std::string>& arguments) {
+  // Ctrl-C and Ctrl-Break arrive as ordinary keys on this console, and the
+  // break state of the system is left as found, so there is nothing to
+  // switch off or restore.
+  program.shell.directVideo = false;
+  program.console.setDirectOutput(false);
+  program.console.setTextColor(kNormalColor);
+  program.shell.biosSwitch = false;
+
+  checkMemory(program);
+  allocateBlockBuffer(program);
+  printer::setDefaultSettings(program.settings);
+  applyCommandLine(program, arguments);
+  printer::readConfiguration(program);
+  chooseScreenMode(program);
+  // Options read from the file are repaired before anything uses them.
+  dictionary::validateSearchOptions(program);
+  openDictionaryFiles(program);
+  loadResources(program);
+
+  auto& reader = program.dictionary.reader;
+  reader.readPosition = 0;
+  reader.dataLength = 0;
+
+  if (program.shell.ioStatus == 0) {
+    showTitlePage(program);
+    runMainMenu(program);
+  } else {
+    // The failed step has written its message; it must stay readable.
+    program.console.keepScreenAfterExit(true);
+  }
+  closeDictionaryFiles(program);
+  terminate(program, 0);
+}
+
+}  // namespace
+
+int runProgram(Program& program, const std::vector<std::string>& arguments) {
+  try {
+    runStartupAndMenu(program, arguments);
+  } catch (const ProgramExit& exit) {
+    return exit.code;
+  }
+  return 0;  // not reached: every way out goes through terminate
+}
+
+void terminate(Program& program, int exitCode) {
+  // The saved break state needs no restoring here (see runStartupAndMenu);
+  // the exit itself is left to the outermost caller, so that the console is
+  // restored on the way out.
+  (void)program;
+  throw ProgramExit{exitCode};
+}
+
+void loadResources(Program& program) {
+  // The fill-in word list gets its start values here once it exists.
+  HelpText& help = program.help;
+  help.pageStart.fill(0);
+  help.promptText.clear();
+  program.options.exceptions.clear();
+  program.dictionary.failedPattern.clear();
+
+  buildFoldTable();
+
+  program.dictionary.reader.cacheKey = dictionary::BlockDescriptor{};
+  dictionary::loadAbbreviations(program);
+  if (program.shell.ioStatus != 0) return;
+
+  program.shell.ioStatus = loadHelpFile(program, program.shell.secondDataDir + "QUIBLOX.HLP");
+}
 
 }  // namespace quiblox

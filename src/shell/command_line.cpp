@@ -1,0 +1,44 @@
+#include "shell/command_line.h"
+
+#include <algorithm>
+
+#include "shell/text.h"
+
+namespace quiblox {
+namespace {
+
+constexpr size_t kJoinedMax = 60;
+constexpr size_t kDirectoryMax = 60;
+
+}  // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+  CommandLine result;
+  ShortText joined;
+  // Cut after every argument, as the fixed-size text always was: a "/B" at
+  // the very end may thus lose its blank and go unrecognised.
+  for (const std::string& argument : arguments) {
+    joined += argument;
+    joined += ' ';
+    if (joined.size() > kJoinedMax) joined.resize(kJoinedMax);
+  }
+  upperCaseText(joined);
+  if (const size_t at = joined.find("/B "); at != ShortText::npos) {
+    joined.erase(at, 3);
+    result.biosSwitch = true;
+  }
+  trimText(joined);
+  if (const size_t blank = joined.find(' '); blank != ShortText::npos) {
+    storeCut(result.secondDataDir, std::string_view(joined).substr(blank + 1), kDirectoryMax);
+    joined.resize(blank);
+    normalizeDirectory(result.secondDataDir);
+    result.secondDataDir.resize(std::min(result.secondDataDir.size(), kDirectoryMax));
+  }
+  result.firstDataDir = joined;
+  normalizeDirectory(result.firstDataDir);
+  result.firstDataDir.resize(std::min(result.firstDataDir.size(), kDirectoryMax));
+  if (result.secondDataDir.empty()) result.secondDataDir = result.firstDataDir;
+  return result;
+}
+
+}  // namespace quiblox

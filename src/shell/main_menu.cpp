@@ -1,0 +1,96 @@
+// The main menu and the title page.
+#include "platform/keys.h"
+#include "dictionary/abbreviations.h"
+#include "dictionary/search.h"
+#include "dictionary/search_options.h"
+#include "shell/help.h"
+#include "shell/input.h"
+#include "shell/program.h"
+#include "shell/startup.h"
+
+namespace quiblox {
+namespace {
+
+constexpr std::string_view kTitle = "QUIBLOX f\x81r PC/MS-DOS";
+constexpr std::string_view kVersion = "Version 1.0 vom 12.12.2026";
+
+void showMenuScreen(Program& program) {
+  auto& console = program.console;
+  console.clearScreen();
+  console.write(kTitle);
+  console.write("   ");
+  console.write(kVersion);
+  console.write(program.shell.screenModeLabel);
+  console.gotoXY(1, 4);
+  showHelpPage(program, 'I');
+}
+
+void showHelpScreen(Program& program, uint8_t page) {
+  program.console.clearScreen();
+  showHelpPage(program, page);
+}
+
+}  // namespace
+
+uint8_t readMenuKey(Program& program) {
+  auto& console = program.console;
+  console.newLine();
+  console.write("Eingabe (erster Buchstabe): ");
+  uint8_t key = readKeyUpper(program);
+  if (program.shell.extendedKey)
+    key = key == platform::scan::F1 ? uint8_t{'H'} : uint8_t{'?'};
+  else if (key == platform::ctrl::Enter || key == platform::ctrl::Escape)
+    key = 'V';
+  console.write(key);
+  console.newLine();
+  return key;
+}
+
+void showTitlePage(Program& program) {
+  program.console.clearScreen();
+  program.console.gotoXY(1, 5);
+  showHelpPage(program, 'A');
+  flushKeyboard(program);
+  waitForKeyPrompt(program);
+}
+
+void runMainMenu(Program& program) {
+  for (;;) {
+    showMenuScreen(program);
+    switch (readMenuKey(program)) {
+      case 'A':
+        dictionary::listAbbreviationsByLetter(program);
+        break;
+      case 'B':
+        dictionary::runSearch(program, true);
+        break;
+      case 'C':
+        showTitlePage(program);
+        break;
+      case 'H':
+        showHelpScreen(program, 'C');
+        if (program.shell.lastKey != 'A') waitForKeyPrompt(program);
+        break;
+      case 'O':
+        dictionary::runSearchOptionsMenu(program);
+        break;
+      case 'U':
+        showHelpScreen(program, 'B');
+        waitForKeyPrompt(program);
+        break;
+      case 'V':
+        showTitlePage(program);
+        return;
+      case 'W':
+        dictionary::runSearch(program, false);
+        break;
+      // D (printer settings), E (puzzle editor) and F (fill-in word list)
+      // belong to parts of the program that are not in yet: until then they
+      // answer like any unknown key.
+      default:
+        beep(program);
+    }
+  }
+}
+
+}  // namespace quiblox

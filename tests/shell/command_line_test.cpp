@@ -1,0 +1,62 @@
+#include "shell/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quiblox {
+namespace {
+
+TEST(ParseCommandLine, GivesTwoPrefixesAndTheBiosSwitch) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string first;
+    std::string second;
+    bool bios;
+  };
+  // "/b" that ends a 60-character text loses its blank and is not the switch.
+  const std::string longDirectory(57, 'X');
+  const std::string longerDirectory(58, 'X');
+  const Case cases[] = {
+      {{}, "", "", false},
+      {{"a"}, "A:", "A:", false},
+      {{"c:\\dict", "d:"}, "C:\\DICT\\", "D:", false},
+      {{"c:\\dict\\", "d"}, "C:\\DICT\\", "D:", false},
+      {{"/b"}, "", "", true},
+      {{"/B", "a"}, "A:", "A:", true},
+      {{"a", "/b", "b"}, "A:", "B:", true},
+      {{"a", "/b"}, "A:", "A:", true},
+      {{"a/b"}, "A:", "A:", true},  // "/B " found inside the joined text
+      {{"/bx"}, "/BX\\", "/BX\\", false},
+      {{"a", "b", "c"}, "A:", "B C\\", false},  // the rest stays in the second prefix
+      {{"  a  "}, "A:", "A:", false},
+      {{"\x84"}, "\x84\\", "\x84\\", false},  // an umlaut is no drive letter, nor upper-cased
+      {{longerDirectory + "/b"}, longerDirectory + "/B",
+       longerDirectory + "/B", false},
+      {{longDirectory, "/b"}, longDirectory + "\\", "/B\\", false},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (const auto& a : c.arguments) shown += "[" + a + "]";
+    const CommandLine line = parseCommandLine(c.arguments);
+    EXPECT_EQ(line.firstDataDir, c.first) << shown;
+    EXPECT_EQ(line.secondDataDir, c.second) << shown;
+    EXPECT_EQ(line.biosSwitch, c.bios) << shown;
+  }
+}
+
+TEST(ParseCommandLine, JoinedTextIsCutTo60Characters) {
+  const CommandLine line = parseCommandLine({std::string(50, 'A'), std::string(20, 'B')});
+  EXPECT_EQ(line.firstDataDir, std::string(50, 'A') + "\\");
+  EXPECT_EQ(line.secondDataDir, std::string(9, 'B') + "\\");
+}
+
+TEST(ParseCommandLine, PrefixesStayWithin60Characters) {
+  const CommandLine line = parseCommandLine({std::string(80, 'A')});
+  EXPECT_EQ(line.firstDataDir, std::string(60, 'A'));
+  EXPECT_EQ(line.secondDataDir, std::string(60, 'A'));
+}
+
+}  // namespace
+}  // namespace quiblox

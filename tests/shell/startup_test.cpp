@@ -1,0 +1,230 @@
+#include "shell/startup.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "shell/startup_support.h"
+
+namespace quiblox {
+namespace {
+
+using platform::KeysExhausted;
+using testing::commandLinePrefix;
+using testing::DriveMapping;
+using testing::StartupProgram;
+using testing::TempDir;
+using testing::writeDataFiles;
+
+const char kSyntax[] =
+    "Syntax: QUIBLOX A: B:   (A: = Laufwerk für QUIBLOX1.DAT, B: für QUIBLOX2.DAT)";
+
+// Start-up ends before the menu: the messages stand in the first rows and
+// stay on the screen after the exit; the dictionary files are closed.
+void expectEndedWithMessages(StartupProgram& t, int exitCode, int expectedCode,
+                             const std::vector<std::string>& rows) {
+  EXPECT_EQ(exitCode, expectedCode);
+  for (size_t i = 0; i < rows.size(); ++i)
+    EXPECT_EQ(t.console.row(static_cast<int>(i) + 1), rows[i]) << "row " << i + 1;
+  EXPECT_EQ(t.console.row(static_cast<int>(rows.size()) + 1), "");
+  EXPECT_TRUE(t.console.keepsScreenAfterExit());
+  EXPECT_EQ(t.console.keyReads(), 0) << "no title page, no menu";
+  EXPECT_FALSE(t.program.dictionary.reader.files[0].isOpen());
+  EXPECT_FALSE(t.program.dictionary.reader.files[1].isOpen());
+}
+
+// ---------------------------------------------------------------- memory
+
+TEST(StartupMemory, TooLittleFreeMemoryEndsWithCode4) {
+  TempDir dir;
+  StartupProgram t(writeDataFiles(dir), 65535);
+  const int code = t.run({dir.prefix()});
+  expectEndedWithMessages(t, code, 4, {"Zuwenig Speicher!"});
+  EXPECT_TRUE(t.program.dictionary.reader.buffer.empty()) << "nothing allocated";
+}
+
+TEST(StartupMemory, BlockBufferIsTakenFromTheHeap) {
+  TempDir dir;
+  StartupProgram t(writeDataFiles(dir));
+  t.console.type("x");  // the title page waits; the menu then finds no key
+  EXPECT_THROW(t.run({dir.prefix()}), KeysExhausted);
+  EXPECT_EQ(t.program.dictionary.reader.buffer.size(), 65520u);
+  EXPECT_GE(t.heap.used(), 65520u);
+}
+
+TEST(StartupMemory, ExactlyEnoughPassesTheCheck) {
+  TempDir dir;
+  StartupProgram t({}, 65536);
+  const int code = t.run({dir.prefix()});
+  EXPECT_EQ(code, 0);
+  EXPECT_NE(t.console.row(1), "Zuwenig Speicher!");
+}
+
+// ---------------------------------------------------------------- dictionary files
+
+TEST(StartupFiles, MissingDictionaryFileShowsItsPathAndTheSyntax) {
+  struct Case {
+    bool writeFirst, writeSecond;
+    const char* missing;
+  };
+  const Case cases[] = {{false, true, "QUIBLOX1.DAT"}, {true, false, "QUIBLOX2.DAT"},
+                        {false, false, "QUIBLOX1.DAT"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.missing);
+    TempDir dir;
+    StartupProgram t(writeDataFiles(dir));
+    if (!c.writeFirst) std::filesystem::remove(dir.path() / "QUIBLOX1.DAT");
+    if (!c.writeSecond) std::filesystem::remove(dir.path() / "QUIBLOX2.DAT");
+    const int code = t.run({dir.prefix()});
+    const std::string path = commandLinePrefix(dir) + c.missing;
+    expectEndedWithMessages(t, code, 0, {path + " nicht gefunden!", kSyntax});
+    EXPECT_EQ(t.program.shell.dataFilePath, path);
+  }
+}
+
+TEST(StartupFiles, UnreadableAbbreviationBlockSkipsTheMenu) {
+  TempDir dir;
+  StartupProgram t(writeDataFiles(dir));
+  dir.write("QUIBLOX1.DAT", "");  // opens, but holds no blocks
+  const int code = t.run({dir.prefix()});
+  expectEndedWithMessages(t, code, 0, {"Lesefehler!"});
+}
+
+TEST(StartupFiles, MalformedAbbreviationBlockSkipsTheMenu) {
+  TempDir dir;
+  dictbuild::PlainBlocks blocks;
+  dictbuild::appendEntry(blocks[0], "KEIN EINTRAG");
+  StartupProgram t(testing::writeRawDictionary(dir, blocks));
+  dir.write("QUIBLOX.HLP", testing::kHelpFile);
+  const int code = t.run({dir.prefix()});
+  expectEndedWithMessages(t, code, 0,
+                          {"Fehlerhafte Datei: " + commandLinePrefix(dir) + "QUIBLOX2.DAT"});
+}
+
+// ---------------------------------------------------------------- help file
+
+TEST(StartupHelpFile, FaultyHelpFileSkipsTheMenu) {
+  struct Case {
+    const char* name;
+    bool present;
+    std::string bytes;
+    const char* messageStart;
+  };
+  const Case cases[] = {
+      {"missing", false, "", ""},
+      {"empty", true, "", "Lesefehler mit "},
+      {"too long", true, std::string(21000, 'x'), "Lesefehler mit "},
+      {"bad page mark", true, "\xFE" "A" "Titel\r\n\xFE" "1" "x\r\n", "Fehler in "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    StartupProgram t(writeDataFiles(dir, c.bytes));
+    if (!c.present) std::filesystem::remove(dir.path() / "QUIBLOX.HLP");
+    const int code = t.run({dir.prefix()});
+    const std::string path = commandLinePrefix(dir) + "QUIBLOX.HLP";
+    const std::string message =
+        c.present ? c.messageStart + path : path + " nicht gefunden.";
+    expectEndedWithMessages(t, code, 0, {message});
+  }
+}
+
+// ---------------------------------------------------------------- command line
+
+// The program starts, shows the title page and leaves with V.
+void expectNormalRun(StartupProgram& t, const std::vector<std::string>& arguments) {
+  t.console.type("xvy");
+  EXPECT_EQ(t.run(arguments), 0);
+  EXPECT_EQ(t.console.row(5), "QUIBLOX Titelseite");
+  EXPECT_EQ(t.console.row(25), "Taste drücken...");
+  EXPECT_EQ(t.console.pendingKeys(), 0u);
+  EXPECT_FALSE(t.console.keepsScreenAfterExit());
+  EXPECT_FALSE(t.program.dictionary.reader.files[0].isOpen()) << "closed at the end";
+}
+
+TEST(StartupCommandLine, NoArgumentsUsesTheCurrentDirectory) {
+  TempDir dir;
+  StartupProgram t(writeDataFiles(dir));
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  expectNormalRun(t, {});
+  std::filesystem::current_path(previous);
+  EXPECT_EQ(t.program.shell.firstDataDir, "");
+  EXPECT_EQ(t.program.shell.secondDataDir, "");
+  EXPECT_EQ(t.program.shell.dataFilePath, "QUIBLOX2.DAT");
+}
+
+TEST(StartupCommandLine, SingleDriveLetterServesBothFiles) {
+  TempDir dir;
+  DriveMapping drive('A', dir.path().string());
+  StartupProgram t(writeDataFiles(dir));
+  expectNormalRun(t, {"a"});
+  EXPECT_EQ(t.program.shell.firstDataDir, "A:");
+  EXPECT_EQ(t.program.shell.secondDataDir, "A:");
+  EXPECT_EQ(t.program.shell.dataFilePath, "A:QUIBLOX2.DAT");
+}
+
+TEST(StartupCommandLine, DirectoryAndDriveSplitTheFiles) {
+  TempDir c, d, files;
+  auto directory = writeDataFiles(files);
+  std::filesystem::create_directory(c.path() / "dict");
+  std::filesystem::copy_file(files.path() / "QUIBLOX1.DAT", c.path() / "dict" / "QUIBLOX1.DAT");
+  std::filesystem::copy_file(files.path() / "QUIBLOX2.DAT", d.path() / "QUIBLOX2.DAT");
+  std::filesystem::copy_file(files.path() / "QUIBLOX.HLP", d.path() / "QUIBLOX.HLP");
+  DriveMapping driveC('C', c.path().string());
+  DriveMapping driveD('D', d.path().string());
+  StartupProgram t(directory);
+  expectNormalRun(t, {"c:\\dict", "d:"});
+  EXPECT_EQ(t.program.shell.firstDataDir, "C:\\DICT\\");
+  EXPECT_EQ(t.program.shell.secondDataDir, "D:");
+}
+
+TEST(StartupCommandLine, ThirdArgumentMakesTheSecondOpenFail) {
+  TempDir dir;
+  DriveMapping drive('A', dir.path().string());
+  StartupProgram t(writeDataFiles(dir));
+  const int code = t.run({"a", "b", "c"});
+  expectEndedWithMessages(t, code, 0, {"B C\\QUIBLOX2.DAT nicht gefunden!", kSyntax});
+}
+
+TEST(StartupScreenMode, SwitchChoosesBiosOutput) {
+  struct Case {
+    std::vector<std::string> extra;
+    const char* label;
+    bool direct;
+  };
+  const Case cases[] = {{{}, "   direkt", true}, {{"/b"}, "   bios", false},
+                        {{"/B"}, "   bios", false}};
+  for (const auto& c : cases) {
+    TempDir dir;
+    StartupProgram t(writeDataFiles(dir));
+    std::vector<std::string> arguments = c.extra;
+    arguments.push_back(dir.prefix());
+    t.console.type("x");
+    EXPECT_THROW(t.run(arguments), KeysExhausted);
+    EXPECT_EQ(t.program.shell.screenModeLabel, c.label);
+    EXPECT_EQ(t.program.shell.directVideo, c.direct);
+    EXPECT_EQ(t.console.directOutput(), c.direct);
+    EXPECT_EQ(t.program.settings.screenSetting, c.direct ? "DIREKT" : "BIOS");
+  }
+}
+
+// ---------------------------------------------------------------- title page
+
+TEST(StartupTitlePage, KeysTypedAheadAreDropped) {
+  TempDir dir;
+  platform::MemoryConsole console;  // here the keys are already waiting
+  platform::FakeClock clock;
+  platform::HeapBudget heap;
+  Program program(console, clock, heap, writeDataFiles(dir));
+  console.type("xv");
+  EXPECT_THROW(runProgram(program, {dir.prefix()}), KeysExhausted);
+  EXPECT_EQ(console.row(5), "QUIBLOX Titelseite");
+  EXPECT_EQ(console.row(25), "Taste drücken...");
+  EXPECT_EQ(console.keyReads(), 2) << "both dropped, then the wait found none";
+}
+
+}  // namespace
+}  // namespace quiblox
