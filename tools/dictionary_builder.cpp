@@ -169,6 +169,9 @@ class Compiler {
                           cp437::toUtf8(text));
       return;
     }
+    if (text.find('=') == std::string::npos)
+      warnings_.push_back(lineLabel(line) + "has no '=', so no search ever shows it: " +
+                          cp437::toUtf8(text));
     baseBlock_ = first - 'A' + 1;
     append(baseBlock_, text, line);
     ++counts_[baseBlock_].entries;

@@ -135,23 +135,26 @@ TEST(DictionaryBuilder, SourceLayoutRules) {
             (std::vector<std::string>{"HAUS=Heim", "HALS=K\x94rperteil  "}));
 }
 
-TEST(DictionaryBuilder, EntriesWithoutALetterKeyAreDroppedWithTheirContinuations) {
+TEST(DictionaryBuilder, ReportsDroppedAndUnsearchableEntries) {
   BuildResult built = buildDictionary(
       "1=eins\n"
       "=ein St\xC3\xBC" "ck\n"
       "=\n"
       "-ab=Endung\n"
       "HAUS=Heim\n"
-      "=Wohnung\n");
+      "=Wohnung\n"
+      "HALS\n");
   for (int i = 1; i < kBlockCount; ++i) {
     if (i != kBlockH) {
       EXPECT_TRUE(blockEntries(built, i).empty()) << "block " << i;
     }
   }
-  EXPECT_EQ(blockEntries(built, kBlockH), (std::vector<std::string>{"HAUS=Heim", "=Wohnung"}));
-  for (const char* line : {"line 1: dropped", "line 2: dropped", "line 3: dropped", "line 4: dropped"})
+  EXPECT_EQ(blockEntries(built, kBlockH), (std::vector<std::string>{"HAUS=Heim", "=Wohnung", "HALS"}));
+  for (const char* line : {"line 1: dropped", "line 2: dropped", "line 3: dropped", "line 4: dropped",
+                           "line 7: has no '='"})
     EXPECT_TRUE(reportHas(built, line)) << line;
   EXPECT_FALSE(reportHas(built, "line 5:"));
+  EXPECT_FALSE(reportHas(built, "line 6:"));
 }
 
 TEST(DictionaryBuilder, ReportsSizeAndEntriesOfEveryBlock) {
