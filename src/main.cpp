@@ -1,2 +1,112 @@
-// Placeholder.
-int main() { return 1; }
+// quiblox: the crossword workshop on the terminal.
+#include <signal.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <new>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionary/dictionary.h"
+#include "platform/clock.h"
+#include "platform/cp437.h"
+#include "platform/heap_budget.h"
+#include "platform/runtime_error.h"
+#include "platform/terminal_console.h"
+#include "shell/program.h"
+#include "shell/startup.h"
+
+namespace {
+
+using namespace quiblox;
+
+constexpr int kNoTerminalExit = 1;
+constexpr int kTooSmallExit = 1;
+constexpr int kInternalErrorExit = 70;
+constexpr int kOutOfMemoryError = 203;
+
+// Messages of the program are CP437 like all its texts; the terminal
+// around it speaks UTF-8.
+void tellUser(std::string_view cp437Text) {
+  std::string utf8 = cp437::toUtf8(cp437Text);
+  utf8 += '\n';
+  std::fwrite(utf8.data(), 1, utf8.size(), stderr);
+  std::fflush(stderr);
+}
+
+// The program works in CP437: arguments typed in UTF-8 are converted, and
+// anything else (a name in another encoding) is passed on as it is.
+std::vector<std::string> programArguments(int argc, char** argv) {
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view raw = argv[i];
+    auto converted = cp437::fromUtf8(raw);
+    arguments.push_back(converted ? *converted : std::string(raw));
+  }
+  return arguments;
+}
+
+// Ends the process by the signal that asked for it, so that the caller
+// sees why it ended; the terminal has been given back already.
+[[noreturn]] void endBySignal(int signal) {
+  ::signal(signal, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  ::raise(signal);
+  std::_Exit(128 + signal);
+}
+
+int reportRuntimeError(platform::TerminalConsole& console, int number) {
+  console.restore();
+  tellUser(platform::runtimeErrorReport(number));
+  return platform::runtimeErrorExitCode(number);
+}
+
+int run(platform::TerminalConsole& console, const std::vector<std::string>& arguments) {
+  platform::SystemClock clock;
+  platform::HeapBudget heap(platform::HeapBudget::limitFromEnvironment());
+  Program program(console, clock, heap, dictionary::defaultBlockDirectory());
+  try {
+    int code = runProgram(program, arguments);
+    console.restore();
+    return code;
+  } catch (const ProgramExit& exit) {
+    console.restore();
+    return exit.code;
+  } catch (const RuntimeIoError& error) {
+    return reportRuntimeError(console, error.number);
+  } catch (const platform::ConsoleFailure& failure) {
+    return reportRuntimeError(console, failure.number);
+  } catch (const platform::TerminalSignal& request) {
+    console.restore();
+    endBySignal(request.signal);
+  } catch (const std::bad_alloc&) {
+    return reportRuntimeError(console, kOutOfMemoryError);
+  } catch (const std::exception& error) {
+    console.restore();
+    tellUser(std::string("Interner Fehler: ") + error.what());
+    return kInternalErrorExit;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!platform::haveTerminal()) {
+    tellUser("QUIBLOX l\x84uft nur in einem Terminal: Eingabe und Ausgabe d\x81rfen nicht "
+             "umgeleitet sein.");
+    return kNoTerminalExit;
+  }
+  std::vector<std::string> arguments = programArguments(argc, argv);
+  try {
+    auto console = platform::TerminalConsole::start();
+    if (!console) return kTooSmallExit;
+    return run(*console, arguments);
+  } catch (const platform::TerminalSignal& request) {
+    endBySignal(request.signal);
+  }
+}

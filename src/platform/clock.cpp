@@ -19,8 +19,16 @@ double secondsSinceMidnight() {
 }  // namespace
 
 uint16_t SystemClock::ticks() {
+  constexpr double kMinimumGap = 0.002;  // seconds; a tick is 55 ms
+  double now = secondsSinceMidnight();
+  if (lastReading_ >= 0.0 && now >= lastReading_ && now - lastReading_ < kMinimumGap) {
+    timespec pause{0, 1'000'000};
+    nanosleep(&pause, nullptr);
+    now = secondsSinceMidnight();
+  }
+  lastReading_ = now;
   // 1,193,180 Hz / 65,536 = 18.2065 ticks a second, as the PC timer runs.
-  auto t = static_cast<uint64_t>(secondsSinceMidnight() * 1193180.0 / 65536.0);
+  auto t = static_cast<uint64_t>(now * 1193180.0 / 65536.0);
   return static_cast<uint16_t>(t & 0xFFFF);
 }
 

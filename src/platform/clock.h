@@ -18,6 +18,12 @@ class SystemClock : public Clock {
  public:
   uint16_t ticks() override;
   uint32_t timeOfDaySeed() override;
+
+ private:
+  // Readings of the tick counter come in tight loops (timed pauses); a
+  // reading right after the last one waits a moment so that such a loop
+  // does not keep a processor busy.
+  double lastReading_ = -1.0;
 };
 
 // A clock for tests: every reading moves it on by `step` ticks.
