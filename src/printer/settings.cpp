@@ -1,19 +1,108 @@
-// Placeholder definitions until the configuration file is written.
+// The settings' defaults and the value syntax shared by the configuration
+// file and the printer settings dialogue.
 #include "printer/settings.h"
 
+#include <initializer_list>
+#include <string>
+
+#include "printer/config_file.h"
 #include "shell/program.h"
 
 namespace quiblox::printer {
+namespace {
+
+ByteString bytes(std::initializer_list<int> values) {
+  ByteString result;
+  for (int v : values) result.push_back(static_cast<char>(v));
+  return result;
+}
+
+ByteString repeated(int value, size_t count) { return ByteString(count, static_cast<char>(value)); }
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
 
 void setDefaultSettings(Settings& settings) {
   settings.screenSetting = "DIREKT";
   settings.optionsSetting = "41N";
+  PrinterProfile& p = settings.profile;
+  p.printerName = "DL2400";
+  p.initCode = bytes({17, 27, 51, 30, 27, 37, 48, 48, 27, 80, 27, 54});
+  p.endCode = bytes({17});
+  p.pitch10 = bytes({18, 27, 31, 13});
+  p.pitch12 = bytes({18, 27, 31, 11});
+  p.pitch20 = bytes({27, 15, 27, 31, 12});
+  p.lineFeed = bytes({10});
+  p.reverseLineFeed = bytes({27, 10});
+  p.halfLineFeed = bytes({27, 74, 15});
+  p.reverseHalfLineFeed = bytes({27, 106, 15});
+  p.quarterLineFeed = bytes({27, 74, 8});
+  p.reverseQuarterLineFeed = bytes({27, 106, 8});
+  p.backspace = bytes({8});
+  p.formFeed = bytes({12});
+  p.blockedCellFill = repeated(219, 5) + repeated(8, 5) + bytes({10}) + repeated(219, 5) +
+                      bytes({27, 10});
+
+  // The arrows are made of the movements just set, so that each one
+  // advances the head by four columns and leaves the paper where it was.
+  const ByteString blank3(3, ' '), blank2(2, ' ');
+  p.arrowRight = p.halfLineFeed + bytes({196}) + p.reverseHalfLineFeed + blank3;
+  p.arrowDownRight = p.reverseHalfLineFeed + bytes({179}) + p.backspace + p.lineFeed +
+                     bytes({192}) + blank3 + p.reverseHalfLineFeed;
+  p.arrowUpRight = p.halfLineFeed + bytes({218}) + p.backspace + p.lineFeed + bytes({179}) +
+                   blank3 + p.reverseHalfLineFeed + p.reverseLineFeed;
+  p.arrowRightDown = p.reverseHalfLineFeed + bytes({196, 191}) + p.halfLineFeed + blank2;
+  p.arrowDown = p.reverseLineFeed + bytes({' ', 179}) + blank2 + p.lineFeed;
+  p.arrowLeftDown = blank2 + p.reverseHalfLineFeed + bytes({218, 196}) + p.halfLineFeed;
 }
-void readConfiguration(Program&) {}
-void writeConfiguration(Program&, bool) {}
-void parseByteList(Program&, ByteString&) {}
-void parseTextSetting(Settings&, ShortText&) {}
-void formatByteList(Settings&, const ByteString&) {}
-void writeSettingLine(Program&, std::string_view) {}
+
+void parseTextSetting(Settings& settings, ShortText& field) {
+  const ShortText& line = settings.settingLine;
+  size_t first = line.find_first_not_of(' ');
+  if (first == std::string::npos) {
+    field.clear();
+    return;
+  }
+  storeCut(field, std::string_view(line).substr(first), kSettingMax);
+}
+
+void parseByteList(Program& program, ByteString& field) {
+  const ShortText& line = program.settings.settingLine;
+  auto& console = program.console;
+  field.clear();
+  size_t i = 0;
+  while (i < line.size()) {
+    if (!isDigit(line[i])) {
+      ++i;
+      continue;
+    }
+    int value = 0;
+    for (; i < line.size() && isDigit(line[i]); ++i) {
+      value = value * 10 + (line[i] - '0');
+      if (value > 255) {
+        // The digits after the one that overflowed count from 0 again.
+        console.write("Wert zu gro\xE1: ");
+        console.writeLine(line);
+        value = 0;
+      }
+    }
+    if (field.size() >= kSettingMax) {
+      console.write("Zuviele Daten: ");
+      console.writeLine(line);
+      return;
+    }
+    field.push_back(static_cast<char>(value));
+  }
+}
+
+void formatByteList(Settings& settings, const ByteString& field) {
+  ShortText& line = settings.settingLine;
+  line.clear();
+  for (size_t i = 0; i < field.size(); ++i) {
+    if (i > 0) line.push_back(',');
+    line += std::to_string(static_cast<unsigned>(static_cast<uint8_t>(field[i])));
+  }
+}
 
 }  // namespace quiblox::printer
