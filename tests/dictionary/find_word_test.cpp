@@ -1,0 +1,135 @@
+// The fill-in builder's silent search for the first dictionary word that
+// fits a slot of known letters and blanks.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dictionary/search.h"
+#include "dictionary/search_options.h"
+#include "printer/settings.h"
+#include "search_test_support.h"
+
+namespace quiblox::dictionary {
+namespace {
+
+using testing::diskReads;
+using testing::SearchProgram;
+
+// In block order: the first key that fits wins.
+const std::string kSource =
+    "HAUSE=daheim\n"
+    "HAUS=Geb\xC3\xA4ude\n"
+    "H=Buchstabe\n"
+    "HI=Gru\xC3\x9F\n"
+    "MAUS=Nagetier\n"
+    "Qualle=Meerestier\n";
+
+class FindWord : public ::testing::Test {
+ protected:
+  void SetUp() override { open(kSource); }
+  void open(const std::string& source) {
+    printer::setDefaultSettings(p.program.settings);
+    validateSearchOptions(p.program);
+    testing::openFixtureDictionary(p.program, dir, source);
+  }
+
+  testing::TempDir dir;
+  SearchProgram p;
+};
+
+TEST_F(FindWord, ReturnsTheFirstKeyThatFitsTheSlot) {
+  struct Case {
+    std::string slot;
+    bool allowShorter;
+    bool found;
+    std::string result;  // the slot afterwards
+  };
+  const std::vector<Case> cases = {
+      {"H", false, true, "H"},        // one known letter: taken as it is
+      {"", false, false, ""},
+      {"HA  ", false, true, "HAUS"},
+      {"HA  ", true, true, "HAUS"},  // up to four letters: never HAUSE
+      {"H ", true, true, "HI"},      // never the one-letter key H
+      {" AUS", false, true, "HAUS"},  // an open first cell: every letter, in order
+      {"  US", false, true, "HAUS"},
+      {"MA  ", false, true, "MAUS"},
+      {"Q    ", false, false, "Q    "},  // Qualle has six letters
+      {"Q      ", true, true, "QUALLE"},
+      {"QX  ", true, false, "QX  "},
+  };
+  for (const Case& c : cases) {
+    ShortText slot = c.slot;
+    EXPECT_EQ(findDictionaryWord(p.program, slot, c.allowShorter), c.found) << '"' << c.slot << '"';
+    EXPECT_EQ(slot, c.result) << '"' << c.slot << '"';
+  }
+}
+
+TEST_F(FindWord, APatternThatFailedOnceFailsAgainWithoutReading) {
+  ShortText slot = "QX  ";
+  EXPECT_FALSE(findDictionaryWord(p.program, slot, true));
+  EXPECT_EQ(p.program.dictionary.failedPattern, "QX*");
+  ShortText other = "MA  ";
+  EXPECT_TRUE(findDictionaryWord(p.program, other, false));  // the cache now holds M
+
+  const int before = diskReads(p.program);
+  EXPECT_FALSE(findDictionaryWord(p.program, slot, true));
+  EXPECT_EQ(diskReads(p.program), before);
+}
+
+TEST_F(FindWord, TheSearchModePreparesTheKeys) {
+  testing::TempDir otherDir;
+  SearchProgram q;
+  printer::setDefaultSettings(q.program.settings);
+  validateSearchOptions(q.program);
+  testing::openFixtureDictionary(q.program, otherDir, "Haus-T\xC3\xBCr=Eingang\n");
+  ShortText slot = "HAUS";
+  EXPECT_TRUE(findDictionaryWord(q.program, slot, false));
+  EXPECT_EQ(slot, "HAUS") << "the key as prepared, not as stored";
+
+  q.program.settings.optionsSetting = "1";
+  validateSearchOptions(q.program);
+  slot = "HAUS    ";
+  EXPECT_FALSE(findDictionaryWord(q.program, slot, false));
+}
+
+// A block where the only fitting key comes after the first hundred entries.
+std::string longBlock() {
+  std::string source;
+  for (int i = 0; i < 150; ++i) source += "Hut=Kopfbedeckung\n";
+  return source + "HAUS=Geb\xC3\xA4ude\n";
+}
+
+TEST(FindWordKeys, AWaitingEscOrAGivesUpAndCountsTheSlotAsFailed) {
+  for (const char* key : {"\x1b", "a"}) {
+    SearchProgram p;
+    testing::TempDir dir;
+    printer::setDefaultSettings(p.program.settings);
+    validateSearchOptions(p.program);
+    testing::openFixtureDictionary(p.program, dir, longBlock());
+    p.console.typeAhead = true;
+    p.console.type(key);
+    ShortText slot = "HAUS";
+    EXPECT_FALSE(findDictionaryWord(p.program, slot, false)) << key;
+    EXPECT_EQ(slot, "HAUS");
+    EXPECT_EQ(p.program.shell.lastKey, 'A') << key;
+    EXPECT_EQ(p.program.dictionary.failedPattern, "HAUS") << key;
+  }
+}
+
+TEST(FindWordKeys, AnyOtherWaitingKeyIsTakenAndTheSearchGoesOn) {
+  SearchProgram p;
+  testing::TempDir dir;
+  printer::setDefaultSettings(p.program.settings);
+  validateSearchOptions(p.program);
+  testing::openFixtureDictionary(p.program, dir, longBlock());
+  p.console.typeAhead = true;
+  p.console.type("x");
+  ShortText slot = "HAUS";
+  EXPECT_TRUE(findDictionaryWord(p.program, slot, false));
+  EXPECT_EQ(p.console.pendingKeys(), 0u);
+  EXPECT_NE(p.program.shell.lastKey, 'A');
+}
+
+}  // namespace
+}  // namespace quiblox::dictionary
