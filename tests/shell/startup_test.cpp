@@ -173,12 +173,14 @@ TEST(StartupCommandLine, DirectoryAndDriveSplitTheFiles) {
   std::filesystem::copy_file(files.path() / "QUIBLOX1.DAT", c.path() / "dict" / "QUIBLOX1.DAT");
   std::filesystem::copy_file(files.path() / "QUIBLOX2.DAT", d.path() / "QUIBLOX2.DAT");
   std::filesystem::copy_file(files.path() / "QUIBLOX.HLP", d.path() / "QUIBLOX.HLP");
+  d.write("QUIBLOX.CFG", "SCREEN:BIOS\r\n");
   DriveMapping driveC('C', c.path().string());
   DriveMapping driveD('D', d.path().string());
   StartupProgram t(directory);
   expectNormalRun(t, {"c:\\dict", "d:"});
   EXPECT_EQ(t.program.shell.firstDataDir, "C:\\DICT\\");
   EXPECT_EQ(t.program.shell.secondDataDir, "D:");
+  EXPECT_EQ(t.program.shell.screenModeLabel, "   bios") << "configuration read from D:";
 }
 
 TEST(StartupCommandLine, ThirdArgumentMakesTheSecondOpenFail) {
@@ -189,26 +191,49 @@ TEST(StartupCommandLine, ThirdArgumentMakesTheSecondOpenFail) {
   expectEndedWithMessages(t, code, 0, {"B C\\QUIBLOX2.DAT nicht gefunden!", kSyntax});
 }
 
-TEST(StartupScreenMode, SwitchChoosesBiosOutput) {
+TEST(StartupScreenMode, SwitchOrConfigurationChoosesBiosOutput) {
   struct Case {
-    std::vector<std::string> extra;
+    const char* name;
+    std::vector<std::string> switches;
+    const char* configuration;  // nullptr: no file
     const char* label;
-    bool direct;
+    const char* screenSetting;
   };
-  const Case cases[] = {{{}, "   direkt", true}, {{"/b"}, "   bios", false},
-                        {{"/B"}, "   bios", false}};
+  const Case cases[] = {
+      {"defaults", {}, nullptr, "   direkt", "DIREKT"},
+      {"switch", {"/b"}, nullptr, "   bios", "BIOS"},
+      {"switch in capitals", {"/B"}, nullptr, "   bios", "BIOS"},
+      {"switch beats the file", {"/b"}, "SCREEN:DIREKT\r\n", "   bios", "BIOS"},
+      {"file", {}, "SCREEN:BIOS\r\n", "   bios", "BIOS"},
+      {"any text starting with B", {}, "screen: bunt\r\n", "   bios", "BIOS"},
+      {"other text kept", {}, "SCREEN:SCHNELL\r\n", "   direkt", "SCHNELL"},
+  };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     TempDir dir;
     StartupProgram t(writeDataFiles(dir));
-    std::vector<std::string> arguments = c.extra;
+    if (c.configuration) dir.write("QUIBLOX.CFG", c.configuration);
+    std::vector<std::string> arguments = c.switches;
     arguments.push_back(dir.prefix());
     t.console.type("x");
     EXPECT_THROW(t.run(arguments), KeysExhausted);
+    const bool direct = std::string(c.label) == "   direkt";
     EXPECT_EQ(t.program.shell.screenModeLabel, c.label);
-    EXPECT_EQ(t.program.shell.directVideo, c.direct);
-    EXPECT_EQ(t.console.directOutput(), c.direct);
-    EXPECT_EQ(t.program.settings.screenSetting, c.direct ? "DIREKT" : "BIOS");
+    EXPECT_EQ(t.program.shell.directVideo, direct);
+    EXPECT_EQ(t.console.directOutput(), direct);
+    EXPECT_EQ(t.program.settings.screenSetting, c.screenSetting);
   }
+}
+
+TEST(StartupConfiguration, SearchOptionsFromTheFileAreRepaired) {
+  TempDir dir;
+  StartupProgram t(writeDataFiles(dir));
+  dir.write("QUIBLOX.CFG", "OPTIONS:9:Z\r\n");
+  t.console.type("x");
+  EXPECT_THROW(t.run({dir.prefix()}), KeysExhausted);
+  EXPECT_EQ(t.program.settings.optionsSetting, "4:N");
+  EXPECT_EQ(t.program.options.minLength, 10);
+  EXPECT_EQ(t.program.options.maxLength, 30);
 }
 
 // ---------------------------------------------------------------- title page
