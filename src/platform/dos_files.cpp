@@ -1,13 +1,12 @@
 #include "platform/dos_files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "platform/cp437.h"
 
@@ -19,25 +18,83 @@ namespace {
 int errnoToDos(int e) {
   switch (e) {
     case ENOENT: return ioerr::kFileNotFound;
-    case ENOTDIR: return ioerr::kPathNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return ioerr::kPathNotFound;
+    case EMFILE:
+    case ENFILE: return ioerr::kTooManyOpenFiles;
     case EACCES:
     case EPERM:
     case EISDIR:
-    case EROFS: return ioerr::kAccessDenied;
+    case EROFS:
+    case ENXIO:  // a pipe with no reader, a device that is not there
+    case ETXTBSY: return ioerr::kAccessDenied;
+    case ENOSPC:
+    case EDQUOT: return ioerr::kDiskWriteError;
     default: return ioerr::kDiskReadError;
   }
 }
 
-bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    auto x = static_cast<unsigned char>(a[i]);
-    auto y = static_cast<unsigned char>(b[i]);
-    if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 32);
-    if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 32);
-    if (x != y) return false;
+// Opens a file for reading without ever blocking (a pipe would wait for a
+// writer) and only if it is a regular file. Returns the descriptor or
+// minus the I/O result.
+int openRegularForReading(std::string_view dosName) {
+  fs::path path = resolveDosPath(dosName);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    int result = errnoToDos(errno);
+    std::error_code ec;
+    // DOS tells a missing directory from a missing file.
+    if (result == ioerr::kFileNotFound && path.has_parent_path() &&
+        !fs::is_directory(path.parent_path(), ec))
+      result = ioerr::kPathNotFound;
+    return -result;
   }
-  return true;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return -ioerr::kAccessDenied;
+  }
+  return fd;
+}
+
+// DOS shows names in upper case, umlauts included.
+uint8_t upperCp437(uint8_t c) {
+  if (c >= 'a' && c <= 'z') return static_cast<uint8_t>(c - 32);
+  switch (c) {
+    case 0x84: return 0x8E;  // ä
+    case 0x94: return 0x99;  // ö
+    case 0x81: return 0x9A;  // ü
+    case 0x82: return 0x90;  // é
+    case 0x86: return 0x8F;  // å
+    case 0x87: return 0x80;  // ç
+    case 0x91: return 0x92;  // æ
+    case 0xA4: return 0xA5;  // ñ
+    default: return c;
+  }
+}
+
+std::string upperText(std::string s) {
+  for (char& c : s) c = static_cast<char>(upperCp437(static_cast<uint8_t>(c)));
+  return s;
+}
+
+// A host name in CP437; characters that CP437 does not have become '_'.
+std::string hostNameToCp437(const std::string& utf8) {
+  std::string out;
+  std::string_view rest = utf8;
+  while (!rest.empty()) {
+    char32_t cp = 0;
+    int used = cp437::decodeUtf8(rest, cp);
+    auto byte = used > 0 ? cp437::fromUnicode(cp) : std::nullopt;
+    out.push_back(byte && *byte >= 0x20 ? static_cast<char>(*byte) : '_');
+    rest.remove_prefix(used > 0 ? static_cast<size_t>(used) : 1);
+  }
+  return out;
+}
+
+bool equalsIgnoringCase(const std::string& hostName, const std::string& part) {
+  return upperText(hostNameToCp437(hostName)) == upperText(hostNameToCp437(part));
 }
 
 // Finds `part` in `dir`: the exact name if it exists, else the first entry
@@ -59,11 +116,13 @@ fs::path matchPart(const fs::path& dir, const std::string& part) {
 }  // namespace
 
 fs::path resolveDosPath(std::string_view dosName) {
+  dosName = dosName.substr(0, dosName.find('\0'));
   std::string name = cp437::toUtf8(dosName);
   fs::path base;
-  bool absolute = false;
-  if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]))) {
-    char drive = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  bool hasDrive = name.size() >= 2 && name[1] == ':' &&
+                  ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
+  if (hasDrive) {
+    char drive = name[0] >= 'a' ? static_cast<char>(name[0] - 32) : name[0];
     name.erase(0, 2);
     std::string var = std::string("QUIBLOX_DRIVE_") + drive;
     const char* mapped = std::getenv(var.c_str());
@@ -74,10 +133,8 @@ fs::path resolveDosPath(std::string_view dosName) {
     }
     if (!name.empty() && (name[0] == '\\' || name[0] == '/')) name.erase(0, 1);
   } else if (!name.empty() && (name[0] == '\\' || name[0] == '/')) {
-    absolute = true;
     base = "/";
   }
-  (void)absolute;
   std::vector<std::string> parts;
   std::string current;
   for (char c : name) {
@@ -118,11 +175,9 @@ BinaryFile::~BinaryFile() { close(); }
 
 int BinaryFile::open(std::string_view dosName) {
   close();
-  fs::path path = resolveDosPath(dosName);
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) return ioerr::kAccessDenied;
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0) return errnoToDos(errno);
+  int fd = openRegularForReading(dosName);
+  if (fd < 0) return -fd;
+  fd_ = fd;
   return 0;
 }
 
@@ -152,26 +207,25 @@ int BinaryFile::close() {
 
 int readFilePrefix(std::string_view dosName, size_t maxBytes, std::string& out) {
   out.clear();
-  fs::path path = resolveDosPath(dosName);
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) return ioerr::kAccessDenied;
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errnoToDos(errno);
-  out.resize(maxBytes);
-  size_t done = 0;
+  int fd = openRegularForReading(dosName);
+  if (fd < 0) return -fd;
+  // Grown as the data comes, so a generous limit costs nothing for the
+  // small files that are usual.
+  constexpr size_t kChunk = 64 * 1024;
   int result = 0;
-  while (done < maxBytes) {
-    ssize_t got = ::read(fd, out.data() + done, maxBytes - done);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      result = ioerr::kDiskReadError;
+  while (out.size() < maxBytes) {
+    size_t done = out.size();
+    out.resize(done + std::min(kChunk, maxBytes - done));
+    ssize_t got = ::read(fd, out.data() + done, out.size() - done);
+    if (got <= 0) {
+      out.resize(done);
+      if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+      if (got < 0) result = ioerr::kDiskReadError;
       break;
     }
-    if (got == 0) break;
-    done += static_cast<size_t>(got);
+    out.resize(done + static_cast<size_t>(got));
   }
   ::close(fd);
-  out.resize(done);
   return result;
 }
 
@@ -184,6 +238,7 @@ int TextReader::open(std::string_view dosName) {
   open_ = false;
   int rc = readFilePrefix(dosName, kMaxTextFile, data_);
   if (rc != 0) return rc;
+  data_.resize(std::min(data_.size(), data_.find('\x1a')));
   open_ = true;
   return 0;
 }
@@ -202,8 +257,6 @@ bool TextReader::readLine(std::string& line) {
     position_ = end + 1;
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  // DOS text files may end in Ctrl+Z.
-  if (position_ >= data_.size() && line == "\x1a") return false;
   return true;
 }
 
@@ -220,9 +273,20 @@ TextWriter::~TextWriter() {
 int TextWriter::create(std::string_view dosName) {
   if (file_) close();
   fs::path path = resolveDosPath(dosName);
-  file_ = std::fopen(path.c_str(), "wb");
-  if (!file_) return errnoToDos(errno) == ioerr::kFileNotFound ? ioerr::kPathNotFound
-                                                                : errnoToDos(errno);
+  // Not blocking on open: a pipe without a reader fails at once instead of
+  // hanging the program.
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
+  if (fd < 0) {
+    // A missing file is created, so "not found" can only mean its directory.
+    int result = errnoToDos(errno);
+    return result == ioerr::kFileNotFound ? ioerr::kPathNotFound : result;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  file_ = ::fdopen(fd, "wb");
+  if (!file_) {
+    ::close(fd);
+    return ioerr::kTooManyOpenFiles;
+  }
   return 0;
 }
 
@@ -248,14 +312,11 @@ int TextWriter::close() {
 
 namespace {
 
+// DOS-style: '*' any run, '?' one character; both texts in upper case.
 bool wildcardMatch(std::string_view text, std::string_view pattern) {
-  // DOS-style: '*' any run, '?' one character; case-insensitive.
   size_t t = 0, p = 0, star = std::string_view::npos, mark = 0;
-  auto up = [](char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c;
-  };
   while (t < text.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || up(pattern[p]) == up(text[t]))) {
+    if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == text[t])) {
       ++t;
       ++p;
     } else if (p < pattern.size() && pattern[p] == '*') {
@@ -272,42 +333,38 @@ bool wildcardMatch(std::string_view text, std::string_view pattern) {
   return p == pattern.size();
 }
 
-// DOS shows every name in upper case and 8.3 form; a longer host name is cut
-// to that form for the listing.
-std::string toShortName(const std::string& hostName) {
-  std::string base = hostName, ext;
-  auto dot = hostName.rfind('.');
+// The 8.3 form of a host name (already CP437 and upper case): at most
+// eight characters before the last dot and three after it.
+std::string shortName(const std::string& name) {
+  std::string base = name, ext;
+  auto dot = name.rfind('.');
   if (dot != std::string::npos && dot > 0) {
-    base = hostName.substr(0, dot);
-    ext = hostName.substr(dot + 1);
+    base = name.substr(0, dot);
+    ext = name.substr(dot + 1);
   }
-  auto upper = [](std::string s) {
-    for (auto& c : s)
-      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-    return s;
-  };
-  std::string result = upper(base.substr(0, 8));
-  if (!ext.empty()) result += "." + upper(ext.substr(0, 3));
-  auto bytes = cp437::fromUtf8(result);
-  return bytes ? *bytes : result;
+  base = base.substr(0, 8);
+  std::replace(base.begin(), base.end(), '.', '_');
+  std::string result = base;
+  if (!ext.empty()) result += "." + ext.substr(0, 3);
+  return result;
 }
 
 }  // namespace
 
 std::vector<std::string> findFiles(std::string_view dosPattern) {
-  std::string pattern(dosPattern);
+  std::string pattern(dosPattern.substr(0, dosPattern.find('\0')));
   size_t cut = pattern.find_last_of("\\/:");
   std::string dirPart = cut == std::string::npos ? "" : pattern.substr(0, cut + 1);
-  std::string namePart = cut == std::string::npos ? pattern : pattern.substr(cut + 1);
-  fs::path dir = dirPart.empty() ? fs::path(".") : resolveDosPath(dirPart);
-  std::string hostPattern = cp437::toUtf8(namePart);
+  std::string namePattern = upperText(cut == std::string::npos ? pattern : pattern.substr(cut + 1));
+  fs::path dir = dirPart.empty() ? fs::path() : resolveDosPath(dirPart);
+  if (dir.empty()) dir = ".";
   std::vector<std::string> names;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(dir, ec)) {
-    std::string name = entry.path().filename().string();
-    std::string shortName = toShortName(name);
-    if (wildcardMatch(name, hostPattern) || wildcardMatch(cp437::toUtf8(shortName), hostPattern))
-      names.push_back(shortName);
+    std::string name = upperText(hostNameToCp437(entry.path().filename().string()));
+    // Matched by the whole name: its cut 8.3 form would let "*.KXD" find
+    // "X.KXDD".
+    if (wildcardMatch(name, namePattern)) names.push_back(shortName(name));
   }
   std::sort(names.begin(), names.end());
   return names;

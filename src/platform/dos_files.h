@@ -18,6 +18,7 @@ namespace quiblox::platform {
 namespace ioerr {
 inline constexpr int kFileNotFound = 2;
 inline constexpr int kPathNotFound = 3;
+inline constexpr int kTooManyOpenFiles = 4;
 inline constexpr int kAccessDenied = 5;
 inline constexpr int kInvalidHandle = 6;
 inline constexpr int kDiskReadError = 100;
@@ -25,10 +26,21 @@ inline constexpr int kDiskWriteError = 101;
 inline constexpr int kFileNotOpen = 103;
 }  // namespace ioerr
 
-// The host path for a DOS name. A drive letter "X:" stands for the current
-// directory, "X:\..." for the root, unless the environment variable
-// QUIBLOX_DRIVE_X names a directory for that drive. Parts that exist are
-// matched regardless of case; parts that do not exist are kept as written.
+// The host path for a DOS name.
+//
+// Drive letters: there are no drives on the host, so a name that starts
+// with a letter and a colon is taken like this (the letter in either case):
+//   "X:NAME"    the current directory, as if "X:" were not there;
+//   "X:\NAME"   the root directory "/";
+// unless the environment variable QUIBLOX_DRIVE_X (X the letter in upper
+// case) is set: then both forms mean that directory, so QUIBLOX_DRIVE_A=
+// /media/floppy makes "A:QUIBLOX1.DAT" and "A:\QUIBLOX1.DAT" the file
+// /media/floppy/QUIBLOX1.DAT.
+//
+// '\' and '/' both separate directories. Every part of the name is looked
+// up regardless of case, an exact match first; parts that do not exist
+// are kept as written (so a new file gets the name as the program spells
+// it). As on DOS, a NUL byte ends the name.
 std::filesystem::path resolveDosPath(std::string_view dosName);
 
 // A file opened for reading by positioned reads (the dictionary files).
@@ -55,11 +67,12 @@ class BinaryFile {
 };
 
 // Reads a whole file of at most maxBytes into out; returns the I/O result.
-// A longer file gives its first maxBytes.
+// A longer file gives its first maxBytes. Only regular files are read: a
+// directory, a device or a pipe is refused with kAccessDenied.
 int readFilePrefix(std::string_view dosName, size_t maxBytes, std::string& out);
 
 // A text file read line by line; CR LF and LF both end a line, a CR alone
-// stays in the line.
+// stays in the line. A Ctrl+Z ends the text, as DOS editors mark the end.
 class TextReader {
  public:
   int open(std::string_view dosName);  // I/O result
