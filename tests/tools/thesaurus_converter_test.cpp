@@ -1,0 +1,470 @@
+// The thesaurus converter: answer keys, clues, merging of groups, the block
+// budget, the abbreviation list and its report, and hostile input.
+#include "thesaurus_converter.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dictionary/abbreviations.h"
+#include "dictionary_builder.h"
+#include "platform/cp437.h"
+#include "support/test_program.h"
+
+namespace quiblox::thesaurus {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+constexpr const char* kTestList =
+    "# register\n"
+    "ugs.=umgangssprachlich\n"
+    "geh.=gehoben\n"
+    "österr.=österreichisch\n"
+    "engl.=englisch\n"
+    "Abk.=Abkürzung\n"
+    "z.=zum\n"
+    "B.=Beispiel\n"
+    "Bd.=Band\n";
+
+std::string cp437(const std::string& utf8) { return cp437::fromUtf8(utf8).value(); }
+std::string utf8(const std::string& cp437Text) { return cp437::toUtf8(cp437Text); }
+
+std::vector<Abbreviation> testList() {
+  AbbreviationList list = parseAbbreviationList(kTestList);
+  EXPECT_THAT(list.errors, IsEmpty());
+  return list.entries;
+}
+
+Conversion convert(const std::string& thesaurus, const Limits& limits = {}) {
+  return convertThesaurus(thesaurus, testList(), limits);
+}
+
+std::vector<std::string> sourceLines(const std::string& source) {
+  std::vector<std::string> lines;
+  std::istringstream in(source);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The entry lines of the answer KEY: its own line and its continuations.
+std::vector<std::string> entryOf(const std::string& source, const std::string& key) {
+  std::vector<std::string> lines;
+  bool inside = false;
+  for (const std::string& line : sourceLines(source)) {
+    if (line.rfind(key + "=", 0) == 0)
+      inside = true;
+    else if (line.empty() || line[0] != '=')
+      inside = false;
+    if (inside) lines.push_back(line);
+  }
+  return lines;
+}
+
+// Every entry line of one letter block, in order.
+std::vector<std::string> blockOf(const std::string& source, char letter) {
+  std::vector<std::string> lines;
+  bool inEntries = false;
+  bool inside = false;
+  for (const std::string& line : sourceLines(source)) {
+    if (line == "[entries]") {
+      inEntries = true;
+      continue;
+    }
+    if (!inEntries || line.empty()) continue;
+    if (line[0] != '=') inside = line[0] == letter;
+    if (inside) lines.push_back(line);
+  }
+  return lines;
+}
+
+const BlockReport& blockReport(const Conversion& c, char letter) { return c.report.blocks.at(letter - 'A'); }
+
+// --- single members ------------------------------------------------------
+
+TEST(ThesaurusAnswerKey, MembersThatAreOneWordBecomeCapitalAnswers) {
+  struct Case {
+    const char* member;
+    const char* key;  // nullptr: no answer
+  } cases[] = {
+      {"Haus", "HAUS"},
+      {"abdüsen (ugs.)", "ABDUESEN"},
+      {"(sich) ärgern", "AERGERN"},
+      {"(jemandem) (etwas) übelnehmen (geh.)", "UEBELNEHMEN"},
+      {"Straße", "STRASSE"},
+      {"Café", "CAFE"},
+      {"E-Mail", "EMAIL"},
+      {"Trans-Europ-Express", "TRANSEUROPEXPRESS"},
+      {"Ab", "AB"},
+      {"fahrbarer Untersatz", nullptr},
+      {"Pfeifenwichs(er)", nullptr},
+      {"(ugs.)", nullptr},
+      {"geht's", nullptr},
+      {"Deputat...", nullptr},
+      {"A", nullptr},
+      {"-los", nullptr},
+      {"Auto-", nullptr},
+      {"Ad--hoc", nullptr},
+      {"Nummer5", nullptr},
+      {"Ωmega", nullptr},
+      {"Haus (ugs.", nullptr},
+      {"Haus (ugs.)(geh.)", nullptr},
+      {"Abcdefghijabcdefghijabcdefghij", "ABCDEFGHIJABCDEFGHIJABCDEFGHIJ"},
+      {"Abcdefghijabcdefghijabcdefghijk", nullptr},
+      {"Abcdefghijabcdefghijabcdefghiä", nullptr},  // 31 once the umlaut is written out
+  };
+  for (const Case& c : cases) {
+    std::optional<std::string> key = answerKey(cp437(c.member));
+    if (c.key)
+      EXPECT_EQ(key, std::optional<std::string>(c.key)) << c.member;
+    else
+      EXPECT_EQ(key, std::nullopt) << c.member;
+  }
+}
+
+struct ClueCase {
+  const char* member;
+  const char* text;   // as stored, nullptr if rejected
+  const char* shown;  // abbreviations written out
+  ClueRejection rejection;
+  const char* unknown;
+};
+
+const ClueCase kClueCases[] = {
+    {"Heim", "Heim", "Heim", ClueRejection::None, ""},
+    {"abdüsen (ugs.)", "abdüsen (ugs.)", "abdüsen (umgangssprachlich)", ClueRejection::None, ""},
+    {"Spengler (geh., österr.)", "Spengler (geh., österr.)", "Spengler (gehoben, österreichisch)",
+     ClueRejection::None, ""},
+    {"Auto (Hauptform)", "Auto", "Auto", ClueRejection::None, ""},
+    {"  weit   weg  ", "weit weg", "weit weg", ClueRejection::None, ""},
+    {"Gebäude (z.B. Haus)", "Gebäude (z. B. Haus)", "Gebäude (zum Beispiel Haus)", ClueRejection::None, ""},
+    {"Buch (Bd.)", "Buch (Bd.)", "Buch (Band)", ClueRejection::None, ""},
+    {"Das geht dich nichts an. (ugs.)", "Das geht dich nichts an (ugs.)",
+     "Das geht dich nichts an (umgangssprachlich)", ClueRejection::None, ""},
+    {"Schluss, aus, vorbei.", "Schluss, aus, vorbei", "Schluss, aus, vorbei", ClueRejection::None, ""},
+    {"etwas ... tun", "etwas ... tun", "etwas ... tun", ClueRejection::None, ""},
+    {"Gerät Nr. 5", nullptr, nullptr, ClueRejection::UnknownAbbreviation, "Nr."},
+    {"ab 17. Jahrhundert", "ab 17. Jahrhundert", "ab 17. Jahrhundert", ClueRejection::None, ""},
+    {"1000", "1000", "1000", ClueRejection::None, ""},
+    {"Deputat...", nullptr, nullptr, ClueRejection::Ellipsis, ""},
+    {"(etwas) nimmt Formen an...", nullptr, nullptr, ClueRejection::Ellipsis, ""},
+    {"Abs.", nullptr, nullptr, ClueRejection::UnknownAbbreviation, "Abs."},
+    {"Vergantung (schweiz. od. veraltet)", nullptr, nullptr, ClueRejection::UnknownAbbreviation, "schweiz."},
+    {"L.A.-Smog", nullptr, nullptr, ClueRejection::UnknownAbbreviation, "L."},
+    {"Ugs.", nullptr, nullptr, ClueRejection::UnknownAbbreviation, "Ugs."},  // case counts
+    {"x", nullptr, nullptr, ClueRejection::Empty, ""},
+    {"--", nullptr, nullptr, ClueRejection::Empty, ""},
+    {"(Hauptform)", nullptr, nullptr, ClueRejection::Empty, ""},
+};
+
+TEST(ThesaurusClue, MembersAreTidiedAndTheirAbbreviationsChecked) {
+  std::vector<Abbreviation> list = testList();
+  for (const ClueCase& c : kClueCases) {
+    ClueResult result = makeClue(cp437(c.member), list);
+    if (c.text) {
+      ASSERT_TRUE(result.clue.has_value()) << c.member;
+      EXPECT_EQ(utf8(result.clue->text), c.text) << c.member;
+      EXPECT_EQ(utf8(result.clue->shown), c.shown) << c.member;
+    } else {
+      EXPECT_FALSE(result.clue.has_value()) << c.member;
+      EXPECT_EQ(result.rejection, c.rejection) << c.member;
+      EXPECT_EQ(utf8(result.unknownAbbreviation), c.unknown) << c.member;
+    }
+  }
+}
+
+// The program writes abbreviations out with its own walk over the list; a
+// clue must come out of it exactly as the converter measured it.
+TEST(ThesaurusClue, TheProgramWritesKeptCluesOutAsTheConverterShowsThem) {
+  std::vector<Abbreviation> list = testList();
+  Conversion c = convertThesaurus("", list);  // for the list's stored order
+  testing::TestProgram t;
+  auto& records = t.program.dictionary.abbreviationList;
+  bool inSection = false;
+  for (const std::string& line : sourceLines(c.source)) {
+    if (line == "[abbreviations]") {
+      inSection = true;
+    } else if (line.empty() || line[0] == '[') {
+      inSection = false;
+    } else if (inSection) {
+      size_t equals = line.find('=');
+      records.push_back({cp437(line.substr(0, equals)), cp437(line.substr(equals + 1))});
+    }
+  }
+  records.push_back({});  // sentinel
+  ASSERT_EQ(records.size(), list.size() + 1);
+
+  for (const ClueCase& kase : kClueCases) {
+    ClueResult result = makeClue(cp437(kase.member), list);
+    if (!result.clue) continue;
+    ShortText entry = "KEY=" + result.clue->text;
+    dictionary::expandAbbreviations(t.program, entry);
+    EXPECT_EQ(utf8(entry), "KEY=" + utf8(result.clue->shown)) << kase.member;
+  }
+}
+
+// --- groups and entries ----------------------------------------------------
+
+TEST(ThesaurusConversion, EveryOneWordMemberGetsTheOthersOfItsGroupsAsClues) {
+  Conversion c = convert(
+      "# OpenThesaurus test\n"
+      "abfliegen;abreisen;abdüsen (ugs.);(von etwas) fortfahren\n"
+      "Haus (Hauptform);Heim;Gebäude\n"
+      "Eigenheim;Heim;Haus;Hütte (ugs.)\n"
+      "Ruhe;Stille;Ruhe und Frieden\n"
+      "PKW;Pkw;Auto;Wagen\n"
+      "Band;Bd.;Buch\n");
+  const std::string& s = c.source;
+
+  // Labels stay with the member; the key is the folded word.
+  // Plain clues first, then the shorter as shown: "(von etwas) fortfahren"
+  // shows shorter than "abdüsen (umgangssprachlich)".
+  EXPECT_THAT(entryOf(s, "ABREISEN"), ElementsAre("ABREISEN=abfliegen", "=(von etwas) fortfahren", "=abdüsen (ugs.)"));
+  EXPECT_THAT(entryOf(s, "ABDUESEN"), ElementsAre("ABDUESEN=abreisen", "=abfliegen", "=(von etwas) fortfahren"));
+  EXPECT_THAT(entryOf(s, "FORTFAHREN"), ElementsAre("FORTFAHREN=abreisen", "=abfliegen", "=abdüsen (ugs.)"));
+  // Two groups, one entry: every group's best clue first, "Heim" only once.
+  EXPECT_THAT(entryOf(s, "HAUS"), ElementsAre("HAUS=Heim", "=Gebäude", "=Eigenheim", "=Hütte (ugs.)"));
+  EXPECT_THAT(entryOf(s, "HEIM"), ElementsAre("HEIM=Haus", "=Gebäude", "=Eigenheim", "=Hütte (ugs.)"));
+  // No clue holds its own answer, neither as written nor as shown.
+  EXPECT_THAT(entryOf(s, "RUHE"), ElementsAre("RUHE=Stille"));
+  EXPECT_THAT(entryOf(s, "PKW"), ElementsAre("PKW=Auto", "=Wagen"));
+  EXPECT_THAT(entryOf(s, "AUTO"), ElementsAre("AUTO=PKW", "=Wagen"));
+  EXPECT_THAT(entryOf(s, "BAND"), ElementsAre("BAND=Buch"));
+  EXPECT_THAT(entryOf(s, "BUCH"), ElementsAre("BUCH=Band"));  // "Bd." shows the same
+  EXPECT_THAT(entryOf(s, "FRIEDEN"), IsEmpty());
+  EXPECT_THAT(entryOf(s, "ABFLIEGEN"), ::testing::SizeIs(3));
+}
+
+TEST(ThesaurusConversion, AnAnswerTakesAtMostTheAllowedNumberOfClues) {
+  Limits limits;
+  limits.maxValuesPerKey = 3;
+  Conversion c = convert("Tor;Pforte;Portal;Einfahrt;Durchgang;Eingang\n", limits);
+  EXPECT_THAT(entryOf(c.source, "TOR"), ElementsAre("TOR=Pforte", "=Portal", "=Eingang"));
+  EXPECT_EQ(blockReport(c, 'T').valuesDropped, 0u);  // never candidates
+}
+
+TEST(ThesaurusConversion, CluesTooLongForTheDefinitionColumnAreLeftOut) {
+  // "Hetze (ugs.)" has 12 characters as stored and 25 as shown.
+  struct Case {
+    size_t maxClueLength;
+    std::vector<std::string> entry;
+    size_t longValues;
+  } cases[] = {
+      {12, {"EILE=Hast"}, 2},
+      {24, {"EILE=Hast", "=Schnelligkeit"}, 1},
+      {25, {"EILE=Hast", "=Schnelligkeit", "=Hetze (ugs.)"}, 0},
+  };
+  for (const Case& c : cases) {
+    Limits limits;
+    limits.maxClueLength = c.maxClueLength;
+    Conversion result = convert("Eile;Hast;Schnelligkeit;Hetze (ugs.)\n", limits);
+    EXPECT_EQ(entryOf(result.source, "EILE"), c.entry) << c.maxClueLength;
+    EXPECT_EQ(result.report.longValues, c.longValues) << c.maxClueLength;
+  }
+}
+
+TEST(ThesaurusConversion, OutputDependsOnlyOnTheContentNotOnTheLineOrder) {
+  const std::string lines[] = {
+      "Haus;Heim;Gebäude\n", "Eigenheim;Heim;Haus;Hütte (ugs.)\n", "Tor;Pforte;Narr\n",
+      "Narr;Tor;Dummkopf (ugs.)\n", "Heim;Zuhause;Daheim\n",
+  };
+  std::string forward;
+  std::string backward;
+  for (const std::string& line : lines) forward += line;
+  for (auto it = std::rbegin(lines); it != std::rend(lines); ++it) backward += *it;
+  Conversion first = convert(forward);
+  EXPECT_EQ(first.source, convert(forward).source);
+  EXPECT_EQ(first.source, convert(backward).source);
+}
+
+TEST(ThesaurusConversion, TheSourceCompilesIntoDictionaryFiles) {
+  Conversion c = convert(
+      "Haus;Heim;Gebäude (z.B. Wohnhaus)\n"
+      "abdüsen (ugs.);abreisen\n"
+      "Ørsted;Physiker\n");  // Ø has no code page 437 code
+  dictbuild::BuildResult built = dictbuild::buildDictionary(c.source);
+  EXPECT_GT(built.directory[1].length, 0u);  // A
+  EXPECT_GT(built.directory[8].length, 0u);  // H
+}
+
+TEST(ThesaurusConversion, AbbreviationsAreWrittenInTheOrderOfTheirFoldedFirstLetter) {
+  Conversion c = convert("");
+  std::vector<std::string> section;
+  bool inside = false;
+  for (const std::string& line : sourceLines(c.source)) {
+    if (line.rfind('[', 0) == 0) inside = line == "[abbreviations]";
+    else if (inside && !line.empty()) section.push_back(line);
+  }
+  EXPECT_THAT(section, ElementsAre("Abk.=Abkürzung", "B.=Beispiel", "Bd.=Band", "engl.=englisch", "geh.=gehoben",
+                                   "österr.=österreichisch", "ugs.=umgangssprachlich", "z.=zum"));
+}
+
+// --- the block budget --------------------------------------------------------
+
+// TOR stands in three groups; TANZVERANSTALTUNG in two, but is longer than 15
+// letters. Costs: "TOR=Goal" 9, "=Narr" 6, "=Pforte" 8, "TAL=Senke" 10,
+// "TANZ=Reigen" 12, "TANZVERANSTALTUNG=Ball" 23 and "=Disco" 7.
+constexpr const char* kTeeBlock =
+    "Tor;Pforte\nTor;Narr\nTor;Goal\nTal;Senke\nTanz;Reigen\n"
+    "Tanzveranstaltung;Ball\nTanzveranstaltung;Disco\n";
+
+TEST(ThesaurusBudget, ABlockKeepsWhatACrosswordMakerNeedsMostWithinItsBudget) {
+  struct Case {
+    size_t budget;
+    std::vector<std::string> block;
+    size_t keysDropped;
+  } cases[] = {
+      // Two clues do not fit, one does; nothing else fits after it.
+      {10, {"TOR=Goal"}, 3},
+      // More groups first, then shorter answers; the long one last.
+      {37, {"TAL=Senke", "TANZ=Reigen", "TOR=Goal", "=Narr"}, 1},
+      // Room left over goes to a further clue.
+      {45, {"TAL=Senke", "TANZ=Reigen", "TOR=Goal", "=Narr", "=Pforte"}, 1},
+      // What does not fit whole is dropped.
+      {26, {"TAL=Senke", "TOR=Goal", "=Narr"}, 2},
+      {1000,
+       {"TAL=Senke", "TANZ=Reigen", "TANZVERANSTALTUNG=Ball", "=Disco", "TOR=Goal", "=Narr", "=Pforte"},
+       0},
+  };
+  for (const Case& c : cases) {
+    Limits limits;
+    limits.blockBudget = c.budget;
+    Conversion result = convert(kTeeBlock, limits);
+    EXPECT_EQ(blockOf(result.source, 'T'), c.block) << "budget " << c.budget;
+    const BlockReport& t = blockReport(result, 'T');
+    size_t bytes = 0;
+    for (const std::string& line : c.block) bytes += 1 + cp437(line).size();
+    EXPECT_EQ(t.bytes, bytes) << "budget " << c.budget;
+    EXPECT_LE(t.bytes, c.budget);
+    EXPECT_EQ(t.keysDropped, c.keysDropped) << "budget " << c.budget;
+    EXPECT_EQ(t.candidates, 4u);
+  }
+}
+
+TEST(ThesaurusBudget, TheReportCountsWhatEachBlockKeptAndDropped) {
+  Limits limits;
+  limits.blockBudget = 37;
+  Conversion c = convert(kTeeBlock, limits);
+  const BlockReport& t = blockReport(c, 'T');
+  EXPECT_EQ(t.keys, 3u);
+  EXPECT_EQ(t.continuations, 1u);
+  EXPECT_EQ(t.valuesDropped, 1u);  // TOR's "Pforte"
+  EXPECT_EQ(t.longestKey, 4u);
+  std::string text = formatReport(c.report, limits);
+  EXPECT_THAT(text, HasSubstr("  T       37       4 (    3 +     1)"));
+}
+
+// --- abbreviations ---------------------------------------------------------
+
+TEST(ThesaurusAbbreviations, UnknownAbbreviationsInUsableCluesAreReported) {
+  Conversion c = convert(
+      "Haus;Bude (ugs.);Gebäude (xyz.);Heim (xyz., ugs.);Kate (veraltet, abc.)\n"
+      "schnell laufen;flott gehen (qqq.)\n");  // no answer here, so no clue is lost
+  EXPECT_THAT(entryOf(c.source, "HAUS"), ElementsAre("HAUS=Bude (ugs.)"));
+  ASSERT_EQ(c.report.unknownAbbreviations.size(), 2u);
+  EXPECT_EQ(c.report.unknownAbbreviations[0].abbreviation, "xyz.");
+  EXPECT_EQ(c.report.unknownAbbreviations[0].count, 2u);
+  EXPECT_EQ(c.report.unknownAbbreviations[1].abbreviation, "abc.");
+  EXPECT_EQ(c.report.unknownAbbreviationValues, 3u);
+  std::string text = formatReport(c.report);
+  EXPECT_THAT(text, HasSubstr("xyz. x2   e.g. Gebäude (xyz.)"));
+  EXPECT_THAT(text, ::testing::Not(HasSubstr("qqq.")));
+  EXPECT_THAT(formatReport(convert("Haus;Heim (ugs.)\n").report), HasSubstr("Unknown abbreviations: none"));
+}
+
+TEST(ThesaurusAbbreviations, TheListRefusesRecordsTheProgramCouldNotUse) {
+  struct Case {
+    const char* line;
+    const char* error;  // nullptr: accepted
+  } cases[] = {
+      {"usw.=und so weiter", nullptr},
+      {"  ä.=ähnlich  ", nullptr},
+      {"Übers.=Übersetzung", nullptr},
+      {"österr.=Österreich", nullptr},
+      {"usw", "expected abbreviation=expansion"},
+      {"usw=und so weiter", "letters followed by one dot"},
+      {"u.s.w.=und so weiter", "letters followed by one dot"},
+      {".=Punkt", "letters followed by one dot"},
+      {"z.=Beispiel", "begin with different letters"},
+      {"ugs.=", "expansion of 1 to 40"},
+      {"ugs.=umgangs.sprachlich", "dot or '='"},
+      {"abcdefghijklmnopqrst.=abc", "longer than 20"},
+      {"abc.=abcdefghijabcdefghijabcdefghijabcdefghijk", "expansion of 1 to 40"},
+      {"ugs.=umgangssprachlich\xff", "not UTF-8"},
+  };
+  for (const Case& c : cases) {
+    AbbreviationList list = parseAbbreviationList(std::string("# a comment\n\n") + c.line + "\r\n");
+    if (c.error) {
+      ASSERT_EQ(list.errors.size(), 1u) << c.line;
+      EXPECT_THAT(list.errors[0], HasSubstr("line 3: ")) << c.line;
+      EXPECT_THAT(list.errors[0], HasSubstr(c.error)) << c.line;
+      EXPECT_THAT(list.entries, IsEmpty());
+    } else {
+      EXPECT_THAT(list.errors, IsEmpty()) << c.line;
+      EXPECT_EQ(list.entries.size(), 1u) << c.line;
+    }
+  }
+  AbbreviationList twice = parseAbbreviationList("ugs.=umgangssprachlich\nugs.=ungehobelt\n");
+  EXPECT_THAT(twice.errors, ElementsAre(HasSubstr("line 2: \"ugs.\" is already defined in line 1")));
+}
+
+TEST(ThesaurusAbbreviations, TheShippedListIsAccepted) {
+  std::ifstream in(std::string(QUIBLOX_SOURCE_DIR) + "/data/abbreviations.txt", std::ios::binary);
+  ASSERT_TRUE(in);
+  std::ostringstream text;
+  text << in.rdbuf();
+  AbbreviationList list = parseAbbreviationList(text.str());
+  EXPECT_THAT(list.errors, IsEmpty());
+  EXPECT_GT(list.entries.size(), 100u);
+}
+
+// --- hostile input ---------------------------------------------------------
+
+TEST(ThesaurusRobustness, MalformedMembersAreDroppedAndTheRestKept) {
+  std::string text =
+      ";;Haus;;Heim;\n"
+      "Haus;Gebäude\xff\xfe;Bau\r\n"              // not UTF-8
+      "Haus;\xc5\x81\xc3\xb3""d\xc5\xba;Hütte\n"  // Łódź: not in code page 437
+      "Haus;Ha\tus;Obdach;a=b\n"                  // control character, '='
+      "   \n"
+      ";\n";
+  Conversion c = convert(text);
+  EXPECT_THAT(entryOf(c.source, "HAUS"), ElementsAre("HAUS=Bau", "=Heim", "=Hütte", "=Obdach"));
+  EXPECT_EQ(c.report.lines, 5u);
+  EXPECT_EQ(c.report.emptyMembers, 6u);
+  EXPECT_EQ(c.report.badMembers, 4u);
+  EXPECT_NO_THROW(dictbuild::buildDictionary(c.source));
+}
+
+TEST(ThesaurusRobustness, HugeLinesAndMembersAreBounded) {
+  std::string line = "Ruhe";
+  for (int i = 0; i < 300; ++i) line += ";Stille";
+  line += "\nEile;" + std::string(100000, 'a') + ";Hast\n";
+  Limits limits;
+  Conversion c = convert(line, limits);
+  EXPECT_EQ(c.report.membersCut, 301u - limits.maxGroupMembers);
+  EXPECT_THAT(entryOf(c.source, "RUHE"), ElementsAre("RUHE=Stille"));
+  EXPECT_THAT(entryOf(c.source, "EILE"), ElementsAre("EILE=Hast"));
+  EXPECT_EQ(c.report.longValues, 1u);
+}
+
+TEST(ThesaurusRobustness, OnlyCleanHeaderLinesAreCopied) {
+  Conversion c = convert(
+      "# OpenThesaurus - German Thesaurus in text format\n"
+      "# bad \xff byte\n"
+      "Haus;Heim\n"
+      "# a later comment\n");
+  EXPECT_THAT(c.source, HasSubstr("#   OpenThesaurus - German Thesaurus in text format\n"));
+  EXPECT_THAT(c.source, ::testing::Not(HasSubstr("bad")));
+  EXPECT_THAT(c.source, ::testing::Not(HasSubstr("a later comment")));
+}
+
+}  // namespace
+}  // namespace quiblox::thesaurus

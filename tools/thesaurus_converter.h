@@ -1,0 +1,108 @@
+// The thesaurus converter: turns the German OpenThesaurus text (synonym
+// groups, one per line) and our abbreviation list into the dictionary entry
+// source that the dictionary compiler reads. The rules are described at the
+// top of thesaurus_converter.cpp.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quiblox::thesaurus {
+
+// One abbreviation of the list, CP437.
+struct Abbreviation {
+  std::string abbreviation;  // letters and one final dot, at most 20
+  std::string expansion;     // at most 40, no dot
+};
+
+// The abbreviation list read from its UTF-8 source, or the reasons it was
+// refused (each naming its line).
+struct AbbreviationList {
+  std::vector<Abbreviation> entries;  // in source order
+  std::vector<std::string> errors;
+};
+
+AbbreviationList parseAbbreviationList(std::string_view utf8);
+
+struct Limits {
+  size_t blockBudget = 65000;         // bytes per letter block, length bytes included
+  size_t maxClueLength = 49;          // characters of a value as shown, abbreviations written out
+  size_t firstValues = 2;             // values an answer is admitted with
+  size_t maxValuesPerKey = 8;         // values an answer may get in the end
+  size_t preferredMaxKeyLength = 15;  // longer answers come after all shorter ones
+  size_t maxKeyLength = 30;           // longer answers are never taken
+  size_t maxGroupMembers = 200;       // members of one line beyond this are ignored
+};
+
+struct BlockReport {
+  char letter = 'A';
+  size_t bytes = 0;
+  size_t keys = 0;           // entries with a key (base entries)
+  size_t continuations = 0;  // further values of those keys
+  size_t candidates = 0;     // answers that had at least one usable value
+  size_t keysDropped = 0;    // answers that did not fit
+  size_t valuesDropped = 0;  // usable values of kept answers that did not fit
+  size_t longestKey = 0;     // letters of the longest answer kept
+};
+
+struct UnknownAbbreviation {
+  std::string abbreviation;  // CP437, with its dot
+  size_t count = 0;          // member occurrences whose value was dropped for it
+  std::string example;       // CP437, one such member
+};
+
+struct ConversionReport {
+  size_t lines = 0;            // synonym groups read
+  size_t members = 0;          // non-empty members
+  size_t emptyMembers = 0;     // stray semicolons
+  size_t badMembers = 0;       // not UTF-8, not CP437, control characters or '='
+  size_t membersCut = 0;       // members beyond maxGroupMembers on their line
+  size_t answerMembers = 0;    // members that give an answer key
+  size_t ellipsisValues = 0;   // word parts such as "Deputat..."
+  size_t longValues = 0;       // values longer than maxClueLength when shown
+  size_t unknownAbbreviationValues = 0;
+  std::vector<UnknownAbbreviation> unknownAbbreviations;  // most frequent first
+  std::vector<BlockReport> blocks;                        // A..Z
+};
+
+struct Conversion {
+  std::string source;  // UTF-8 dictionary source
+  ConversionReport report;
+};
+
+// The whole conversion. The abbreviation list must be one that parsed
+// without errors. The result depends only on the input texts and limits.
+Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Abbreviation>& abbreviations,
+                            const Limits& limits = {});
+
+// The report as lines of UTF-8 text for the build log.
+std::string formatReport(const ConversionReport& report, const Limits& limits = {});
+
+// The rules for single members, on CP437 text; exposed for the tests.
+
+// The crossword answer a member gives: one word once parenthesised parts are
+// removed, folded to capitals A..Z (umlauts written out, hyphens dropped).
+std::optional<std::string> answerKey(std::string_view member, size_t maxKeyLength = Limits{}.maxKeyLength);
+
+struct Clue {
+  std::string text;   // the value as stored
+  std::string shown;  // the value with its abbreviations written out
+};
+
+enum class ClueRejection { None, Empty, Ellipsis, UnknownAbbreviation, TooLong };
+
+struct ClueResult {
+  std::optional<Clue> clue;
+  ClueRejection rejection = ClueRejection::None;
+  std::string unknownAbbreviation;  // for UnknownAbbreviation
+};
+
+// A member made into a value: editorial marks removed, blanks collapsed,
+// abbreviations checked against the list and set apart by a blank where a
+// letter follows their dot, sentence-end dots removed.
+ClueResult makeClue(std::string_view member, const std::vector<Abbreviation>& abbreviations);
+
+}  // namespace quiblox::thesaurus
