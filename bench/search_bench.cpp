@@ -1,0 +1,144 @@
+// What a search through the whole dictionary costs, against the least any
+// search must pay: reading, unscrambling and splitting the same 26 blocks.
+//
+// SearchAgainstFloor runs both in every iteration, one after the other, and
+// reports their ratio (counter "ratio"); the word search must stay within
+// three times the floor. The other benchmarks time each part on its own.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <string>
+
+#include "dictionary/dictionary.h"
+#include "dictionary/search.h"
+#include "dictionary/search_engine.h"
+#include "dictionary/search_options.h"
+#include "platform/clock.h"
+#include "platform/heap_budget.h"
+#include "platform/memory_console.h"
+#include "printer/settings.h"
+#include "shell/program.h"
+#include "shell/text.h"
+
+namespace quiblox {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A user who never types while the search runs.
+class SilentConsole : public platform::MemoryConsole {
+ public:
+  bool keyWaiting() override { return false; }
+};
+
+// The shipped dictionary, opened as the program opens it.
+struct Dictionary {
+  SilentConsole console;
+  platform::FakeClock clock;
+  platform::HeapBudget heap;
+  Program program{console, clock, heap, dictionary::defaultBlockDirectory()};
+
+  Dictionary() {
+    printer::setDefaultSettings(program.settings);
+    dictionary::validateSearchOptions(program);
+    auto& reader = program.dictionary.reader;
+    reader.buffer.assign(dictionary::kBlockBufferSize, 0);
+    const std::string dir = std::string(QUIBLOX_DATA_DIR) + "/";
+    if (reader.files[0].open(dir + "QUIBLOX1.DAT") != 0 ||
+        reader.files[1].open(dir + "QUIBLOX2.DAT") != 0)
+      throw std::runtime_error("dictionary files not found in " + dir);
+    buildFoldTable();
+    dictionary::loadAbbreviations(program);
+    if (program.shell.ioStatus != 0) throw std::runtime_error("abbreviations did not load");
+  }
+};
+
+Dictionary& shippedDictionary() {
+  static Dictionary dictionary;
+  return dictionary;
+}
+
+// The floor: every entry of every letter block read and split, nothing else.
+size_t readAndSplitAll(Program& program) {
+  size_t bytes = 0;
+  for (int letter = 1; letter <= 26; ++letter) {
+    dictionary::readBlock(program, program.dictionary.blockDirectory[static_cast<size_t>(letter)]);
+    for (ShortText entry = dictionary::nextEntry(program); !entry.empty();
+         entry = dictionary::nextEntry(program))
+      bytes += entry.size();
+  }
+  return bytes;
+}
+
+class CountingListener : public dictionary::SearchListener {
+ public:
+  bool hit(std::string_view, const ShortText&) override {
+    ++hits;
+    return true;
+  }
+  size_t hits = 0;
+};
+
+// The word search for ?AUS: the leading '?' takes it through all 26 blocks.
+size_t searchAllBlocks(Program& program) {
+  bool valid = false;
+  const dictionary::SearchQuery query = dictionary::makeWordQuery(program, "?AUS", valid);
+  CountingListener listener;
+  dictionary::searchDictionary(program, query, listener);
+  return listener.hits;
+}
+
+void SearchAgainstFloor(benchmark::State& state) {
+  Program& program = shippedDictionary().program;
+  Clock::duration floor{}, search{};
+  size_t hits = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    benchmark::DoNotOptimize(readAndSplitAll(program));
+    const auto middle = Clock::now();
+    hits = searchAllBlocks(program);
+    benchmark::DoNotOptimize(hits);
+    const auto end = Clock::now();
+    floor += middle - start;
+    search += end - middle;
+  }
+  using Ms = std::chrono::duration<double, std::milli>;
+  const double floorMs = Ms(floor).count() / static_cast<double>(state.iterations());
+  const double searchMs = Ms(search).count() / static_cast<double>(state.iterations());
+  state.counters["floor_ms"] = floorMs;
+  state.counters["search_ms"] = searchMs;
+  state.counters["ratio"] = searchMs / floorMs;
+  state.counters["hits"] = static_cast<double>(hits);
+}
+BENCHMARK(SearchAgainstFloor)->Unit(benchmark::kMillisecond);
+
+void ReadAndSplitFloor(benchmark::State& state) {
+  Program& program = shippedDictionary().program;
+  for (auto _ : state) benchmark::DoNotOptimize(readAndSplitAll(program));
+}
+BENCHMARK(ReadAndSplitFloor)->Unit(benchmark::kMillisecond);
+
+void WordSearchAllBlocks(benchmark::State& state) {
+  Program& program = shippedDictionary().program;
+  for (auto _ : state) benchmark::DoNotOptimize(searchAllBlocks(program));
+}
+BENCHMARK(WordSearchAllBlocks)->Unit(benchmark::kMillisecond);
+
+// The same search on the search screen, hits shown and answered, for the
+// cost of the screen around the walk.
+void WordSearchScreen(benchmark::State& state) {
+  Dictionary& dictionary = shippedDictionary();
+  Program& program = dictionary.program;
+  const size_t hits = searchAllBlocks(program);
+  for (auto _ : state) {
+    dictionary.console.type("?AUS\r");
+    dictionary.console.type(std::string(hits + 1, ' '));  // each hit, then the end message
+    dictionary.console.type("\r");                        // no further search
+    dictionary::runSearch(program, false);
+  }
+}
+BENCHMARK(WordSearchScreen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quiblox
