@@ -118,8 +118,16 @@ void onSuspend(int) {
   sigaddset(&only, SIGTSTP);
   sigprocmask(SIG_UNBLOCK, &only, nullptr);
   ::raise(SIGTSTP);
-  // Stopped until SIGCONT, whose handler takes the terminal back.
+  // Stopped until SIGCONT, whose handler takes the terminal back. In a
+  // process group without a shell to come back to (orphaned), the system
+  // does not stop it at all: then the terminal is taken back here.
   setHandler(SIGTSTP, onSuspend);
+  if (g.suspended && g.entered) {
+    g.suspended = 0;
+    enterModes();
+    g.redraw = 1;
+    wake();
+  }
   errno = savedErrno;
 }
 
