@@ -16,23 +16,28 @@
 // Clues (values). Every other member of the group is a clue for the
 // answer, in its own spelling with its labels, so that the search writes
 // the labels' abbreviations out when it shows them. A clue is left out when
-// it is the answer itself after folding or holds the answer as a word
-// ("Ruhe und Frieden" for RUHE), when it is a word part ("Deputat..."),
-// when it is longer than 49 characters as shown (abbreviations written
-// out: it would not fit the definition column), or when it holds an
-// abbreviation the list does not know. The program takes any run of
-// letters directly before a dot for an abbreviation, so every such run in
-// a clue must be in the list: a dot that ends a phrase ("Das geht dich
-// nichts an.") is removed, "z.B." becomes "z. B." (the program would
-// otherwise read "zumB." after writing out "z."), and the editorial mark
-// "(Hauptform)" is removed.
+// it gives the answer away (it is the answer after folding or holds it as a
+// word: "Ruhe und Frieden" for RUHE), when it is a word part ("Deputat..."),
+// when it is longer than 49 characters as shown (abbreviations written out:
+// it would not fit the definition column), or when it holds an abbreviation
+// the list does not know. The program takes any run of letters directly
+// before a dot for an abbreviation, so every such run in a clue must be in
+// the list: a dot that ends a phrase ("Das geht dich nichts an.") is
+// removed, and "z.B." becomes "z. B." (the program would otherwise read
+// "zumB." after writing out "z."). The editorial mark "(Hauptform)" is
+// removed too.
 //
 // Merging and order. An answer that stands in several groups gets one
 // entry with the clues of all of them. Its clues are ordered so that every
 // group's best clue comes before any group's second best, and so on: within
-// that, clues without labels first, then the shorter, then by their bytes.
-// Clues that fold to the same text are kept once. At most 8 clues per answer.
-// Nothing depends on hash order or on the order of the lines.
+// that, plain clues first, then those with parentheses, then those without
+// small letters ("PKW": abbreviations and symbols); then the shorter as
+// shown, then by their bytes. Clues that hold the answer as the head or
+// tail of a compound ("Hauskatze" for KATZE; answers of three letters or
+// more) come after all others: they are taken only where nothing better is
+// at hand ("Haifisch" for HAI). Clues that show the same text once folded are
+// kept once. At most 8 clues per answer. Nothing depends on hash order or on
+// the order of the lines.
 //
 // Block budget. All answers of a letter go to one block of at most 65,520
 // bytes; we stop at 65,000. Answers are admitted in this order: 2 to 15
@@ -321,10 +326,27 @@ ClueResult makeClue(std::string_view member, const std::vector<Abbreviation>& ab
 
 namespace {
 
+// How clear a clue is: a plain word or phrase; one with labels or context
+// in parentheses; one without small letters ("PKW", "JVA", "1000"), which
+// is an abbreviation or a symbol itself.
+enum class Clarity { Plain, Labelled, Symbol };
+
+bool isLowerCaseLetter(char c) {
+  uint8_t b = byteOf(c);
+  if (b >= 'a' && b <= 'z') return true;
+  static constexpr std::string_view kUpperAccented = "\x80\x8E\x8F\x90\x92\x99\x9A\xA5";
+  return b >= 128 && isFoldLetter(c) && kUpperAccented.find(c) == std::string_view::npos;
+}
+
+Clarity clarityOf(std::string_view text) {
+  if (std::none_of(text.begin(), text.end(), isLowerCaseLetter)) return Clarity::Symbol;
+  return text.find('(') == std::string_view::npos ? Clarity::Plain : Clarity::Labelled;
+}
+
 struct Member {
   std::optional<std::string> key;
   std::optional<Clue> clue;
-  bool labelled = false;                // has a part in parentheses
+  Clarity clarity = Clarity::Plain;
   std::string folded;                   // of the clue as shown, for merging equal clues
   std::vector<std::string> foldedWords; // of the clue, hyphens both kept and dropped
 };
@@ -340,32 +362,52 @@ struct Answer {
 };
 
 struct Candidate {
+  bool compound;
   size_t rankInGroup;
   const Member* member;
 };
 
 bool clueBefore(const Member& a, const Member& b) {
-  return std::tuple(a.labelled, a.clue->shown.size(), a.clue->text) <
-         std::tuple(b.labelled, b.clue->shown.size(), b.clue->text);
+  return std::tuple(a.clarity, a.clue->shown.size(), a.clue->text) <
+         std::tuple(b.clarity, b.clue->shown.size(), b.clue->text);
 }
 
-bool holdsAnswer(const Member& m, const std::string& key) {
-  if (m.key && *m.key == key) return true;
-  return std::find(m.foldedWords.begin(), m.foldedWords.end(), key) != m.foldedWords.end();
+// How much of the answer a clue gives away: nothing; the answer as the
+// head or tail of a compound ("Hauskatze" for KATZE, "Barthaar" for BART;
+// only for answers of three letters or more); or the answer itself, as the
+// member or as a word of the clue ("Ruhe und Frieden" for RUHE).
+enum class GivesAway { Nothing, Compound, Answer };
+
+GivesAway givesAway(const Member& m, const std::string& key) {
+  if (m.key && *m.key == key) return GivesAway::Answer;
+  GivesAway most = GivesAway::Nothing;
+  for (const std::string& word : m.foldedWords) {
+    if (word == key) return GivesAway::Answer;
+    if (key.size() >= 3 && word.size() > key.size() && (word.starts_with(key) || word.ends_with(key)))
+      most = GivesAway::Compound;
+  }
+  return most;
 }
 
 std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size_t>& groupIndexes,
                                   const std::vector<Group>& groups, size_t maxClues) {
   std::vector<Candidate> candidates;
-  std::vector<const Member*> ofGroup;
+  std::vector<const Member*> ofGroup[2];  // clues that give nothing away, compounds
   for (size_t g : groupIndexes) {
-    ofGroup.clear();
-    for (const Member& m : groups[g].members)
-      if (m.clue && !holdsAnswer(m, key)) ofGroup.push_back(&m);
-    std::sort(ofGroup.begin(), ofGroup.end(), [](const Member* a, const Member* b) { return clueBefore(*a, *b); });
-    for (size_t rank = 0; rank < ofGroup.size(); ++rank) candidates.push_back({rank, ofGroup[rank]});
+    for (auto& list : ofGroup) list.clear();
+    for (const Member& m : groups[g].members) {
+      if (!m.clue) continue;
+      GivesAway away = givesAway(m, key);
+      if (away != GivesAway::Answer) ofGroup[away == GivesAway::Compound].push_back(&m);
+    }
+    for (bool compound : {false, true}) {
+      std::vector<const Member*>& list = ofGroup[compound];
+      std::sort(list.begin(), list.end(), [](const Member* a, const Member* b) { return clueBefore(*a, *b); });
+      for (size_t rank = 0; rank < list.size(); ++rank) candidates.push_back({compound, rank, list[rank]});
+    }
   }
   std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+    if (a.compound != b.compound) return b.compound;
     if (a.rankInGroup != b.rankInGroup) return a.rankInGroup < b.rankInGroup;
     return clueBefore(*a.member, *b.member);
   });
@@ -542,7 +584,7 @@ Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Ab
       const size_t longestClue = std::min(limits.maxClueLength, roomAfterKey);
       ClueResult clue = clueWithin(*text, abbreviations, longestClue);
       if (clue.clue) {
-        m.labelled = clue.clue->text.find('(') != std::string::npos;
+        m.clarity = clarityOf(clue.clue->text);
         m.folded = fold(clue.clue->shown);
         // As stored and as shown: "Bd." is no clue for BAND.
         for (const std::string* form : {&clue.clue->text, &clue.clue->shown}) {

@@ -5,8 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -220,7 +220,10 @@ TEST(ThesaurusConversion, EveryOneWordMemberGetsTheOthersOfItsGroupsAsClues) {
       "Eigenheim;Heim;Haus;Hütte (ugs.)\n"
       "Ruhe;Stille;Ruhe und Frieden\n"
       "PKW;Pkw;Auto;Wagen\n"
-      "Band;Bd.;Buch\n");
+      "Band;Bd.;Buch\n"
+      "Katze;Hauskatze;Katzenvieh;Mieze (ugs.)\n"
+      "Ei;Eizelle\n"
+      "Gefängnis;JVA;Knast (ugs.)\n");
   const std::string& s = c.source;
 
   // Labels stay with the member; the key is the folded word.
@@ -231,11 +234,16 @@ TEST(ThesaurusConversion, EveryOneWordMemberGetsTheOthersOfItsGroupsAsClues) {
   EXPECT_THAT(entryOf(s, "FORTFAHREN"), ElementsAre("FORTFAHREN=abreisen", "=abfliegen", "=abdüsen (ugs.)"));
   // Two groups, one entry: every group's best clue first, "Heim" only once.
   EXPECT_THAT(entryOf(s, "HAUS"), ElementsAre("HAUS=Heim", "=Gebäude", "=Eigenheim", "=Hütte (ugs.)"));
-  EXPECT_THAT(entryOf(s, "HEIM"), ElementsAre("HEIM=Haus", "=Gebäude", "=Eigenheim", "=Hütte (ugs.)"));
-  // No clue holds its own answer, neither as written nor as shown.
+  // No clue gives its answer away, neither as written nor as shown.
   EXPECT_THAT(entryOf(s, "RUHE"), ElementsAre("RUHE=Stille"));
   EXPECT_THAT(entryOf(s, "PKW"), ElementsAre("PKW=Auto", "=Wagen"));
-  EXPECT_THAT(entryOf(s, "AUTO"), ElementsAre("AUTO=PKW", "=Wagen"));
+  EXPECT_THAT(entryOf(s, "AUTO"), ElementsAre("AUTO=Pkw", "=Wagen"));  // "PKW" folds the same, and comes after it
+  EXPECT_THAT(entryOf(s, "WAGEN"), ElementsAre("WAGEN=Pkw", "=Auto"));
+  EXPECT_THAT(entryOf(s, "GEFAENGNIS"), ElementsAre("GEFAENGNIS=Knast (ugs.)", "=JVA"));
+  // Compounds with the answer come last, and only for want of better.
+  EXPECT_THAT(entryOf(s, "KATZE"), ElementsAre("KATZE=Mieze (ugs.)", "=Hauskatze", "=Katzenvieh"));
+  EXPECT_THAT(entryOf(s, "HEIM"), ElementsAre("HEIM=Haus", "=Gebäude", "=Hütte (ugs.)", "=Eigenheim"));
+  EXPECT_THAT(entryOf(s, "EI"), ElementsAre("EI=Eizelle"));  // too short to tell a compound
   EXPECT_THAT(entryOf(s, "BAND"), ElementsAre("BAND=Buch"));
   EXPECT_THAT(entryOf(s, "BUCH"), ElementsAre("BUCH=Band"));  // "Bd." shows the same
   EXPECT_THAT(entryOf(s, "FRIEDEN"), IsEmpty());
