@@ -1,9 +1,11 @@
 // What a search through the whole dictionary costs, against the least any
 // search must pay: reading, unscrambling and splitting the same 26 blocks.
 //
-// SearchAgainstFloor runs both in every iteration, one after the other, and
-// reports their ratio (counter "ratio"); the word search must stay within
-// three times the floor. The other benchmarks time each part on its own.
+// WordSearchAgainstFloor runs both in every iteration, one after the other,
+// and reports their ratio (counter "ratio"); the word search must stay
+// within three times the floor. TermSearchAgainstFloor does the same for a
+// search by term, which folds nearly every key. The other benchmarks time
+// each part on its own.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -80,15 +82,24 @@ class CountingListener : public dictionary::SearchListener {
   size_t hits = 0;
 };
 
-// The word search for ?AUS: the leading '?' takes it through all 26 blocks.
-size_t searchAllBlocks(Program& program) {
-  bool valid = false;
-  const dictionary::SearchQuery query = dictionary::makeWordQuery(program, "?AUS", valid);
+size_t hitsOf(Program& program, const dictionary::SearchQuery& query) {
   CountingListener listener;
   dictionary::searchDictionary(program, query, listener);
   return listener.hits;
 }
 
+// The word search for ?AUS: the leading '?' takes it through all 26 blocks.
+size_t searchAllBlocks(Program& program) {
+  bool valid = false;
+  return hitsOf(program, dictionary::makeWordQuery(program, "?AUS", valid));
+}
+
+// The term search for *haus: every key that fits the lengths is folded.
+size_t searchTermsInAllBlocks(Program& program) {
+  return hitsOf(program, dictionary::makeTermQuery(program, "*haus"));
+}
+
+template <size_t (*runSearchOf)(Program&)>
 void SearchAgainstFloor(benchmark::State& state) {
   Program& program = shippedDictionary().program;
   Clock::duration floor{}, search{};
@@ -97,7 +108,7 @@ void SearchAgainstFloor(benchmark::State& state) {
     const auto start = Clock::now();
     benchmark::DoNotOptimize(readAndSplitAll(program));
     const auto middle = Clock::now();
-    hits = searchAllBlocks(program);
+    hits = runSearchOf(program);
     benchmark::DoNotOptimize(hits);
     const auto end = Clock::now();
     floor += middle - start;
@@ -111,7 +122,12 @@ void SearchAgainstFloor(benchmark::State& state) {
   state.counters["ratio"] = searchMs / floorMs;
   state.counters["hits"] = static_cast<double>(hits);
 }
-BENCHMARK(SearchAgainstFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchAgainstFloor<searchAllBlocks>)
+    ->Name("WordSearchAgainstFloor")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchAgainstFloor<searchTermsInAllBlocks>)
+    ->Name("TermSearchAgainstFloor")
+    ->Unit(benchmark::kMillisecond);
 
 void ReadAndSplitFloor(benchmark::State& state) {
   Program& program = shippedDictionary().program;

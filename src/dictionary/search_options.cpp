@@ -81,8 +81,11 @@ void validateSearchOptions(Program& program) {
   ShortText& setting = program.settings.optionsSetting;
   if (setting.size() > kOptionCount) setting.resize(kOptionCount);
   while (setting.size() < kOptionCount) setting.push_back(kDefaults[setting.size()]);
-  for (size_t i = 0; i < kOptionCount; ++i)
-    if (setting[i] < kLowerBounds[i] || setting[i] > kUpperBounds[i]) setting[i] = kDefaults[i];
+  // Compared as codes: a character above 127 is above every bound.
+  for (size_t i = 0; i < kOptionCount; ++i) {
+    const uint8_t code = byteOf(setting[i]);
+    if (code < byteOf(kLowerBounds[i]) || code > byteOf(kUpperBounds[i])) setting[i] = kDefaults[i];
+  }
   program.options.minLength = static_cast<int16_t>(setting[1] - kLengthBase);
   program.options.maxLength = static_cast<int16_t>(setting[2] - kLengthBase);
 }

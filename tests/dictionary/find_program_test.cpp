@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,11 @@ struct Outcome {
   std::string err;
   friend bool operator==(const Outcome&, const Outcome&) = default;
 };
+
+std::ostream& operator<<(std::ostream& os, const Outcome& outcome) {
+  return os << "exit " << outcome.code << ", error output \"" << outcome.err << "\", output \""
+            << outcome.out.substr(0, 300) << (outcome.out.size() > 300 ? "...\"" : "\"");
+}
 
 std::string shellQuoted(const std::string& argument) {
   std::string quoted = "'";

@@ -35,6 +35,7 @@ TEST(ValidateSearchOptions, CutsExtendsAndRepairsPositionByPosition) {
       {"31N-extra", "31N", 1, 30},
       {"0 O", "41N", 1, 30},      // each below or above its bound
       {"1NN", "1NN", 30, 30},
+      {"\x84\x84\x84", "41N", 1, 30},  // above every bound, not below
   };
   for (const ValidateCase& c : cases) {
     TestProgram t;
