@@ -33,7 +33,9 @@ State g;
 // Alternate screen, no autowrap (the renderer places every cell itself),
 // cursor shown, plain colours, cleared.
 constexpr char kEnterSequence[] = "\x1b[?1049h\x1b[?7l\x1b[?25h\x1b[0m\x1b[H\x1b[2J";
-constexpr char kLeaveSequence[] = "\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
+// The screen is cleared before it is left, for terminals without an
+// alternate screen (the Linux console): there the frame would stay behind.
+constexpr char kLeaveSequence[] = "\x1b[0m\x1b[H\x1b[2J\x1b[?7h\x1b[?25h\x1b[?1049l";
 
 bool writeRaw(int fd, const char* data, size_t length) {
   while (length > 0) {
