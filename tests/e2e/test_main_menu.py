@@ -53,10 +53,12 @@ class MainMenu(unittest.TestCase):
     def test_control_keys_only_beep(self):
         self.to_menu()
         before = self.term.bells()
-        # Ctrl+C, Ctrl+S, Ctrl+Q, Ctrl+Z, Ctrl+\: no signal, no flow control.
-        for key in ("\x03", "\x13", "\x11", "\x1a", "\x1c"):
+        # Ctrl+C, Ctrl+S, Ctrl+Q, Ctrl+Z, Ctrl+\, Ctrl+V, Ctrl+O: no signal,
+        # no flow control, no line-editing escape.
+        keys = ("\x03", "\x13", "\x11", "\x1a", "\x1c", "\x16", "\x0f")
+        for key in keys:
             self.term.type(key)
-        self.term.wait_for(lambda: self.term.bells() >= before + 5, "five beeps")
+        self.term.wait_for(lambda: self.term.bells() >= before + len(keys), "a beep for each")
         e2e.wait_for_menu(self.term)
         self.assertTrue(self.term.child.isalive())
         # Output still flows after Ctrl+S: the menu answers the next key.
