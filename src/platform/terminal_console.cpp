@@ -120,8 +120,9 @@ void TerminalConsole::presentNow() {
 void TerminalConsole::present() {
   if (restored_) return;
   // Output shown at once must also follow a resize at once.
-  if (session::takeResized() || session::takeRedrawNeeded()) {
-    renderer_.invalidate();
+  bool resized = session::takeResized();
+  bool redraw = session::takeRedrawNeeded();
+  if (resized || redraw) {
     checkSize();
     return;
   }
