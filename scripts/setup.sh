@@ -7,7 +7,7 @@ QUIBLOX_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   openthesaurus-de-text
-  python3 python3-pexpect python3-pyte
+  python3 python3-pexpect python3-pyte tmux
 )
 
 quiblox_install_packages() {
