@@ -224,3 +224,13 @@ def wait_for_menu(term):
 def wait_for_title_page(term):
     term.wait_for(lambda: term.row(25).startswith(KEY_PROMPT) and TITLE not in term.row(1),
                   "the title page")
+
+
+def leave_program(term):
+    """V at the main menu, the title page once more, a key: the program
+    ends. Returns its exit status."""
+    term.type("v")
+    wait_for_title_page(term)
+    term.type(" ")
+    status, _ = term.wait_exit()
+    return status

@@ -19,11 +19,7 @@ class MainMenu(unittest.TestCase):
         e2e.wait_for_menu(self.term)
 
     def leave(self):
-        self.term.type("v")
-        e2e.wait_for_title_page(self.term)
-        self.term.type(" ")
-        status, _ = self.term.wait_exit()
-        self.assertEqual(status, 0)
+        self.assertEqual(e2e.leave_program(self.term), 0)
         self.assertEqual(self.work.read("status"), "0")
         self.assertEqual(self.work.read("after"), self.work.read("before"),
                          "terminal modes not restored")
@@ -92,11 +88,7 @@ class LargerTerminal(unittest.TestCase):
             self.assertEqual(term.screen.display[n - 1][80:].strip(), "", "right of row %d" % n)
         for n in range(26, 31):
             self.assertEqual(term.row(n), "", "row %d below the frame" % n)
-        term.type("v")
-        e2e.wait_for_title_page(term)
-        term.type(" ")
-        status, _ = term.wait_exit()
-        self.assertEqual(status, 0)
+        self.assertEqual(e2e.leave_program(term), 0)
 
 
 if __name__ == "__main__":

@@ -62,11 +62,7 @@ class SmallTerminal(unittest.TestCase):
         e2e.wait_for_title_page(term)
         term.type(" ")
         e2e.wait_for_menu(term)
-        term.type("v")
-        e2e.wait_for_title_page(term)
-        term.type(" ")
-        status, _ = term.wait_exit()
-        self.assertEqual(status, 0)
+        self.assertEqual(e2e.leave_program(term), 0)
 
     def test_too_small_for_good(self):
         term = e2e.Terminal(e2e.BINARY, columns=80, rows=24, cwd=self.work.path)
@@ -92,11 +88,7 @@ class SmallTerminal(unittest.TestCase):
         term.resize(80, 25)
         e2e.wait_for_menu(term)
         self.assertTrue(term.child.isalive())
-        term.type("v")
-        e2e.wait_for_title_page(term)
-        term.type(" ")
-        status, _ = term.wait_exit()
-        self.assertEqual(status, 0)
+        self.assertEqual(e2e.leave_program(term), 0)
 
 
 if __name__ == "__main__":
