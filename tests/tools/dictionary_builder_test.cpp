@@ -8,7 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "dictionary/abbreviations.h"
+#include "dictionary/dictionary.h"
+#include "platform/cp437.h"
+#include "shell/program.h"
 #include "shell/text.h"
+#include "support/fixture_dictionary.h"
+#include "support/test_program.h"
 
 namespace quiblox::dictbuild {
 namespace {
@@ -249,7 +255,7 @@ TEST(DictionaryBuilder, AssembleRefusesAnOversizedRawBlock) {
 // The sample dictionary shipped in data/: it must compile cleanly, fill
 // every letter, and use no abbreviation its list lacks (a search would stop
 // on it and report it missing).
-TEST(SampleDictionary, CompilesWithoutWarningsAndKnowsEveryAbbreviationItUses) {
+TEST(SampleDictionary, CompilesWithoutWarningsAndShowsEveryAbbreviationWrittenOut) {
   std::ifstream in(QUIBLOX_SOURCE_DIR "/data/sample_dictionary.txt", std::ios::binary);
   ASSERT_TRUE(in);
   std::ostringstream text;
@@ -260,20 +266,23 @@ TEST(SampleDictionary, CompilesWithoutWarningsAndKnowsEveryAbbreviationItUses) {
   for (int i = 1; i < kBlockCount; ++i) EXPECT_FALSE(blockEntries(built, i).empty()) << "block " << i;
   EXPECT_GT(blockEntries(built, kBlockH).size(), 100u) << "enough entries for progress dots";
 
-  std::set<std::string> known;
-  for (const std::string& record : blockEntries(built, 0)) {
-    size_t equals = record.find('=');
-    known.insert(equals == std::string::npos ? record.substr(0, record.find('.') + 1)
-                                             : record.substr(0, equals));
-  }
+  // Every entry as a search shows it, abbreviations written out by the
+  // program itself: no run of letters before a dot may be left over, or the
+  // screen shows an unknown abbreviation, or one half written out (two
+  // abbreviations without a blank between them, as in "z.B.", show as
+  // "zumB.").
+  testing::TempDir dir;
+  testing::TestProgram test;
+  testing::openFixtureDictionary(test.program, dir, text.str());
   for (int i = 1; i < kBlockCount; ++i) {
-    for (const std::string& entry : blockEntries(built, i)) {
-      for (size_t dot = entry.find('.'); dot != std::string::npos; dot = entry.find('.', dot + 1)) {
-        size_t start = dot;
-        while (start > 0 && isCapital(foldChar(static_cast<uint8_t>(entry[start - 1])))) --start;
-        if (start == dot) continue;
-        EXPECT_TRUE(known.count(entry.substr(start, dot + 1 - start)))
-            << entry.substr(start, dot + 1 - start) << " in " << entry;
+    dictionary::readBlock(test.program, test.program.dictionary.blockDirectory[i]);
+    for (ShortText entry = dictionary::nextEntry(test.program); !entry.empty();
+         entry = dictionary::nextEntry(test.program)) {
+      ShortText shown = entry;
+      dictionary::expandAbbreviations(test.program, shown);
+      for (size_t dot = shown.find('.'); dot != std::string::npos; dot = shown.find('.', dot + 1)) {
+        EXPECT_FALSE(dot > 0 && isCapital(foldChar(byteOf(shown[dot - 1]))))
+            << cp437::toUtf8(entry) << " shows as " << cp437::toUtf8(shown);
       }
     }
   }
