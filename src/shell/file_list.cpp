@@ -60,11 +60,12 @@ class ColumnWriter {
 ShortText makeFilePattern(std::string_view name) {
   ShortText pattern(name.substr(0, kShortTextMax));
   const size_t separator = pattern.find_last_of("\\/:");
-  const size_t dot = pattern.find('.');
   // Base name starts just after the last separator (or at the start).
   const size_t baseStart = separator == ShortText::npos ? 0 : separator + 1;
-  if (dot != ShortText::npos && (separator == ShortText::npos || dot > separator))
-    pattern.erase(baseStart, dot - baseStart);
+  // The extension begins at the first dot of the file name itself: a dot in
+  // a directory's name (".\X", "C:\A.B\X.KXD") is no extension.
+  const size_t dot = pattern.find('.', baseStart);
+  if (dot != ShortText::npos) pattern.erase(baseStart, dot - baseStart);
   pattern.insert(baseStart, 1, '*');
   if (pattern.size() > kShortTextMax) pattern.resize(kShortTextMax);
   return pattern;

@@ -27,6 +27,8 @@ TEST(MakeFilePattern, KeepsDirectoryAndExtension) {
       {"A:PUZ.EBR", "A:*.EBR"},
       {"DIR/SUB/X.KXF", "DIR/SUB/*.KXF"},
       {".\\X", ".\\*X"},  // the dot in the directory part is not an extension
+      {"C:\\A.B\\PUZ1.KXD", "C:\\A.B\\*.KXD"},  // nor does it hide the file's own
+      {"/home/ich/.raetsel/puz1.kxl", "/home/ich/.raetsel/*.kxl"},
       {"X.Y.Z", "*.Y.Z"},
       {"C:\\", "C:\\*"},
   };
