@@ -23,9 +23,14 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     if (joined.size() > kJoinedMax) joined.resize(kJoinedMax);
   }
   upperCaseText(joined);
-  if (const size_t at = joined.find("/B "); at != ShortText::npos) {
-    joined.erase(at, 3);
-    result.biosSwitch = true;
+  // The switch is a word of its own: a directory such as /MNT/B, whose
+  // separators are slashes here, ends in "/B " too and must stay whole.
+  for (size_t at = joined.find("/B "); at != ShortText::npos; at = joined.find("/B ", at + 1)) {
+    if (at == 0 || joined[at - 1] == ' ') {
+      joined.erase(at, 3);
+      result.biosSwitch = true;
+      break;
+    }
   }
   trimText(joined);
   if (const size_t blank = joined.find(' '); blank != ShortText::npos) {

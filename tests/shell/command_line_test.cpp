@@ -27,7 +27,11 @@ TEST(ParseCommandLine, GivesTwoPrefixesAndTheBiosSwitch) {
       {{"/B", "a"}, "A:", "A:", true},
       {{"a", "/b", "b"}, "A:", "B:", true},
       {{"a", "/b"}, "A:", "A:", true},
-      {{"a/b"}, "A:", "A:", true},  // "/B " found inside the joined text
+      {{"a", "/b", "/b"}, "A:", "/B\\", true},  // only the first one is the switch
+      // A directory that ends in "/b" is no switch.
+      {{"/mnt/b"}, "/MNT/B\\", "/MNT/B\\", false},
+      {{"/mnt/b", "/b"}, "/MNT/B\\", "/MNT/B\\", true},
+      {{"a/b"}, "A/B\\", "A/B\\", false},
       {{"/bx"}, "/BX\\", "/BX\\", false},
       {{"a", "b", "c"}, "A:", "B C\\", false},  // the rest stays in the second prefix
       {{"  a  "}, "A:", "A:", false},
