@@ -174,6 +174,9 @@ TEST_F(ShippedHelpTest, PagesWithAFixedShapeForTheirCaller) {
   // The fill-in display counts two lines for page L after "Jedes Wort darf ".
   EXPECT_EQ(lineEnds(pageText('L')), 2);
   EXPECT_EQ(pageText('L').front(), ' ');
+  // Page J follows the echoed answer to "Alle Buchstaben auf 0 Punkte setzen
+  // (J/N) ? ", which ends without a line end: the page must begin a line.
+  EXPECT_EQ(pageText('J').substr(0, 2), "\r\n");
   // The options page shows the current values where its 0xF9 stands.
   EXPECT_NE(pageText('Q').find('\xF9'), std::string::npos);
   // The title page names the program and its version.
