@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/cp437.h"
-#include "shell/text.h"
+#include "base/text.h"
 
 namespace quiblox::dictbuild {
 namespace {

@@ -68,7 +68,7 @@
 #include <tuple>
 
 #include "platform/cp437.h"
-#include "shell/text.h"
+#include "base/text.h"
 
 namespace quiblox::thesaurus {
 namespace {

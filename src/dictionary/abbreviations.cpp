@@ -8,7 +8,7 @@
 #include "dictionary/dictionary.h"
 #include "shell/input.h"
 #include "shell/program.h"
-#include "shell/text.h"
+#include "base/text.h"
 
 namespace quiblox::dictionary {
 

@@ -8,7 +8,7 @@
 
 #include "dictionary/block_format.h"
 #include "platform/dos_files.h"
-#include "shell/short_text.h"
+#include "base/short_text.h"
 
 namespace quiblox {
 struct Program;

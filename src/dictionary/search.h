@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/short_text.h"
+#include "base/short_text.h"
 
 namespace quiblox {
 struct Program;

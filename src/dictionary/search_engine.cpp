@@ -6,7 +6,7 @@
 #include "dictionary/dictionary.h"
 #include "dictionary/search_options.h"
 #include "shell/program.h"
-#include "shell/text.h"
+#include "base/text.h"
 
 namespace quiblox::dictionary {
 

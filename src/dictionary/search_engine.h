@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/short_text.h"
+#include "base/short_text.h"
 
 namespace quiblox {
 struct Program;

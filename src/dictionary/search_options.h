@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/short_text.h"
+#include "base/short_text.h"
 
 namespace quiblox {
 struct Program;

@@ -7,7 +7,7 @@
 #include "printer/settings.h"
 #include "shell/input.h"
 #include "shell/program.h"
-#include "shell/text.h"
+#include "base/text.h"
 
 namespace quiblox::printer {
 namespace {

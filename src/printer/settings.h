@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "shell/short_text.h"
+#include "base/short_text.h"
 
 namespace quiblox {
 struct Program;

@@ -6,7 +6,7 @@
 #include "platform/dos_files.h"
 #include "shell/input.h"
 #include "shell/program.h"
-#include "shell/text.h"
+#include "base/text.h"
 
 namespace quiblox {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "shell/short_text.h"
+#include "base/short_text.h"
 
 namespace quiblox {
 

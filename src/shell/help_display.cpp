@@ -4,7 +4,7 @@
 #include "shell/help.h"
 #include "shell/input.h"
 #include "shell/program.h"
-#include "shell/text.h"
+#include "base/text.h"
 
 namespace quiblox {
 namespace {

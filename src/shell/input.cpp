@@ -9,7 +9,7 @@
 
 #include "platform/keys.h"
 #include "shell/program.h"
-#include "shell/text.h"
+#include "base/text.h"
 
 namespace quiblox {
 namespace {

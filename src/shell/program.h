@@ -12,7 +12,7 @@
 #include "platform/heap_budget.h"
 #include "printer/settings.h"
 #include "shell/help.h"
-#include "shell/short_text.h"
+#include "base/short_text.h"
 
 namespace quiblox {
 

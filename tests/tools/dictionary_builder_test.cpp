@@ -12,7 +12,7 @@
 #include "dictionary/dictionary.h"
 #include "platform/cp437.h"
 #include "shell/program.h"
-#include "shell/text.h"
+#include "base/text.h"
 #include "support/fixture_dictionary.h"
 #include "support/test_program.h"
 

@@ -1,7 +1,7 @@
 // Text utilities on CP437 texts. The dictionary search, the abbreviation
 // routines and the fill-in builder decide which entries count as equal by
 // these rules, so they must stay exactly as they are.
-#include "shell/text.h"
+#include "base/text.h"
 
 #include <algorithm>
 #include <array>

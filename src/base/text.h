@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "shell/short_text.h"
+#include "base/short_text.h"
 
 namespace quiblox {
 
