@@ -21,7 +21,7 @@
 #include "platform/memory_console.h"
 #include "printer/settings.h"
 #include "shell/program.h"
-#include "shell/text.h"
+#include "base/text.h"
 
 namespace quiblox {
 namespace {
