@@ -1,0 +1,109 @@
+// The clues of a puzzle: two singly linked lists of Definition nodes, one
+// for the words across and one for the words down. A node is tied to a word
+// only by its text and its place among the nodes with the same word (see
+// word_occurrences.h), never by a grid position.
+//
+// Nodes are counted against the program's heap budget when one is given,
+// so that a definitions file with a million entries runs out of budget
+// (append gives false) instead of out of memory.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "base/short_text.h"
+#include "platform/heap_budget.h"
+
+namespace quiblox::editor {
+
+inline constexpr size_t kDefinitionWordMax = 30;
+inline constexpr size_t kDefinitionTextMax = 50;
+
+struct Definition {
+  std::unique_ptr<Definition> next;  // the next node of the same list
+  bool used = false;  // marks nodes already paired by the finished-puzzle output
+  ShortText word;     // at most 30 capitals
+  ShortText text;     // at most 50 characters
+};
+
+// What one node costs of the heap budget: the node with room for its
+// longest word and text.
+inline constexpr size_t kDefinitionNodeCost =
+    sizeof(Definition) + kDefinitionWordMax + kDefinitionTextMax;
+
+class DefinitionList {
+ public:
+  explicit DefinitionList(platform::HeapBudget* budget = nullptr) : budget_(budget) {}
+  DefinitionList(const DefinitionList&) = delete;
+  DefinitionList& operator=(const DefinitionList&) = delete;
+  DefinitionList(DefinitionList&& other) noexcept;
+  DefinitionList& operator=(DefinitionList&& other) noexcept;
+  ~DefinitionList() { clear(); }
+
+  // Appends a node (`used` false), cutting word and text to 30 and 50
+  // characters. False, and nothing appended, when the budget is exhausted.
+  bool append(std::string_view word, std::string_view text);
+
+  // Frees every node.
+  void clear();
+
+  bool empty() const { return head_ == nullptr; }
+  size_t size() const { return size_; }
+  Definition* head() { return head_.get(); }
+  const Definition* head() const { return head_.get(); }
+
+  // The n-th node (0-based) in list order, or nullptr.
+  Definition* nodeAt(size_t index);
+  const Definition* nodeAt(size_t index) const;
+
+  // Keeps exactly the nodes at the given 0-based indices, in that order,
+  // and frees all others. Each index at most once; indices out of range are
+  // ignored. Returns the freed nodes' words and texts, in list order.
+  struct Removed {
+    ShortText word;
+    ShortText text;
+    friend bool operator==(const Removed&, const Removed&) = default;
+  };
+  std::vector<Removed> keepInOrder(std::span<const size_t> indices);
+
+  void swap(DefinitionList& other) noexcept;
+
+  template <typename Node>
+  class Iterator {
+   public:
+    using difference_type = std::ptrdiff_t;
+    using value_type = Definition;
+    Iterator() = default;
+    explicit Iterator(Node* node) : node_(node) {}
+    Node& operator*() const { return *node_; }
+    Node* operator->() const { return node_; }
+    Iterator& operator++() {
+      node_ = node_->next.get();
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator old = *this;
+      ++*this;
+      return old;
+    }
+    friend bool operator==(const Iterator&, const Iterator&) = default;
+
+   private:
+    Node* node_ = nullptr;
+  };
+  Iterator<Definition> begin() { return Iterator<Definition>(head_.get()); }
+  Iterator<Definition> end() { return Iterator<Definition>(); }
+  Iterator<const Definition> begin() const { return Iterator<const Definition>(head_.get()); }
+  Iterator<const Definition> end() const { return Iterator<const Definition>(); }
+
+ private:
+  std::unique_ptr<Definition> head_;
+  Definition* tail_ = nullptr;
+  size_t size_ = 0;
+  platform::HeapBudget* budget_ = nullptr;
+};
+
+}  // namespace quiblox::editor
