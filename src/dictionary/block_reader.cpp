@@ -23,6 +23,17 @@ std::string_view entryText(const BlockReader& reader, size_t position) {
 
 }  // namespace
 
+void openDictionaryBytes(Dictionary& dictionary, std::string firstFile, std::string secondFile) {
+  BlockReader& reader = dictionary.reader;
+  reader.files[0].openBytes(std::move(firstFile));
+  reader.files[1].openBytes(std::move(secondFile));
+  if (reader.buffer.size() < kBlockBufferSize) reader.buffer.assign(kBlockBufferSize, 0);
+  reader.cacheKey = BlockDescriptor{};
+  reader.dataLength = 0;
+  reader.readPosition = 0;
+  reader.entryStart = 0;
+}
+
 void readBlock(Program& program, const BlockDescriptor& block) {
   BlockReader& reader = program.dictionary.reader;
   reader.readPosition = 0;

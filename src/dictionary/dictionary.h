@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "dictionary/block_format.h"
@@ -45,6 +46,12 @@ struct Dictionary {
 // The directory of the dictionary files shipped with the program, written
 // by the build.
 const BlockDirectory& defaultBlockDirectory();
+
+// The two dictionary files given as their bytes instead of opened from
+// paths: the block reader and the abbreviation loader then read from
+// memory. Forgets the cached block and takes the block buffer if it is not
+// there yet (outside the heap budget: for tests and fuzz targets).
+void openDictionaryBytes(Dictionary& dictionary, std::string firstFile, std::string secondFile);
 
 void readBlock(Program& program, const BlockDescriptor& block);
 ShortText nextEntry(Program& program);

@@ -157,8 +157,11 @@ fs::path resolveDosPath(std::string_view dosName) {
   return result;
 }
 
-BinaryFile::BinaryFile(BinaryFile&& other) noexcept : fd_(other.fd_), reads_(other.reads_) {
+BinaryFile::BinaryFile(BinaryFile&& other) noexcept
+    : fd_(other.fd_), reads_(other.reads_), inMemory_(other.inMemory_),
+      bytes_(std::move(other.bytes_)) {
   other.fd_ = -1;
+  other.inMemory_ = false;
 }
 
 BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
@@ -166,7 +169,10 @@ BinaryFile& BinaryFile::operator=(BinaryFile&& other) noexcept {
     close();
     fd_ = other.fd_;
     reads_ = other.reads_;
+    inMemory_ = other.inMemory_;
+    bytes_ = std::move(other.bytes_);
     other.fd_ = -1;
+    other.inMemory_ = false;
   }
   return *this;
 }
@@ -181,7 +187,20 @@ int BinaryFile::open(std::string_view dosName) {
   return 0;
 }
 
+void BinaryFile::openBytes(std::string bytes) {
+  close();
+  bytes_ = std::move(bytes);
+  inMemory_ = true;
+}
+
 long BinaryFile::readAt(uint64_t offset, void* buffer, size_t length) {
+  if (inMemory_) {
+    ++reads_;
+    if (offset >= bytes_.size()) return 0;
+    size_t got = std::min(length, bytes_.size() - static_cast<size_t>(offset));
+    std::copy_n(bytes_.data() + offset, got, static_cast<char*>(buffer));
+    return static_cast<long>(got);
+  }
   if (fd_ < 0) return -1;
   ++reads_;
   size_t done = 0;
@@ -199,6 +218,8 @@ long BinaryFile::readAt(uint64_t offset, void* buffer, size_t length) {
 }
 
 int BinaryFile::close() {
+  inMemory_ = false;
+  bytes_.clear();
   if (fd_ < 0) return 0;
   int rc = ::close(fd_);
   fd_ = -1;
@@ -241,6 +262,12 @@ int TextReader::open(std::string_view dosName) {
   data_.resize(std::min(data_.size(), data_.find('\x1a')));
   open_ = true;
   return 0;
+}
+
+void TextReader::openBytes(std::string_view bytes) {
+  data_.assign(bytes.substr(0, bytes.find('\x1a')));
+  position_ = 0;
+  open_ = true;
 }
 
 bool TextReader::atEnd() const { return !open_ || position_ >= data_.size(); }

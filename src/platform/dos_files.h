@@ -54,7 +54,10 @@ class BinaryFile {
   ~BinaryFile();
 
   int open(std::string_view dosName);  // I/O result
-  bool isOpen() const { return fd_ >= 0; }
+  // The same reads served from bytes in memory instead of a file on disk
+  // (tests and fuzz targets reach the readers through this).
+  void openBytes(std::string bytes);
+  bool isOpen() const { return fd_ >= 0 || inMemory_; }
   // Reads up to `length` bytes at `offset`; returns the bytes read or -1.
   long readAt(uint64_t offset, void* buffer, size_t length);
   int close();  // I/O result
@@ -64,6 +67,8 @@ class BinaryFile {
  private:
   int fd_ = -1;
   int reads_ = 0;
+  bool inMemory_ = false;
+  std::string bytes_;
 };
 
 // Reads a whole file of at most maxBytes into out; returns the I/O result.
@@ -76,6 +81,8 @@ int readFilePrefix(std::string_view dosName, size_t maxBytes, std::string& out);
 class TextReader {
  public:
   int open(std::string_view dosName);  // I/O result
+  // The file's bytes given directly, read with the same rules.
+  void openBytes(std::string_view bytes);
   bool atEnd() const;
   // The next line without its line end (CP437 bytes); false at the end.
   bool readLine(std::string& line);

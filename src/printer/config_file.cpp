@@ -67,6 +67,11 @@ size_t splitColumn(const std::string& line) {
 
 void emitPhysicalLine(Program& program, const std::string& line, SettingLineTarget& target) {
   auto& console = program.console;
+  if (target.text) {
+    *target.text += line;
+    *target.text += "\r\n";
+    return;
+  }
   if (target.file) {
     if (target.file->writeLine(line) != 0) console.writeLine("Schreibfehler!");
     return;
@@ -83,13 +88,9 @@ void emitPhysicalLine(Program& program, const std::string& line, SettingLineTarg
   }
 }
 
-}  // namespace
-
-void readConfiguration(Program& program) {
+// The setting lines of an opened file, one after the other.
+void readSettingLines(Program& program, platform::TextReader& reader) {
   Settings& settings = program.settings;
-  platform::TextReader reader;
-  if (reader.open(configPath(program)) != 0) return;
-
   std::string line, next;
   while (reader.readLine(line)) {
     cutJoined(line);
@@ -122,6 +123,34 @@ void readConfiguration(Program& program) {
   reader.close();
 }
 
+// Every setting line in the writer's order, to the target.
+void writeSettingLines(Program& program, SettingLineTarget& target) {
+  Settings& settings = program.settings;
+  for (const SettingKey& entry : kKeys) {
+    if (target.aborted) break;
+    if (entry.text) {
+      settings.settingLine = entry.field(settings);
+    } else {
+      formatByteList(settings, entry.field(settings));
+    }
+    writeSettingLine(program, entry.key, target);
+  }
+}
+
+}  // namespace
+
+void readConfiguration(Program& program) {
+  platform::TextReader reader;
+  if (reader.open(configPath(program)) != 0) return;
+  readSettingLines(program, reader);
+}
+
+void readConfigurationBytes(Program& program, std::string_view bytes) {
+  platform::TextReader reader;
+  reader.openBytes(bytes);
+  readSettingLines(program, reader);
+}
+
 void writeSettingLine(Program& program, std::string_view key, SettingLineTarget& target) {
   std::string line = std::string(key) + ": " + program.settings.settingLine;
   // A text value ending in '\' would swallow the next key's line when the
@@ -145,7 +174,6 @@ void writeSettingLine(Program& program, std::string_view key) {
 }
 
 void writeConfiguration(Program& program, bool toFile) {
-  Settings& settings = program.settings;
   auto& console = program.console;
   platform::TextWriter writer;
   SettingLineTarget target;
@@ -158,16 +186,16 @@ void writeConfiguration(Program& program, bool toFile) {
     }
     target.file = &writer;
   }
-  for (const SettingKey& entry : kKeys) {
-    if (target.aborted) break;
-    if (entry.text) {
-      settings.settingLine = entry.field(settings);
-    } else {
-      formatByteList(settings, entry.field(settings));
-    }
-    writeSettingLine(program, entry.key, target);
-  }
+  writeSettingLines(program, target);
   if (toFile && writer.close() != 0) console.writeLine("Schlie\xE1" "fehler!");
+}
+
+std::string configurationBytes(Program& program) {
+  std::string text;
+  SettingLineTarget target;
+  target.text = &text;
+  writeSettingLines(program, target);
+  return text;
 }
 
 }  // namespace quiblox::printer

@@ -2,6 +2,7 @@
 // file is written or listed.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/dos_files.h"
@@ -12,11 +13,12 @@ struct Program;
 
 namespace quiblox::printer {
 
-// The file to write to, or none to list on the screen; a listing pauses
-// after every 24 lines and stops when the user answers the pause with the
-// abort key.
+// The file to write to, the text to append the file's lines to, or
+// neither to list on the screen; a listing pauses after every 24 lines and
+// stops when the user answers the pause with the abort key.
 struct SettingLineTarget {
   platform::TextWriter* file = nullptr;
+  std::string* text = nullptr;
   int screenLines = 0;
   bool aborted = false;
 };

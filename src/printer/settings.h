@@ -2,6 +2,7 @@
 // the printer control strings, with the file "QUIBLOX.CFG".
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "base/short_text.h"
@@ -32,7 +33,11 @@ struct Settings {
 
 void setDefaultSettings(Settings& settings);
 void readConfiguration(Program& program);
+// The same from the file's bytes.
+void readConfigurationBytes(Program& program, std::string_view bytes);
 void writeConfiguration(Program& program, bool toFile);
+// The bytes writeConfiguration puts into the file.
+std::string configurationBytes(Program& program);
 void parseByteList(Program& program, ByteString& field);
 void parseTextSetting(Settings& settings, ShortText& field);
 void formatByteList(Settings& settings, const ByteString& field);

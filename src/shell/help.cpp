@@ -20,46 +20,53 @@ void forgetPages(HelpText& help) {
 }  // namespace
 
 int16_t loadHelpFile(Program& program, std::string_view path) {
-  HelpText& help = program.help;
-  auto& console = program.console;
   // A second load must never leave page starts pointing into the old text.
-  forgetPages(help);
+  forgetPages(program.help);
 
   platform::BinaryFile file;
   int openResult = file.open(path);
   if (openResult != 0) {
-    console.write(path);
-    console.writeLine(" nicht gefunden.");
+    program.console.write(path);
+    program.console.writeLine(" nicht gefunden.");
     return static_cast<int16_t>(openResult);
   }
+  // One byte more than the block holds tells a file that fills it from one
+  // that goes on beyond it.
+  std::string bytes(HelpText::kCapacity, '\0');
+  long got = file.readAt(0, bytes.data(), bytes.size());
+  file.close();
+  // A failed read is treated like an empty file: there is nothing to show.
+  bytes.resize(got > 0 ? static_cast<size_t>(got) : 0);
+  return loadHelpBytes(program, path, bytes);
+}
+
+int16_t loadHelpBytes(Program& program, std::string_view path, std::string_view bytes) {
+  HelpText& help = program.help;
+  auto& console = program.console;
+  forgetPages(help);
 
   // The block is taken from the heap once and kept for the whole run.
   if (!help.allocated) {
     if (!program.heap.tryReserve(HelpText::kCapacity)) {
-      file.close();
       console.writeLine("Zuwenig Speicher!");
       return kOutOfMemory;
     }
     help.allocated = true;
   }
 
-  std::string bytes(HelpText::kCapacity, '\0');
-  long got = file.readAt(0, bytes.data(), bytes.size());
-  file.close();
-  // A failed read is treated like an empty file: there is nothing to show.
-  // A full block means the file may go on beyond it, so it is refused too.
-  if (got <= 0 || static_cast<size_t>(got) >= HelpText::kCapacity) {
+  // An empty file has nothing to show; a full block means the file may go
+  // on beyond it, so it is refused too.
+  if (bytes.empty() || bytes.size() >= HelpText::kCapacity) {
     console.write("Lesefehler mit ");
     console.write(path);
     console.newLine();
     return 2;
   }
-  bytes.resize(static_cast<size_t>(got));
-  bytes.push_back(static_cast<char>(kPageMark));
-  help.text = std::move(bytes);
+  help.text.assign(bytes);
+  help.text.push_back(static_cast<char>(kPageMark));
 
   int16_t result = 0;
-  const size_t n = static_cast<size_t>(got);
+  const size_t n = bytes.size();
   for (size_t i = 0; i < n; ++i) {
     if (byteOf(help.text[i]) != kPageMark) continue;
     uint8_t letter = byteOf(help.text[i + 1]);  // at most the added mark

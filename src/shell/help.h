@@ -25,6 +25,8 @@ struct HelpText {
 inline constexpr uint8_t kPromptMode = 0x80;
 
 int16_t loadHelpFile(Program& program, std::string_view path);
+// The same from the file's bytes; `path` only names the file in messages.
+int16_t loadHelpBytes(Program& program, std::string_view path, std::string_view bytes);
 void showHelpPage(Program& program, uint8_t letter);
 
 }  // namespace quiblox

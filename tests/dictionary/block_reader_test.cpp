@@ -98,6 +98,29 @@ TEST_F(BlockReaderTest, UnusualEntriesAreDeliveredWithinTheBlock) {
   }
 }
 
+TEST_F(BlockReaderTest, FilesGivenAsBytesReadLikeTheFiles) {
+  testing::openFixtureDictionary(program(), dir,
+                                 "[abbreviations]\nz.=zum\n[entries]\n"
+                                 "HAUS=Geb\xC3\xA4ude\n=Heim\nZORN=Wut\n");
+  TestProgram fromBytes(program().dictionary.blockDirectory);
+  openDictionaryBytes(fromBytes.program.dictionary, dir.read("QUIBLOX1.DAT"),
+                      dir.read("QUIBLOX2.DAT"));
+  loadAbbreviations(fromBytes.program);
+  ASSERT_EQ(fromBytes.program.shell.ioStatus, 0);
+  ASSERT_EQ(fromBytes.program.dictionary.abbreviationList.size(), 2u);
+  EXPECT_EQ(fromBytes.program.dictionary.abbreviationList[0].expansion, "zum");
+  for (char letter : {'H', 'Z'}) {
+    SCOPED_TRACE(letter);
+    const std::vector<std::string> fromFiles = entriesOf(letter);
+    readBlock(fromBytes.program, block(letter));
+    std::vector<std::string> entries;
+    for (ShortText text = nextEntry(fromBytes.program); !text.empty();
+         text = nextEntry(fromBytes.program))
+      entries.push_back(text);
+    EXPECT_EQ(entries, fromFiles);
+  }
+}
+
 TEST_F(BlockReaderTest, SameBlockAgainComesFromTheCacheAndStartsAtTheFirstEntry) {
   testing::openFixtureDictionary(program(), dir, "HAUS=Heim\n=Wohnung\nHALS=Kehle\nNASE=Riechorgan\n");
   readBlock(program(), block('H'));

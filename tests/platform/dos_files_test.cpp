@@ -120,14 +120,20 @@ TEST_F(DosFilesTest, TextFilesReadWithEitherLineEnd) {
   };
   for (const auto& c : cases) {
     dir.write("T.TXT", c.content);
-    TextReader reader;
-    ASSERT_EQ(reader.open(dos("t.txt")), 0) << c.what;
-    std::vector<std::string> lines;
-    std::string line;
-    while (reader.readLine(line)) lines.push_back(line);
-    EXPECT_EQ(lines, c.lines) << c.what;
-    EXPECT_TRUE(reader.atEnd()) << c.what;
-    EXPECT_FALSE(reader.readLine(line)) << c.what;
+    for (bool fromBytes : {false, true}) {
+      SCOPED_TRACE(fromBytes ? "from bytes" : "from the file");
+      TextReader reader;
+      if (fromBytes)
+        reader.openBytes(c.content);
+      else
+        ASSERT_EQ(reader.open(dos("t.txt")), 0) << c.what;
+      std::vector<std::string> lines;
+      std::string line;
+      while (reader.readLine(line)) lines.push_back(line);
+      EXPECT_EQ(lines, c.lines) << c.what;
+      EXPECT_TRUE(reader.atEnd()) << c.what;
+      EXPECT_FALSE(reader.readLine(line)) << c.what;
+    }
   }
 }
 
@@ -192,19 +198,27 @@ TEST_F(DosFilesTest, PositionedReads) {
   std::string content;
   for (int i = 0; i < 256; ++i) content.push_back(static_cast<char>(i));
   dir.write("QUIBLOX1.DAT", content);
-  BinaryFile file;
-  ASSERT_EQ(file.open(dos("quiblox1.dat")), 0);
-  char buffer[16];
-  ASSERT_EQ(file.readAt(100, buffer, 4), 4);
-  EXPECT_EQ(std::string(buffer, 4), content.substr(100, 4));
-  ASSERT_EQ(file.readAt(0, buffer, 2), 2);
-  EXPECT_EQ(std::string(buffer, 2), content.substr(0, 2));
-  // Short at the end, nothing beyond it.
-  EXPECT_EQ(file.readAt(250, buffer, 16), 6);
-  EXPECT_EQ(file.readAt(1000, buffer, 16), 0);
-  EXPECT_EQ(file.readCount(), 4);
-  EXPECT_EQ(file.close(), 0);
-  EXPECT_EQ(file.readAt(0, buffer, 1), -1);
+  for (bool fromBytes : {false, true}) {
+    SCOPED_TRACE(fromBytes ? "from bytes" : "from the file");
+    BinaryFile file;
+    if (fromBytes)
+      file.openBytes(content);
+    else
+      ASSERT_EQ(file.open(dos("quiblox1.dat")), 0);
+    EXPECT_TRUE(file.isOpen());
+    char buffer[16];
+    ASSERT_EQ(file.readAt(100, buffer, 4), 4);
+    EXPECT_EQ(std::string(buffer, 4), content.substr(100, 4));
+    ASSERT_EQ(file.readAt(0, buffer, 2), 2);
+    EXPECT_EQ(std::string(buffer, 2), content.substr(0, 2));
+    // Short at the end, nothing beyond it.
+    EXPECT_EQ(file.readAt(250, buffer, 16), 6);
+    EXPECT_EQ(file.readAt(1000, buffer, 16), 0);
+    EXPECT_EQ(file.readCount(), 4);
+    EXPECT_EQ(file.close(), 0);
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_EQ(file.readAt(0, buffer, 1), -1);
+  }
 }
 
 TEST_F(DosFilesTest, WholeFileReadIsCutAtTheLimit) {

@@ -178,6 +178,24 @@ TEST_F(ConfigFileTest, ReadingWhatWasWrittenGivesTheSameSettings) {
   EXPECT_EQ(reread.console.text().find_first_not_of("\n"), std::string::npos);
 }
 
+TEST_F(ConfigFileTest, BytesAreReadAndWrittenLikeTheFile) {
+  const std::string content =
+      "; Kommentar\r\nprinter: Nadel,\\\r\n breit\r\nINIT: 27,64\r\nohne Doppelpunkt\r\n"
+      "FF: 12\x1a" "END: 1\r\n";
+  read(content);
+  testing::TestProgram fromBytes;
+  setDefaultSettings(fromBytes.program.settings);
+  readConfigurationBytes(fromBytes.program, content);
+  for (const auto& [key, field] : kAllFields) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(field(fromBytes.program.settings), field(t.program.settings));
+  }
+  EXPECT_EQ(fromBytes.console.text(), t.console.text());
+
+  writeConfiguration(t.program, true);
+  EXPECT_EQ(configurationBytes(t.program), dir.read("QUIBLOX.CFG"));
+}
+
 TEST_F(ConfigFileTest, TextEndingInABackslashDoesNotSwallowTheNextLine) {
   t.program.settings.profile.printerName = "LPT\\";
   t.program.settings.profile.initCode = bytes({1, 2});

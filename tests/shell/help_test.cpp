@@ -47,12 +47,28 @@ TEST_F(HelpFileTest, SizeLimit) {
   const Case cases[] = {{0, 2}, {1, 0}, {20999, 0}, {21000, 2}, {30000, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.size);
-    testing::TestProgram fresh;
-    dir.write("QUIBLOX.HLP", std::string(c.size, 'x'));
-    EXPECT_EQ(loadHelpFile(fresh.program, path()), c.result);
-    bool refused = fresh.console.text().find("Lesefehler mit " + path()) != std::string::npos;
-    EXPECT_EQ(refused, c.result == 2);
+    const std::string bytes(c.size, 'x');
+    dir.write("QUIBLOX.HLP", bytes);
+    for (bool fromBytes : {false, true}) {
+      SCOPED_TRACE(fromBytes ? "from bytes" : "from the file");
+      testing::TestProgram fresh;
+      EXPECT_EQ(fromBytes ? loadHelpBytes(fresh.program, path(), bytes)
+                          : loadHelpFile(fresh.program, path()),
+                c.result);
+      bool refused = fresh.console.text().find("Lesefehler mit " + path()) != std::string::npos;
+      EXPECT_EQ(refused, c.result == 2);
+    }
   }
+}
+
+TEST_F(HelpFileTest, BytesLoadLikeTheFile) {
+  const std::string bytes = page('A', "eins\r\n") + page('c', "x") + page('B', "zwei\r\n");
+  EXPECT_EQ(load(bytes), 1);
+  testing::TestProgram fromBytes;
+  EXPECT_EQ(loadHelpBytes(fromBytes.program, path(), bytes), 1);
+  EXPECT_EQ(fromBytes.program.help.text, t.program.help.text);
+  EXPECT_EQ(fromBytes.program.help.pageStart, t.program.help.pageStart);
+  EXPECT_EQ(fromBytes.console.text(), t.console.text());
 }
 
 TEST_F(HelpFileTest, BlockIsTakenFromTheHeapOnce) {
