@@ -51,8 +51,7 @@ struct Dictionary {
         reader.files[1].open(dir + "QUIBLOX2.DAT") != 0)
       throw std::runtime_error("dictionary files not found in " + dir);
     buildFoldTable();
-    dictionary::loadAbbreviations(program);
-    if (program.shell.ioStatus != 0) throw std::runtime_error("abbreviations did not load");
+    if (!dictionary::loadAbbreviations(program)) throw std::runtime_error("abbreviations did not load");
   }
 };
 

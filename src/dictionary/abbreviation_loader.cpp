@@ -18,7 +18,6 @@ constexpr size_t kRecordBytes = (1 + kAbbreviationMax) + (1 + kExpansionMax) + 4
 bool reserveRecord(Program& program) {
   if (program.heap.tryReserve(kRecordBytes)) return true;
   program.console.writeLine("Zuwenig Speicher!");
-  program.shell.ioStatus = 1;
   return false;
 }
 
@@ -39,30 +38,28 @@ bool splitEntry(const ShortText& text, std::string& abbreviation, std::string& e
 
 }  // namespace
 
-void loadAbbreviations(Program& program) {
+bool loadAbbreviations(Program& program) {
   std::vector<AbbreviationRecord>& list = program.dictionary.abbreviationList;
   // Loading again (a fresh dictionary in the same program) gives back the
   // old records first. The list always ends in its empty sentinel, so that
   // readers can walk it even after a failed load.
   program.heap.release(list.size() * kRecordBytes);
   list.assign(1, AbbreviationRecord{});
-  if (!reserveRecord(program)) return;
-
-  readBlock(program, program.dictionary.blockDirectory[0]);
-  if (program.shell.ioStatus != 0) return;
+  if (!reserveRecord(program)) return false;
+  if (!readBlock(program, program.dictionary.blockDirectory[0])) return false;
 
   for (ShortText text = nextEntry(program); !text.empty(); text = nextEntry(program)) {
     std::string abbreviation, expansion;
     if (!splitEntry(text, abbreviation, expansion)) {
       reportBadFile(program, 1);
-      program.shell.ioStatus = 1;
-      return;
+      return false;
     }
-    if (!reserveRecord(program)) return;
+    if (!reserveRecord(program)) return false;
     list.back().abbreviation = abbreviation;
     list.back().expansion = expansion;
     list.emplace_back();
   }
+  return true;
 }
 
 }  // namespace quiblox::dictionary

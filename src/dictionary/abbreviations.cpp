@@ -74,7 +74,7 @@ void listAbbreviationsByLetter(Program& program) {
   auto& console = program.console;
   const List& list = program.dictionary.abbreviationList;
   console.clearScreen();
-  program.shell.lastKey = '?';
+  bool aborted = false;
   console.write("Welcher Anfangsbuchstabe ? ");
   const uint8_t letter = readLetterKey(program);
   console.write(letter);
@@ -101,8 +101,8 @@ void listAbbreviationsByLetter(Program& program) {
     line += record.expansion;
     console.writeLine(line);
     if (++lines == kLinesPerPage) {
-      waitForKeyPrompt(program);
-      if (program.shell.lastKey == 'A') {
+      if (waitForKeyPrompt(program) == kAbortAnswer) {
+        aborted = true;
         console.newLine();
         break;
       }
@@ -110,7 +110,7 @@ void listAbbreviationsByLetter(Program& program) {
       lines = 0;
     }
   }
-  if (program.shell.lastKey != 'A') waitForKeyPrompt(program);
+  if (!aborted) waitForKeyPrompt(program);
 }
 
 void checkAbbreviations(Program& program, const ShortText& text) {

@@ -238,8 +238,7 @@ int find(const Request& request, const BlockDirectory& directory, std::ostream& 
 
   if (!openDictionary(program, err)) return kFindFailed;
   buildFoldTable();
-  loadAbbreviations(program);
-  if (shell.ioStatus != 0) {
+  if (!loadAbbreviations(program)) {
     passOnMessages(console, err);
     return kFindFailed;
   }

@@ -34,14 +34,13 @@ void openDictionaryBytes(Dictionary& dictionary, std::string firstFile, std::str
   reader.entryStart = 0;
 }
 
-void readBlock(Program& program, const BlockDescriptor& block) {
+bool readBlock(Program& program, const BlockDescriptor& block) {
   BlockReader& reader = program.dictionary.reader;
   reader.readPosition = 0;
   reader.entryStart = 0;
   if (block == reader.cacheKey) {
     reader.dataLength = block.length;
-    program.shell.ioStatus = 0;
-    return;
+    return true;
   }
 
   reader.dataLength = 0;
@@ -56,14 +55,13 @@ void readBlock(Program& program, const BlockDescriptor& block) {
   if (!complete) {
     // Part of the buffer may be overwritten: nothing counts as loaded.
     reader.cacheKey = BlockDescriptor{};
-    program.shell.ioStatus = 1;
     reportBadFile(program, 2);
-    return;
+    return false;
   }
   unscramble(reader.buffer.data(), block.length, block.keyStart);
   reader.dataLength = block.length;
   reader.cacheKey = block;
-  program.shell.ioStatus = 0;
+  return true;
 }
 
 ShortText nextEntry(Program& program) {

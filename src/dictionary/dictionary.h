@@ -53,9 +53,13 @@ const BlockDirectory& defaultBlockDirectory();
 // there yet (outside the heap budget: for tests and fuzz targets).
 void openDictionaryBytes(Dictionary& dictionary, std::string firstFile, std::string secondFile);
 
-void readBlock(Program& program, const BlockDescriptor& block);
+// Reads and unscrambles a block, or finds it in the one-block cache; false
+// after a read error, which it has reported.
+bool readBlock(Program& program, const BlockDescriptor& block);
 ShortText nextEntry(Program& program);
 void reportBadFile(Program& program, int kind);
-void loadAbbreviations(Program& program);
+// Loads the abbreviation block into the list; false after a failure, which it
+// has reported.
+bool loadAbbreviations(Program& program);
 
 }  // namespace quiblox::dictionary

@@ -19,7 +19,6 @@ namespace {
 constexpr uint8_t kTextColor = 15;
 constexpr uint8_t kDefinitionColor = 2;
 constexpr size_t kRightColumnStart = 50;  // blanks fill the left column to this width
-constexpr uint8_t kAbort = 'A';
 
 void writeNumber(Program& program, int number) { program.console.write(std::to_string(number)); }
 
@@ -52,8 +51,8 @@ class ScreenListener : public SearchListener {
       lineClean_ = false;
     }
     quietWindow_ = true;
-    if (program_.console.keyWaiting()) abortKey_ = readAnswerKey(program_);
-    return abortKey_ != kAbort;
+    aborted_ = abortRequested(program_);
+    return !aborted_;
   }
 
   bool hit(std::string_view entry, const ShortText&) override {
@@ -61,17 +60,17 @@ class ScreenListener : public SearchListener {
     lineClean_ = true;
     quietWindow_ = false;
     showHit(program_, entry);
-    abortKey_ = readAnswerKey(program_);
-    return abortKey_ != kAbort;
+    aborted_ = readAnswerKey(program_) == kAbortAnswer;
+    return !aborted_;
   }
 
-  bool aborted() const { return abortKey_ == kAbort; }
+  bool aborted() const { return aborted_; }
 
  private:
   Program& program_;
   bool lineClean_ = true;
   bool quietWindow_ = true;
-  uint8_t abortKey_ = 'U';
+  bool aborted_ = false;
 };
 
 // Takes the first hit and stops; a waiting Esc or A gives up.
@@ -80,10 +79,8 @@ class FirstWordListener : public SearchListener {
   explicit FirstWordListener(Program& program) : program_(program) {}
 
   bool checkpoint() override {
-    if (!program_.console.keyWaiting()) return true;
-    if (readAnswerKey(program_) != kAbort) return true;
-    program_.shell.lastKey = kAbort;
-    return false;
+    aborted_ = abortRequested(program_);
+    return !aborted_;
   }
 
   bool hit(std::string_view, const ShortText& key) override {
@@ -93,11 +90,13 @@ class FirstWordListener : public SearchListener {
   }
 
   bool found() const { return found_; }
+  bool aborted() const { return aborted_; }
   const ShortText& word() const { return word_; }
 
  private:
   Program& program_;
   bool found_ = false;
+  bool aborted_ = false;
   ShortText word_;
 };
 
@@ -173,10 +172,10 @@ void showSearchOption(Program& program) {
   console.newLine();
 }
 
-bool findDictionaryWord(Program& program, ShortText& pattern, bool allowShorter) {
+WordLookup findDictionaryWord(Program& program, ShortText& pattern, bool allowShorter) {
   const size_t length = pattern.size();
-  if (length == 0) return false;
-  if (length == 1 && isCapital(byteOf(pattern[0]))) return true;
+  if (length == 0) return WordLookup::NotFound;
+  if (length == 1 && isCapital(byteOf(pattern[0]))) return WordLookup::Found;
 
   // Open cells become '?'; with allowShorter, the open cells at the end may
   // also stay empty.
@@ -188,7 +187,7 @@ bool findDictionaryWord(Program& program, ShortText& pattern, bool allowShorter)
   }
   for (char& c : wanted)
     if (c == ' ') c = '?';
-  if (wanted == program.dictionary.failedPattern) return false;
+  if (wanted == program.dictionary.failedPattern) return WordLookup::NotFound;
 
   SearchQuery query;
   query.rule = KeyRule::Word;
@@ -204,10 +203,10 @@ bool findDictionaryWord(Program& program, ShortText& pattern, bool allowShorter)
   if (length >= 2) searchDictionary(program, query, listener);
   if (listener.found()) {
     storeCut(pattern, listener.word(), 80);
-    return true;
+    return WordLookup::Found;
   }
   storeCut(program.dictionary.failedPattern, wanted, 60);
-  return false;
+  return listener.aborted() ? WordLookup::Aborted : WordLookup::NotFound;
 }
 
 }  // namespace quiblox::dictionary

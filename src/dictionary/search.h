@@ -10,6 +10,12 @@ namespace quiblox::dictionary {
 
 void runSearch(Program& program, bool byTermOrDefinition);
 void showSearchOption(Program& program);
-bool findDictionaryWord(Program& program, ShortText& pattern, bool allowShorter);
+
+enum class WordLookup { Found, NotFound, Aborted };
+// The first dictionary key that fits a slot (capitals for known cells,
+// blanks for open ones; with allowShorter the open cells at the end may stay
+// empty) replaces the pattern. The user may abort the search with Esc or A:
+// the slot then counts as failed, as it does when nothing fits.
+WordLookup findDictionaryWord(Program& program, ShortText& pattern, bool allowShorter);
 
 }  // namespace quiblox::dictionary

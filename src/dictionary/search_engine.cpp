@@ -138,8 +138,7 @@ bool searchDictionary(Program& program, const SearchQuery& query, SearchListener
   ShortText entry;
   entry.reserve(kShortTextMax);
   for (int letter = query.firstLetter; letter <= query.lastLetter; ++letter) {
-    readBlock(program, dictionary.blockDirectory[static_cast<size_t>(letter - 'A' + 1)]);
-    if (program.shell.ioStatus != 0) {
+    if (!readBlock(program, dictionary.blockDirectory[static_cast<size_t>(letter - 'A' + 1)])) {
       listener.blockUnreadable(static_cast<uint8_t>(letter));
       continue;
     }

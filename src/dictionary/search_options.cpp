@@ -100,8 +100,7 @@ void runSearchOptionsMenu(Program& program) {
     values += std::to_string(program.options.minLength);
     values += "-";
     values += std::to_string(program.options.maxLength);
-    storeCut(program.help.promptText, values, 60);
-    showHelpPage(program, 'Q');
+    showHelpPage(program, 'Q', values);
     showExceptions(program);
     showHelpPage(program, 'P');
 

@@ -79,8 +79,7 @@ void emitPhysicalLine(Program& program, const std::string& line, SettingLineTarg
   if (target.aborted) return;
   console.writeLine(line);
   if (++target.screenLines % kScreenPageLines == 0) {
-    waitForKeyPrompt(program);
-    if (program.shell.lastKey == 'A') {
+    if (waitForKeyPrompt(program) == kAbortAnswer) {
       target.aborted = true;
       return;
     }

@@ -16,7 +16,6 @@ constexpr uint8_t kInsertPrompt = 0xF9;
 constexpr uint8_t kPageMark = 0xFE;
 constexpr uint8_t kMarkColor = 9;
 constexpr uint8_t kTextColor = 15;
-constexpr size_t kPromptMax = 60;
 // A page line holds at most this many characters, its CR included; a longer
 // line is written out in pieces of this size.
 constexpr size_t kLineMax = 254;
@@ -90,7 +89,7 @@ void takePrompt(Program& program, size_t position) {
     if (byte == kPageMark) return;  // a page without a line end gives no prompt
     if (byte == '\n') break;
     if (byte == kInsertPrompt) {
-      line += program.help.promptText;
+      line += program.shared.promptText;
     } else if (byte != kHighlightOn && byte != kHighlightOff && byte != kPageBreak) {
       line.push_back(text[position]);
     }
@@ -99,17 +98,18 @@ void takePrompt(Program& program, size_t position) {
   if (position >= text.size()) return;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (!line.empty() && (line.back() == ':' || line.back() == '?')) line.push_back(' ');
-  storeCut(program.help.promptText, line, kPromptMax);
+  notePromptText(program.shared, line);
 }
 
-void displayPage(Program& program, size_t position) {
+// False when the user stopped the page at a page break.
+bool displayPage(Program& program, size_t position) {
   const std::string& text = program.help.text;
   PageWriter writer(program.console);
   for (; position < text.size(); ++position) {
     uint8_t byte = byteOf(text[position]);
     switch (byte) {
       case kPageMark:
-        return;  // an unfinished last line is not shown
+        return true;  // an unfinished last line is not shown
       case kHighlightOn:
         writer.setHighlight(true);
         break;
@@ -117,13 +117,12 @@ void displayPage(Program& program, size_t position) {
         writer.setHighlight(false);
         break;
       case kPageBreak:
-        waitForKeyPrompt(program);
-        if (program.shell.lastKey == 'A') return;
+        if (waitForKeyPrompt(program) == kAbortAnswer) return false;
         program.console.clearScreen();
         // Whatever the line buffer holds goes on at the top of the new screen.
         break;
       case kInsertPrompt:
-        writer.insert(program.help.promptText);
+        writer.insert(program.shared.promptText);
         break;
       case '\n':
         writer.endLine();
@@ -133,30 +132,42 @@ void displayPage(Program& program, size_t position) {
         break;
     }
   }
+  return true;
 }
 
-}  // namespace
+constexpr size_t kNoPage = static_cast<size_t>(-1);
 
-void showHelpPage(Program& program, uint8_t letter) {
-  const bool promptMode = (letter & kPromptMode) != 0;
-  letter = static_cast<uint8_t>(letter & ~kPromptMode);
-  // Callers look at lastKey after the display: 'A' must mean that the user
-  // broke off this page, not some earlier answer.
-  if (!promptMode) program.shell.lastKey = 0;
-
+// Where the page's text starts; a page that does not exist answers "Hilfe?".
+size_t pagePosition(Program& program, uint8_t letter) {
   int16_t start = 0;
   if (letter >= 'A' && letter <= 'Z') start = program.help.pageStart[letter - 'A'];
   if (start <= 0) {
     program.console.writeLine("Hilfe?");
-    return;
+    return kNoPage;
   }
-  // pageStart is 1-based.
-  size_t position = static_cast<size_t>(start - 1);
-  if (promptMode) {
-    takePrompt(program, position);
-  } else {
-    displayPage(program, position);
-  }
+  return static_cast<size_t>(start - 1);  // pageStart is 1-based
+}
+
+}  // namespace
+
+bool showHelpPage(Program& program, uint8_t letter) {
+  // Whoever looks at the last answer after the display finds 'A' only when
+  // the user broke off this page, not from some earlier answer.
+  noteAnswer(program.shared, 0);
+  const size_t position = pagePosition(program, letter);
+  if (position == kNoPage) return true;
+  return displayPage(program, position);
+}
+
+bool showHelpPage(Program& program, uint8_t letter, std::string_view inserted) {
+  notePromptText(program.shared, inserted);
+  return showHelpPage(program, letter);
+}
+
+ShortText takeHelpPrompt(Program& program, uint8_t letter) {
+  const size_t position = pagePosition(program, letter);
+  if (position != kNoPage) takePrompt(program, position);
+  return program.shared.promptText;
 }
 
 }  // namespace quiblox

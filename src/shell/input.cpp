@@ -36,16 +36,16 @@ class LineEditor {
 
   ShortText run() {
     for (;;) {
-      const uint8_t code = readKey(program_);
-      if (program_.shell.extendedKey) {
-        extendedKey(code);
+      const platform::Key key = readKey(program_);
+      if (key.extended) {
+        extendedKey(key.code);
         continue;
       }
-      if (code == ctrl::Enter) {
+      if (key.code == ctrl::Enter) {
         console_.newLine();
         return cleaned();
       }
-      plainKey(code);
+      plainKey(key.code);
     }
   }
 
@@ -157,31 +157,29 @@ bool convertDecimal(std::string_view text, int16_t& value) {
 
 void beep(Program& program) { program.console.write(ctrl::Bell); }
 
-uint8_t readKey(Program& program) {
-  const platform::Key key = program.console.readKey();
-  program.shell.extendedKey = key.extended;
-  return key.code;
+platform::Key readKey(Program& program) {
+  return noteKey(program.shared, program.console.readKey());
 }
 
-uint8_t beepAndReadKey(Program& program) {
+platform::Key beepAndReadKey(Program& program) {
   beep(program);
   return readKey(program);
 }
 
-uint8_t readKeyUpper(Program& program) {
-  const uint8_t code = readKey(program);
-  if (!program.shell.extendedKey && isLowerAscii(code)) return static_cast<uint8_t>(code - 32);
-  return code;
+platform::Key readKeyUpper(Program& program) {
+  platform::Key key = readKey(program);
+  if (!key.extended && isLowerAscii(key.code)) key.code = static_cast<uint8_t>(key.code - 32);
+  return key;
 }
 
 uint8_t readCommandKey(Program& program) {
-  const uint8_t code = readKeyUpper(program);
-  return program.shell.extendedKey ? uint8_t{'?'} : code;
+  const platform::Key key = readKeyUpper(program);
+  return key.extended ? uint8_t{'?'} : key.code;
 }
 
 uint8_t readAnswerKey(Program& program) {
   const uint8_t code = readCommandKey(program);
-  return code == ctrl::Escape ? uint8_t{'A'} : code;
+  return code == ctrl::Escape ? kAbortAnswer : code;
 }
 
 uint8_t readLetterKey(Program& program) {
@@ -206,12 +204,12 @@ void flushKeyboard(Program& program) {
   while (program.console.keyWaiting()) readKey(program);
 }
 
-void pauseSeconds(Program& program, int16_t seconds) {
+uint8_t pauseSeconds(Program& program, int16_t seconds) {
   flushKeyboard(program);
-  program.shell.lastKey = 0;
+  uint8_t answer = noteAnswer(program.shared, 0);
   // A negative count would otherwise run down through the whole int16 range.
   int16_t remaining = seconds < 0 ? int16_t{0} : seconds;
-  if (remaining == 0) return;
+  if (remaining == 0) return answer;
   uint16_t previous = program.clock.ticks();
   while (remaining != 0) {
     // Absolute differences: a counter that wraps at midnight or at the end
@@ -229,15 +227,16 @@ void pauseSeconds(Program& program, int16_t seconds) {
     if (program.console.keyWaiting()) {
       // Esc answers a pause as it answers a key wait: as the abort 'A', so
       // that a loop pausing between its steps can be stopped with it.
-      program.shell.lastKey = readAnswerKey(program);
+      answer = noteAnswer(program.shared, readAnswerKey(program));
       remaining = 0;
     }
   }
+  return answer;
 }
 
-void beepAndPause(Program& program) {
+uint8_t beepAndPause(Program& program) {
   beep(program);
-  pauseSeconds(program, 4);
+  return pauseSeconds(program, 4);
 }
 
 ShortText readLine(Program& program, int16_t maxLength) {
@@ -263,11 +262,19 @@ int16_t readIntegerInRange(Program& program, std::string_view prompt, int16_t lo
   }
 }
 
-void waitForKeyPrompt(Program& program) {
+uint8_t waitForKeyPrompt(Program& program) {
   program.console.gotoXY(1, 25);
   beep(program);
   program.console.write("Taste dr\x81" "cken...");
-  program.shell.lastKey = readAnswerKey(program);
+  return noteAnswer(program.shared, readAnswerKey(program));
+}
+
+bool abortRequested(Program& program) {
+  if (!program.console.keyWaiting()) return false;
+  if (readAnswerKey(program) != kAbortAnswer) return false;
+  // Passed on to whoever looks at the last answer, as a key wait would.
+  noteAnswer(program.shared, kAbortAnswer);
+  return true;
 }
 
 }  // namespace quiblox

@@ -1,32 +1,50 @@
 // Key input and the standard single-key dialogues: beep, yes/no, the
 // "Taste drücken..." wait with its abort answer, timed pauses, the edited
-// line input and number input.
+// line input and number input. Every key and every answer is returned; the
+// shared variables only mirror them (shell/shared_variables.h).
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
 #include "base/short_text.h"
+#include "platform/keys.h"
 
 namespace quiblox {
 
 struct Program;
 
+// The answer that stops every listing, paging, search and building loop.
+// Esc given at a key wait counts as it.
+inline constexpr uint8_t kAbortAnswer = 'A';
+
 void beep(Program& program);
-uint8_t readKey(Program& program);
-uint8_t beepAndReadKey(Program& program);
-uint8_t readKeyUpper(Program& program);
+// One key: a CP437 code, or with `extended` a PC BIOS scan code.
+platform::Key readKey(Program& program);
+platform::Key beepAndReadKey(Program& program);
+// readKey with a..z made capitals; umlauts and extended codes stay as they are.
+platform::Key readKeyUpper(Program& program);
+// readKeyUpper, every extended key given as '?'.
 uint8_t readCommandKey(Program& program);
+// readCommandKey, Esc given as the abort answer 'A'.
 uint8_t readAnswerKey(Program& program);
+// readCommandKey until it is A..Z; nothing is echoed.
 uint8_t readLetterKey(Program& program);
+// J or N (Enter counts as N), echoed; true for J.
 bool askYesNo(Program& program);
 void flushKeyboard(Program& program);
-void pauseSeconds(Program& program, int16_t seconds);
-void beepAndPause(Program& program);
+// Waits about that many seconds, or until a key comes. Returns the key as an
+// answer (readAnswerKey), or 0 when none came.
+uint8_t pauseSeconds(Program& program, int16_t seconds);
+uint8_t beepAndPause(Program& program);
 ShortText readLine(Program& program, int16_t maxLength);
 int16_t readInteger(Program& program);
 int16_t readIntegerInRange(Program& program, std::string_view prompt, int16_t low,
                            int16_t high);
-void waitForKeyPrompt(Program& program);
+// "Taste drücken..." on the last row; returns the answer (readAnswerKey).
+uint8_t waitForKeyPrompt(Program& program);
+// The check a long loop makes between its steps: a waiting key, if there is
+// one, is taken as an answer; true when that answer is the abort answer.
+bool abortRequested(Program& program);
 
 }  // namespace quiblox

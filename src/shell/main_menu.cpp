@@ -25,9 +25,10 @@ void showMenuScreen(Program& program) {
   showHelpPage(program, 'I');
 }
 
-void showHelpScreen(Program& program, uint8_t page) {
+// False when the user stopped the page at a page break.
+bool showHelpScreen(Program& program, uint8_t page) {
   program.console.clearScreen();
-  showHelpPage(program, page);
+  return showHelpPage(program, page);
 }
 
 }  // namespace
@@ -36,8 +37,9 @@ uint8_t readMenuKey(Program& program) {
   auto& console = program.console;
   console.newLine();
   console.write("Eingabe (erster Buchstabe): ");
-  uint8_t key = readKeyUpper(program);
-  if (program.shell.extendedKey)
+  const platform::Key typed = readKeyUpper(program);
+  uint8_t key = typed.code;
+  if (typed.extended)
     key = key == platform::scan::F1 ? uint8_t{'H'} : uint8_t{'?'};
   else if (key == platform::ctrl::Enter || key == platform::ctrl::Escape)
     key = 'V';
@@ -68,8 +70,7 @@ void runMainMenu(Program& program) {
         showTitlePage(program);
         break;
       case 'H':
-        showHelpScreen(program, 'C');
-        if (program.shell.lastKey != 'A') waitForKeyPrompt(program);
+        if (showHelpScreen(program, 'C')) waitForKeyPrompt(program);
         break;
       case 'O':
         dictionary::runSearchOptionsMenu(program);

@@ -12,6 +12,7 @@
 #include "platform/heap_budget.h"
 #include "printer/settings.h"
 #include "shell/help.h"
+#include "shell/shared_variables.h"
 #include "base/short_text.h"
 
 namespace quiblox {
@@ -29,9 +30,6 @@ struct RuntimeIoError {
 };
 
 struct ShellState {
-  uint8_t lastKey = 0;
-  bool extendedKey = false;
-  int16_t ioStatus = 0;
   ShortText firstDataDir;   // at most 60
   ShortText secondDataDir;  // at most 60
   ShortText dataFilePath;
@@ -51,6 +49,7 @@ struct Program {
   platform::HeapBudget& heap;
 
   ShellState shell;
+  SharedVariables shared;
   HelpText help;
   printer::Settings settings;
   dictionary::SearchOptions options;

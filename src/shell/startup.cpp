@@ -74,8 +74,7 @@ void openDictionaryFiles(Program& program) {
                               shell.secondDataDir + "QUIBLOX2.DAT"};
   for (int i = 0; i < 2; ++i) {
     shell.dataFilePath = paths[i];
-    shell.ioStatus = static_cast<int16_t>(files[i].open(paths[i]));
-    if (shell.ioStatus != 0) {
+    if (noteIoStatus(program.shared, static_cast<int16_t>(files[i].open(paths[i]))) != 0) {
       program.console.writeLine(shell.dataFilePath + " nicht gefunden!");
       program.console.writeLine(
           "Syntax: QUIBLOX A: B:   (A: = Laufwerk f\x81r QUIBLOX1.DAT, B: f\x81r QUIBLOX2.DAT)");
@@ -114,13 +113,13 @@ void runStartupAndMenu(Program& program, const std::vector<std::string>& argumen
   // Options read from the file are repaired before anything uses them.
   dictionary::validateSearchOptions(program);
   openDictionaryFiles(program);
-  loadResources(program);
+  const bool loaded = loadResources(program);
 
   auto& reader = program.dictionary.reader;
   reader.readPosition = 0;
   reader.dataLength = 0;
 
-  if (program.shell.ioStatus == 0) {
+  if (loaded) {
     showTitlePage(program);
     runMainMenu(program);
   } else {
@@ -150,21 +149,23 @@ void terminate(Program& program, int exitCode) {
   throw ProgramExit{exitCode};
 }
 
-void loadResources(Program& program) {
+bool loadResources(Program& program) {
   // The fill-in word list gets its start values here once it exists.
   HelpText& help = program.help;
   help.pageStart.fill(0);
-  help.promptText.clear();
+  notePromptText(program.shared, "");
   program.options.exceptions.clear();
   program.dictionary.failedPattern.clear();
 
   buildFoldTable();
 
   program.dictionary.reader.cacheKey = dictionary::BlockDescriptor{};
-  dictionary::loadAbbreviations(program);
-  if (program.shell.ioStatus != 0) return;
-
-  program.shell.ioStatus = loadHelpFile(program, program.shell.secondDataDir + "QUIBLOX.HLP");
+  if (!dictionary::loadAbbreviations(program)) {
+    noteIoStatus(program.shared, 1);
+    return false;
+  }
+  return noteIoStatus(program.shared,
+                      loadHelpFile(program, program.shell.secondDataDir + "QUIBLOX.HLP")) == 0;
 }
 
 }  // namespace quiblox

@@ -13,7 +13,8 @@ struct Program;
 int runProgram(Program& program, const std::vector<std::string>& arguments);
 
 [[noreturn]] void terminate(Program& program, int exitCode);
-void loadResources(Program& program);
+// False after a failure, which it has reported.
+bool loadResources(Program& program);
 uint8_t readMenuKey(Program& program);
 void showTitlePage(Program& program);
 void runMainMenu(Program& program);

@@ -25,21 +25,21 @@ Records recordsOf(const Program& program) {
 
 // Writes an abbreviation block exactly as given (the compiler would refuse
 // the malformed ones) and loads it.
-void loadRawAbbreviations(Program& program, const TempDir& dir, const std::vector<std::string>& texts) {
+bool loadRawAbbreviations(Program& program, const TempDir& dir, const std::vector<std::string>& texts) {
   dictbuild::PlainBlocks blocks;
   for (const std::string& text : texts) dictbuild::appendEntry(blocks[0], text);
   testing::openDictionaryFiles(program, dir, testing::writeRawDictionary(dir, blocks));
-  loadAbbreviations(program);
+  return loadAbbreviations(program);
 }
 
 TEST(AbbreviationLoader, ReadsBothFormsUpToTheirLimitsAndEndsInASentinel) {
   TempDir dir;
   TestProgram test;
   const std::string longest(19, 'a');
-  loadRawAbbreviations(test.program, dir,
-                       {"usw.=und so weiter", "Abk.\x81rzung", longest + ".=" + std::string(40, 'e'),
-                        "A." + std::string(39, 'x')});
-  EXPECT_EQ(test.program.shell.ioStatus, 0);
+  EXPECT_TRUE(loadRawAbbreviations(
+      test.program, dir,
+      {"usw.=und so weiter", "Abk.\x81rzung", longest + ".=" + std::string(40, 'e'),
+       "A." + std::string(39, 'x')}));
   EXPECT_EQ(recordsOf(test.program), (Records{{"usw.", "und so weiter"},
                                               {"Abk.", "Abk\x81rzung"},
                                               {longest + ".", std::string(40, 'e')},
@@ -60,8 +60,9 @@ TEST(AbbreviationLoader, MalformedEntryStopsTheLoadAndNamesTheSecondFile) {
   for (const std::string& bad : cases) {
     TempDir dir;
     TestProgram test;
-    loadRawAbbreviations(test.program, dir, {"usw.=und so weiter", bad, "ugs.=umgangssprachlich"});
-    EXPECT_EQ(test.program.shell.ioStatus, 1) << bad;
+    EXPECT_FALSE(loadRawAbbreviations(test.program, dir,
+                                      {"usw.=und so weiter", bad, "ugs.=umgangssprachlich"}))
+        << bad;
     EXPECT_EQ(test.console.row(1), "Fehlerhafte Datei: " + dir.prefix() + "QUIBLOX2.DAT") << bad;
     EXPECT_EQ(recordsOf(test.program), (Records{{"usw.", "und so weiter"}, {"", ""}})) << bad;
   }
@@ -73,8 +74,7 @@ TEST(AbbreviationLoader, UnreadableBlockIsAReadErrorAndLeavesOnlyTheSentinel) {
   testing::openFixtureDictionary(test.program, dir, "[abbreviations]\nusw.=und so weiter\n");
   std::filesystem::resize_file(dir.path() / "QUIBLOX1.DAT", 3);
   test.program.dictionary.reader.cacheKey = BlockDescriptor{};
-  loadAbbreviations(test.program);
-  EXPECT_EQ(test.program.shell.ioStatus, 1);
+  EXPECT_FALSE(loadAbbreviations(test.program));
   EXPECT_EQ(test.console.row(1), "Lesefehler!");
   EXPECT_EQ(recordsOf(test.program), (Records{{"", ""}}));
 }
@@ -93,8 +93,7 @@ TEST(AbbreviationLoader, RecordsAreTakenFromTheProgramHeap) {
   // Room for the block buffer only.
   TestProgram tight({}, kBlockBufferSize);
   testing::openDictionaryFiles(tight.program, dir, testing::writeFixtureDictionary(dir, "HAUS=Heim\n"));
-  loadAbbreviations(tight.program);
-  EXPECT_EQ(tight.program.shell.ioStatus, 1);
+  EXPECT_FALSE(loadAbbreviations(tight.program));
   EXPECT_EQ(tight.console.row(1), "Zuwenig Speicher!");
   EXPECT_EQ(recordsOf(tight.program), (Records{{"", ""}})) << "still ends in its sentinel";
 }

@@ -174,7 +174,7 @@ TEST(ListAbbreviations, PagesAfter22LinesAndStopsOnAbort) {
     EXPECT_EQ(t.console.row(22), listed("K121.", 5, "Eintrag 21")) << answer;
     EXPECT_EQ(t.console.row(24), "Taste dr\xC3\xBC" "cken...") << answer;
     EXPECT_EQ(t.console.row(25), "") << answer;
-    EXPECT_EQ(t.program.shell.lastKey, 'A');
+    EXPECT_EQ(t.program.shared.lastKey, 'A');
   }
 
   TestProgram t;

@@ -39,7 +39,7 @@ class BlockReaderTest : public ::testing::Test {
     return entries;
   }
   std::vector<std::string> entriesOf(char letter) {
-    readBlock(program(), block(letter));
+    lastReadSucceeded = readBlock(program(), block(letter));
     return remaining();
   }
 
@@ -52,6 +52,7 @@ class BlockReaderTest : public ::testing::Test {
 
   TempDir dir;
   TestProgram test;
+  bool lastReadSucceeded = false;
 };
 
 TEST_F(BlockReaderTest, ContinuationsAreDeliveredWithTheKeyOfTheirEntry) {
@@ -59,7 +60,7 @@ TEST_F(BlockReaderTest, ContinuationsAreDeliveredWithTheKeyOfTheirEntry) {
                                  "HAUS=Geb\xC3\xA4ude\n=Wohnung\n=Heim\nHALS=Kehle\n=Nacken\n");
   EXPECT_EQ(entriesOf('H'), (std::vector<std::string>{"HAUS=Geb\x84ude", "HAUS=Wohnung",
                                                        "HAUS=Heim", "HALS=Kehle", "HALS=Nacken"}));
-  EXPECT_EQ(program().shell.ioStatus, 0);
+  EXPECT_TRUE(lastReadSucceeded);
 }
 
 // Blocks the compiler would never write, as a damaged or foreign data file
@@ -105,8 +106,7 @@ TEST_F(BlockReaderTest, FilesGivenAsBytesReadLikeTheFiles) {
   TestProgram fromBytes(program().dictionary.blockDirectory);
   openDictionaryBytes(fromBytes.program.dictionary, dir.read("QUIBLOX1.DAT"),
                       dir.read("QUIBLOX2.DAT"));
-  loadAbbreviations(fromBytes.program);
-  ASSERT_EQ(fromBytes.program.shell.ioStatus, 0);
+  ASSERT_TRUE(loadAbbreviations(fromBytes.program));
   ASSERT_EQ(fromBytes.program.dictionary.abbreviationList.size(), 2u);
   EXPECT_EQ(fromBytes.program.dictionary.abbreviationList[0].expansion, "zum");
   for (char letter : {'H', 'Z'}) {
@@ -139,7 +139,7 @@ TEST_F(BlockReaderTest, SameBlockAgainComesFromTheCacheAndStartsAtTheFirstEntry)
 TEST_F(BlockReaderTest, EmptyBlockIsReadWithoutEntries) {
   testing::openFixtureDictionary(program(), dir, "HAUS=Heim\n");
   EXPECT_TRUE(entriesOf('B').empty());
-  EXPECT_EQ(program().shell.ioStatus, 0);
+  EXPECT_TRUE(lastReadSucceeded);
   EXPECT_EQ(test.console.find("Lesefehler!"), std::make_pair(0, 0));
 }
 
@@ -149,8 +149,7 @@ TEST_F(BlockReaderTest, ShortReadReportsAndForgetsTheCachedBlock) {
   int reads = fileReads(0);
 
   std::filesystem::resize_file(dir.path() / "QUIBLOX2.DAT", block('Z').length - 1u);
-  readBlock(program(), block('Z'));
-  EXPECT_EQ(program().shell.ioStatus, 1);
+  EXPECT_FALSE(readBlock(program(), block('Z')));
   EXPECT_EQ(test.console.row(1), "Lesefehler!");
   EXPECT_EQ(test.console.whereY(), 2) << "a line end follows the message";
   EXPECT_TRUE(remaining().empty());
@@ -158,7 +157,7 @@ TEST_F(BlockReaderTest, ShortReadReportsAndForgetsTheCachedBlock) {
   // The failed read may have overwritten the buffer: the block read before
   // it comes from the disk again.
   EXPECT_EQ(entriesOf('H'), std::vector<std::string>{"HAUS=Heim"});
-  EXPECT_EQ(program().shell.ioStatus, 0);
+  EXPECT_TRUE(lastReadSucceeded);
   EXPECT_EQ(fileReads(0), reads + 1);
 }
 
@@ -176,16 +175,14 @@ TEST_F(BlockReaderTest, ReadFailuresOfEveryKindAreReported) {
   };
   for (const Case& c : cases) {
     test.console.clearScreen();
-    readBlock(program(), c.block);
-    EXPECT_EQ(program().shell.ioStatus, 1) << c.what;
+    EXPECT_FALSE(readBlock(program(), c.block)) << c.what;
     EXPECT_EQ(test.console.row(1), "Lesefehler!") << c.what;
     EXPECT_TRUE(remaining().empty()) << c.what;
   }
 }
 
 TEST_F(BlockReaderTest, ReadingWithoutOpenFilesIsAReadError) {
-  readBlock(program(), BlockDescriptor{0, 0, 10, 0});
-  EXPECT_EQ(program().shell.ioStatus, 1);
+  EXPECT_FALSE(readBlock(program(), BlockDescriptor{0, 0, 10, 0}));
   EXPECT_EQ(test.console.row(1), "Lesefehler!");
   EXPECT_TRUE(remaining().empty());
 }
@@ -205,8 +202,7 @@ TEST_F(BlockReaderTest, CorruptedDataFileNeverCrashesTheReader) {
   }
   dir.write("QUIBLOX2.DAT", garbage);
   for (char letter = 'N'; letter <= 'Z'; ++letter) {
-    readBlock(program(), block(letter));
-    EXPECT_EQ(program().shell.ioStatus, 0);
+    EXPECT_TRUE(readBlock(program(), block(letter)));
     remaining();
   }
 }

@@ -60,20 +60,21 @@ TEST_F(FindWord, ReturnsTheFirstKeyThatFitsTheSlot) {
   };
   for (const Case& c : cases) {
     ShortText slot = c.slot;
-    EXPECT_EQ(findDictionaryWord(p.program, slot, c.allowShorter), c.found) << '"' << c.slot << '"';
+    EXPECT_EQ(findDictionaryWord(p.program, slot, c.allowShorter) == WordLookup::Found, c.found)
+        << '"' << c.slot << '"';
     EXPECT_EQ(slot, c.result) << '"' << c.slot << '"';
   }
 }
 
 TEST_F(FindWord, APatternThatFailedOnceFailsAgainWithoutReading) {
   ShortText slot = "QX  ";
-  EXPECT_FALSE(findDictionaryWord(p.program, slot, true));
+  EXPECT_EQ(findDictionaryWord(p.program, slot, true), WordLookup::NotFound);
   EXPECT_EQ(p.program.dictionary.failedPattern, "QX*");
   ShortText other = "MA  ";
-  EXPECT_TRUE(findDictionaryWord(p.program, other, false));  // the cache now holds M
+  EXPECT_EQ(findDictionaryWord(p.program, other, false), WordLookup::Found);  // the cache now holds M
 
   const int before = diskReads(p.program);
-  EXPECT_FALSE(findDictionaryWord(p.program, slot, true));
+  EXPECT_EQ(findDictionaryWord(p.program, slot, true), WordLookup::NotFound);
   EXPECT_EQ(diskReads(p.program), before);
 }
 
@@ -84,13 +85,13 @@ TEST_F(FindWord, TheSearchModePreparesTheKeys) {
   validateSearchOptions(q.program);
   testing::openFixtureDictionary(q.program, otherDir, "Haus-T\xC3\xBCr=Eingang\n");
   ShortText slot = "HAUS";
-  EXPECT_TRUE(findDictionaryWord(q.program, slot, false));
+  EXPECT_EQ(findDictionaryWord(q.program, slot, false), WordLookup::Found);
   EXPECT_EQ(slot, "HAUS") << "the key as prepared, not as stored";
 
   q.program.settings.optionsSetting = "1";
   validateSearchOptions(q.program);
   slot = "HAUS    ";
-  EXPECT_FALSE(findDictionaryWord(q.program, slot, false));
+  EXPECT_EQ(findDictionaryWord(q.program, slot, false), WordLookup::NotFound);
 }
 
 // A block where the only fitting key comes after the first hundred entries.
@@ -110,9 +111,9 @@ TEST(FindWordKeys, AWaitingEscOrAGivesUpAndCountsTheSlotAsFailed) {
     p.console.typeAhead = true;
     p.console.type(key);
     ShortText slot = "HAUS";
-    EXPECT_FALSE(findDictionaryWord(p.program, slot, false)) << key;
+    EXPECT_EQ(findDictionaryWord(p.program, slot, false), WordLookup::Aborted) << key;
     EXPECT_EQ(slot, "HAUS");
-    EXPECT_EQ(p.program.shell.lastKey, 'A') << key;
+    EXPECT_EQ(p.program.shared.lastKey, 'A') << key;
     EXPECT_EQ(p.program.dictionary.failedPattern, "HAUS") << key;
   }
 }
@@ -126,9 +127,9 @@ TEST(FindWordKeys, AnyOtherWaitingKeyIsTakenAndTheSearchGoesOn) {
   p.console.typeAhead = true;
   p.console.type("x");
   ShortText slot = "HAUS";
-  EXPECT_TRUE(findDictionaryWord(p.program, slot, false));
+  EXPECT_EQ(findDictionaryWord(p.program, slot, false), WordLookup::Found);
   EXPECT_EQ(p.console.pendingKeys(), 0u);
-  EXPECT_NE(p.program.shell.lastKey, 'A');
+  EXPECT_NE(p.program.shared.lastKey, 'A');
 }
 
 }  // namespace

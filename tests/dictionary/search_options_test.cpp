@@ -108,7 +108,7 @@ TEST_F(OptionsMenu, ShowsTheValuesAndTheExceptionsWrappedAt80Columns) {
   validateSearchOptions(program());
   t.console.type("V");
   runSearchOptionsMenu(program());
-  EXPECT_EQ(program().help.promptText, "3, erlaubte L\x84nge des Begriffs: 10-30");
+  EXPECT_EQ(program().shared.promptText, "3, erlaubte L\x84nge des Begriffs: 10-30");
 
   // Two exceptions (4 + 2 * 32 = 68) fit a line; a third would reach 100.
   int exceptionLines = 0;

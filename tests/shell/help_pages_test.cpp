@@ -87,18 +87,17 @@ TEST_F(ShippedHelpTest, PromptPagesReadAsTheirCallersExpect) {
                         {'V', "? "}, {'W', ": "}, {'X', "."}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.letter);
-    t.program.help.promptText.clear();
-    showHelpPage(t.program, static_cast<uint8_t>(c.letter | kPromptMode));
-    const ShortText& prompt = t.program.help.promptText;
+    t.program.shared.promptText.clear();
+    const ShortText prompt = takeHelpPrompt(t.program, static_cast<uint8_t>(c.letter));
     EXPECT_GE(prompt.size(), 4u);
     EXPECT_LE(prompt.size(), 55u);
     EXPECT_TRUE(prompt.ends_with(c.ending)) << prompt;
     EXPECT_EQ(prompt.find('"'), std::string::npos);
   }
   // The layout question names the three layouts' letters.
-  showHelpPage(t.program, 'V' | kPromptMode);
+  const ShortText layouts = takeHelpPrompt(t.program, 'V');
   for (const char* letter : {"I", "S", "Z"})
-    EXPECT_NE(t.program.help.promptText.find(letter), std::string::npos) << letter;
+    EXPECT_NE(layouts.find(letter), std::string::npos) << letter;
 }
 
 TEST_F(ShippedHelpTest, EveryLineFitsTheScreenWidthAndQuotesPair) {

@@ -41,8 +41,8 @@ TEST(KeyReading, CaseAndExtendedRules) {
   for (const auto& c : cases) {
     testing::TestProgram t;
     for (int i = 0; i < 3; ++i) t.console.typeKey(c.typed);
-    EXPECT_EQ(readKeyUpper(t.program), c.upper) << int(c.typed.code);
-    EXPECT_EQ(t.program.shell.extendedKey, c.extended);
+    EXPECT_EQ(readKeyUpper(t.program), (Key{c.upper, c.extended})) << int(c.typed.code);
+    EXPECT_EQ(t.program.shared.extendedKey, c.extended) << "mirrored";
     EXPECT_EQ(readCommandKey(t.program), c.command) << int(c.typed.code);
     EXPECT_EQ(readAnswerKey(t.program), c.answer) << int(c.typed.code);
   }
@@ -52,10 +52,10 @@ TEST(KeyReading, ReadKeySetsExtendedFlagEveryTime) {
   testing::TestProgram t;
   t.console.typeExtended(scan::Home);
   t.console.type("a");
-  EXPECT_EQ(readKey(t.program), scan::Home);
-  EXPECT_TRUE(t.program.shell.extendedKey);
-  EXPECT_EQ(readKey(t.program), 'a');
-  EXPECT_FALSE(t.program.shell.extendedKey);
+  EXPECT_EQ(readKey(t.program), (Key{scan::Home, true}));
+  EXPECT_TRUE(t.program.shared.extendedKey);
+  EXPECT_EQ(readKey(t.program), (Key{'a', false}));
+  EXPECT_FALSE(t.program.shared.extendedKey);
 }
 
 TEST(KeyReading, LetterKeySkipsEverythingButLettersSilently) {
@@ -71,7 +71,7 @@ TEST(KeyReading, LetterKeySkipsEverythingButLettersSilently) {
 TEST(KeyReading, BeepAndReadKeyRingsFirst) {
   testing::TestProgram t;
   t.console.type("x");
-  EXPECT_EQ(beepAndReadKey(t.program), 'x');
+  EXPECT_EQ(beepAndReadKey(t.program), (Key{'x', false}));
   EXPECT_EQ(t.console.bells(), 1);
 }
 
@@ -126,8 +126,8 @@ TEST(WaitForKeyPrompt, ShowsPromptOnLastRowAndStoresAnswer) {
     testing::TestProgram t;
     t.console.gotoXY(10, 3);
     t.console.typeKey(c.typed);
-    waitForKeyPrompt(t.program);
-    EXPECT_EQ(t.program.shell.lastKey, c.lastKey) << int(c.typed.code);
+    EXPECT_EQ(waitForKeyPrompt(t.program), c.lastKey) << int(c.typed.code);
+    EXPECT_EQ(t.program.shared.lastKey, c.lastKey) << "mirrored";
     EXPECT_EQ(t.console.row(25), "Taste drücken...");
     EXPECT_EQ(t.console.whereX(), 17) << "no line end";
     EXPECT_EQ(t.console.bells(), 1);
@@ -138,10 +138,10 @@ TEST(WaitForKeyPrompt, ShowsPromptOnLastRowAndStoresAnswer) {
 
 TEST(PauseSeconds, WaitsEighteenTicksASecond) {
   testing::TestProgram t;  // every clock reading moves on by one tick
-  t.program.shell.lastKey = 'A';
-  pauseSeconds(t.program, 4);
+  t.program.shared.lastKey = 'A';
+  EXPECT_EQ(pauseSeconds(t.program, 4), 0);
   EXPECT_EQ(t.clock.readings() - 1, 4 * 18) << "ticks counted after the first reading";
-  EXPECT_EQ(t.program.shell.lastKey, 0);
+  EXPECT_EQ(t.program.shared.lastKey, 0) << "mirrored";
 }
 
 TEST(PauseSeconds, CounterWrapDoesNotMakeItEndless) {
@@ -157,10 +157,10 @@ TEST(PauseSeconds, ZeroOrNegativeReturnsAtOnce) {
   for (int16_t n : {int16_t{0}, int16_t{-1}, int16_t{-32768}}) {
     testing::TestProgram t;
     t.console.type("q");
-    t.program.shell.lastKey = 'A';
-    pauseSeconds(t.program, n);
+    t.program.shared.lastKey = 'A';
+    EXPECT_EQ(pauseSeconds(t.program, n), 0) << n;
     EXPECT_EQ(t.clock.readings(), 0) << n;
-    EXPECT_EQ(t.program.shell.lastKey, 0) << n;
+    EXPECT_EQ(t.program.shared.lastKey, 0) << n;
     EXPECT_EQ(t.console.pendingKeys(), 0u) << "waiting keys are dropped first";
   }
 }
@@ -168,8 +168,7 @@ TEST(PauseSeconds, ZeroOrNegativeReturnsAtOnce) {
 TEST(PauseSeconds, KeyTypedBeforehandIsDropped) {
   testing::TestProgram t;
   t.console.type("x");
-  pauseSeconds(t.program, 1);
-  EXPECT_EQ(t.program.shell.lastKey, 0);
+  EXPECT_EQ(pauseSeconds(t.program, 1), 0);
   EXPECT_EQ(t.clock.readings() - 1, 18);
 }
 
@@ -183,10 +182,30 @@ TEST(PauseSeconds, KeyDuringPauseEndsItAndIsTheAnswer) {
     testing::TestProgram t;
     t.console.typeKey(c.typed);
     t.console.holdKeysForPolls(5);  // the key arrives a few ticks into the pause
-    pauseSeconds(t.program, 4);
-    EXPECT_EQ(t.program.shell.lastKey, c.lastKey) << int(c.typed.code);
+    EXPECT_EQ(pauseSeconds(t.program, 4), c.lastKey) << int(c.typed.code);
+    EXPECT_EQ(t.program.shared.lastKey, c.lastKey) << "mirrored";
     EXPECT_LT(t.clock.readings(), 18) << "ends before the first second is over";
     EXPECT_EQ(t.console.pendingKeys(), 0u);
+  }
+}
+
+// ---------------------------------------------------------------- abort check
+
+TEST(AbortRequested, TakesAWaitingKeyAndAnswersWhetherItAborts) {
+  struct Case {
+    std::vector<Key> typed;
+    bool aborts;
+  };
+  const Case cases[] = {{{}, false},         {{key('x')}, false}, {{ext(scan::F1)}, false},
+                        {{kEsc}, true},      {{key('a')}, true},  {{key('A')}, true},
+                        {{kEnter}, false}};
+  for (const auto& c : cases) {
+    testing::TestProgram t;
+    for (const Key& k : c.typed) t.console.typeKey(k);
+    EXPECT_EQ(abortRequested(t.program), c.aborts) << c.typed.size();
+    EXPECT_EQ(t.console.pendingKeys(), 0u) << "the waiting key is taken";
+    EXPECT_EQ(t.program.shared.lastKey == 'A', c.aborts) << "an abort is passed on";
+    EXPECT_EQ(t.console.bells(), 0);
   }
 }
 

@@ -44,13 +44,11 @@ void openDictionaryFiles(Program& program, const TempDir& dir,
     if (reader.files[i].open(names[i]) != 0)
       throw std::runtime_error("cannot open " + names[i]);
   }
-  program.shell.ioStatus = 0;
 }
 
 void openFixtureDictionary(Program& program, const TempDir& dir, std::string_view utf8Source) {
   openDictionaryFiles(program, dir, writeFixtureDictionary(dir, utf8Source));
-  dictionary::loadAbbreviations(program);
-  if (program.shell.ioStatus != 0)
+  if (!dictionary::loadAbbreviations(program))
     throw std::runtime_error("the fixture's abbreviations did not load");
 }
 
