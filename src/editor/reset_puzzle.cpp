@@ -1,0 +1,26 @@
+#include "editor/reset_puzzle.h"
+
+#include "editor/words.h"
+
+namespace quiblox::editor {
+
+void resetPuzzleData(EditorState& state) {
+  state.acrossDefinitions.clear();
+  state.downDefinitions.clear();
+  state.viewTop = 0;
+  state.grid.clear();
+  state.solutionGrid.clear();
+  state.solutionKey.clear();
+  state.fillInView = false;
+  state.cursorCol = 1;
+  state.cursorRow = 1;
+  state.doubleWidth = false;
+  state.columnLimit = kGridColumns;
+  state.solving = false;
+  state.modified = false;
+  state.usedWidth = 0;
+  state.usedHeight = 0;
+  updateUsedExtent(state);
+}
+
+}  // namespace quiblox::editor

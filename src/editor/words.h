@@ -1,0 +1,54 @@
+// Words of the grid: a word is a maximal run of letter cells across or down;
+// it starts at its first letter, and its text is at most its first 30
+// letters (a longer run still ends only at its first non-letter).
+#pragma once
+
+#include <vector>
+
+#include "base/short_text.h"
+#include "editor/editor_state.h"
+#include "editor/grid.h"
+
+namespace quiblox::editor {
+
+inline constexpr size_t kWordMax = 30;
+
+// True when a word in that direction starts at the cell.
+bool isWordStart(const Grid& grid, int column, int row, bool across);
+
+// The text of the word that starts at the cell in that direction, or empty
+// when none starts there (also for a cell outside the grid).
+ShortText extractWord(const Grid& grid, int column, int row, bool across);
+// The same on the grid words are read from: the solution while solving.
+ShortText extractWord(const EditorState& state, int column, int row, bool across);
+
+struct WordStart {
+  int row = 0;
+  int column = 0;
+  ShortText word;  // its text, at most 30 letters; its cells are word.size() long
+  friend bool operator==(const WordStart&, const WordStart&) = default;
+};
+
+// Every word start of one direction in reading order: rows 1 to 50, within
+// a row columns 1 to 60.
+std::vector<WordStart> wordStarts(const Grid& grid, bool across);
+
+// The last column 60..1 of the row whose cell is not ' ', 0 if none.
+int lastFilledColumn(const Grid& grid, int row);
+
+struct UsedExtent {
+  int height = 0;  // last row with a non-blank cell
+  int width = 0;   // last column with a non-blank cell in any row
+  friend bool operator==(const UsedExtent&, const UsedExtent&) = default;
+};
+// The smallest rectangle from (1,1) that holds every cell other than ' '.
+UsedExtent measureUsedExtent(const Grid& grid);
+
+// Recomputes `usedHeight` and `usedWidth` of `grid` when the cursor lies
+// outside the extent last shown (always so when `usedWidth` is -1).
+void updateUsedExtent(EditorState& state);
+
+// Every letter cell 'A'..'Z' becomes ' '; the other cells stay.
+void clearLetters(Grid& grid);
+
+}  // namespace quiblox::editor
