@@ -70,24 +70,33 @@ int run(platform::TerminalConsole& console, const std::vector<std::string>& argu
   platform::SystemClock clock;
   platform::HeapBudget heap(platform::HeapBudget::limitFromEnvironment());
   Program program(console, clock, heap, dictionary::defaultBlockDirectory());
+  // Whatever way the program goes, a note for the user (the emergency copy
+  // of an unsaved puzzle) is told after the terminal is back.
+  auto restoreAndTell = [&] {
+    console.restore();
+    if (!program.shell.exitNote.empty()) tellUser(program.shell.exitNote);
+  };
   try {
     int code = runProgram(program, arguments);
-    console.restore();
+    restoreAndTell();
     return code;
   } catch (const ProgramExit& exit) {
-    console.restore();
+    restoreAndTell();
     return exit.code;
   } catch (const RuntimeIoError& error) {
+    restoreAndTell();
     return reportRuntimeError(console, error.number);
   } catch (const platform::ConsoleFailure& failure) {
+    restoreAndTell();
     return reportRuntimeError(console, failure.number);
   } catch (const platform::TerminalSignal& request) {
-    console.restore();
+    restoreAndTell();
     endBySignal(request.signal);
   } catch (const std::bad_alloc&) {
+    restoreAndTell();
     return reportRuntimeError(console, kOutOfMemoryError);
   } catch (const std::exception& error) {
-    console.restore();
+    restoreAndTell();
     tellUser(std::string("Interner Fehler: ") + error.what());
     return kInternalErrorExit;
   }

@@ -30,7 +30,8 @@ int errnoToDos(int e) {
     case ENXIO:  // a pipe with no reader, a device that is not there
     case ETXTBSY: return ioerr::kAccessDenied;
     case ENOSPC:
-    case EDQUOT: return ioerr::kDiskWriteError;
+    case EDQUOT:
+    case EFBIG: return ioerr::kDiskWriteError;
     default: return ioerr::kDiskReadError;
   }
 }

@@ -37,6 +37,9 @@ struct ShellState {
   ShortText screenModeLabel;  // "   bios" or "   direkt"
   bool directVideo = false;
   bool savedBreakState = true;
+  // Told on the normal screen once the terminal has been given back (where
+  // the emergency copy of an unsaved puzzle went); empty for nothing.
+  ShortText exitNote;
 };
 
 struct Program {
