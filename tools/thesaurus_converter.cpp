@@ -190,6 +190,37 @@ bool onlyLabelsFollow(std::string_view rest) {
   return true;
 }
 
+size_t firstControlCharacter(std::string_view line) {
+  for (size_t i = 0; i < line.size(); ++i)
+    if (byteOf(line[i]) < 0x20 || byteOf(line[i]) == 0x7F) return i;
+  return std::string_view::npos;
+}
+
+// A symbol, unit sign or formula rather than a word: "' (Einheitenzeichen)",
+// "km/h (Einheitenzeichen)", "C17H21NO4", "1000", "%".
+bool isSymbol(std::string_view text) {
+  static constexpr std::string_view kSignLabels[] = {"Einheit", "zeichen", "Zeichen", "Symbol", "Formel"};
+  for (std::string_view label : kSignLabels)
+    if (text.find(label) != std::string_view::npos) return true;
+  std::string outside;  // the text without its parenthesised parts
+  int depth = 0;
+  for (char c : text) {
+    if (c == '(') ++depth;
+    else if (c == ')') depth = std::max(depth - 1, 0);
+    else if (depth == 0) outside.push_back(c);
+  }
+  bool twoLetters = false;
+  bool digit = false;
+  bool small = false;
+  for (size_t i = 0; i < outside.size(); ++i) {
+    if (i + 1 < outside.size() && isFoldLetter(outside[i]) && isFoldLetter(outside[i + 1])) twoLetters = true;
+    if (outside[i] >= '0' && outside[i] <= '9') digit = true;
+    uint8_t b = byteOf(outside[i]);
+    if ((b >= 'a' && b <= 'z') || (b >= 128 && isFoldLetter(outside[i]))) small = true;
+  }
+  return !twoLetters || (digit && !small);
+}
+
 }  // namespace
 
 AbbreviationList parseAbbreviationList(std::string_view utf8) {
@@ -200,6 +231,17 @@ AbbreviationList parseAbbreviationList(std::string_view utf8) {
     const std::string where = "line " + std::to_string(index + 1) + ": ";
     std::string_view line = trimBlanks(lines[index]);
     if (line.empty() || line.front() == '#') continue;
+    // A tab or another control character would pass into the entry source,
+    // which the dictionary compiler refuses, naming a line of a file the
+    // user never edits: say so here, naming the line of this one.
+    if (size_t at = firstControlCharacter(lines[index]); at != std::string_view::npos) {
+      const char control = lines[index][at];
+      char code[16];
+      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(byteOf(control)));
+      list.errors.push_back(where + "a control character (" + code + (control == '\t' ? ", a tab" : "") +
+                            ") in column " + std::to_string(at + 1) + "; only printable characters are allowed");
+      continue;
+    }
     std::optional<std::string> text = cp437::fromUtf8(line);
     if (!text) {
       list.errors.push_back(where + "not UTF-8, or a character outside code page 437");
@@ -277,6 +319,15 @@ ClueResult makeClue(std::string_view member, const std::vector<Abbreviation>& ab
     result.rejection = ClueRejection::Empty;
     return result;
   }
+  // "etwas ... tun", "Deputat...": a fragment, not a clue.
+  if (text.find("..") != std::string::npos) {
+    result.rejection = ClueRejection::Ellipsis;
+    return result;
+  }
+  if (isSymbol(text)) {
+    result.rejection = ClueRejection::Symbol;
+    return result;
+  }
 
   std::string clue;
   std::string shown;
@@ -324,12 +375,120 @@ ClueResult makeClue(std::string_view member, const std::vector<Abbreviation>& ab
   return result;
 }
 
+OffensiveList parseOffensiveList(std::string_view utf8) {
+  OffensiveList list;
+  std::vector<std::string_view> lines = splitLines(utf8);
+  for (size_t index = 0; index < lines.size(); ++index) {
+    const std::string where = "line " + std::to_string(index + 1) + ": ";
+    std::string_view line = trimBlanks(lines[index]);
+    if (line.empty() || line.front() == '#') continue;
+    if (firstControlCharacter(lines[index]) != std::string_view::npos) {
+      list.errors.push_back(where + "a control character; only printable characters are allowed");
+      continue;
+    }
+    std::optional<std::string> text = cp437::fromUtf8(line);
+    if (!text) {
+      list.errors.push_back(where + "not UTF-8, or a character outside code page 437");
+      continue;
+    }
+    OffensiveWord word;
+    std::string_view rest = *text;
+    if (!rest.empty() && rest.front() == '*') {
+      word.asTail = true;
+      rest.remove_prefix(1);
+    }
+    if (!rest.empty() && rest.back() == '*') {
+      word.asHead = true;
+      rest.remove_suffix(1);
+    }
+    bool letters = !rest.empty() && rest.size() <= kMaxEntryLength && std::all_of(rest.begin(), rest.end(), isFoldLetter);
+    if (!letters) {
+      list.errors.push_back(where + "expected one word of letters, with '*' before or after it for compounds");
+      continue;
+    }
+    word.folded = fold(rest);
+    list.entries.push_back(std::move(word));
+  }
+  return list;
+}
+
 namespace {
 
-// How clear a clue is: a plain word or phrase; one with labels or context
-// in parentheses; one without small letters ("PKW", "JVA", "1000"), which
-// is an abbreviation or a symbol itself.
-enum class Clarity { Plain, Labelled, Symbol };
+// The parts of a member in parentheses, joined: "(ugs., abwertend)".
+std::string labelsOf(std::string_view member) {
+  std::string labels;
+  int depth = 0;
+  for (char c : member) {
+    if (c == '(') ++depth;
+    if (depth > 0) labels.push_back(c);
+    if (c == ')') depth = std::max(depth - 1, 0);
+  }
+  return labels;
+}
+
+// The member without its parenthesised parts, blanks collapsed: the form a
+// clue word takes as a definition key.
+std::string bareOf(std::string_view member) {
+  std::string bare;
+  int depth = 0;
+  for (char c : member) {
+    if (c == '(') ++depth;
+    if (depth == 0) bare.push_back(c);
+    if (c == ')') depth = std::max(depth - 1, 0);
+  }
+  return collapseBlanks(bare);
+}
+
+// The thesaurus's own marks for coarse, vulgar and derogatory words.
+bool markedOffensive(std::string_view labels) {
+  static constexpr std::string_view kMarks[] = {"derb",        "vulg",        "abwertend",  "beleidigend",
+                                                "Schimpfwort", "rassistisch", "pejorativ", "diskriminierend"};
+  for (std::string_view mark : kMarks)
+    if (labels.find(mark) != std::string_view::npos) return true;
+  return false;
+}
+
+bool onOffensiveList(const std::vector<std::string>& foldedWords, const std::vector<OffensiveWord>& list) {
+  for (const std::string& w : foldedWords) {
+    for (const OffensiveWord& o : list) {
+      if (w == o.folded) return true;
+      if (w.size() <= o.folded.size()) continue;
+      if (o.asHead && w.starts_with(o.folded)) return true;
+      if (o.asTail && w.ends_with(o.folded)) return true;
+      if (o.asHead && o.asTail && w.find(o.folded) != std::string::npos) return true;
+    }
+  }
+  return false;
+}
+
+// Which sense of a word a group stands for, seen from one of its members:
+// the thesaurus marks a word's main form "(Hauptform)"; a word with a usage
+// label ("Schnee (ugs.)" among the drugs) stands there in a side sense.
+enum class Sense { Main, Plain, Side };
+
+Sense senseOf(std::string_view labels) {
+  std::string rest(labels);
+  static constexpr std::string_view kMainForm = "(Hauptform)";
+  bool main = false;
+  for (size_t at = rest.find(kMainForm); at != std::string::npos; at = rest.find(kMainForm)) {
+    rest.erase(at, kMainForm.size());
+    main = true;
+  }
+  // Grammatical context such as "(sich)" or "(etwas)" is no usage label; a
+  // label holds a dot ("ugs.") or a word such as "veraltet".
+  bool label = rest.find('.') != std::string::npos;
+  static constexpr std::string_view kLabelWords[] = {"veraltet", "regional", "Jargon", "salopp", "Slang",
+                                                     "scherzhaft", "ironisch", "variabel", "selten"};
+  for (std::string_view word : kLabelWords)
+    if (rest.find(word) != std::string::npos) label = true;
+  if (label) return Sense::Side;
+  return main ? Sense::Main : Sense::Plain;
+}
+
+// How good a clue reads in a printed puzzle: a plain word or phrase; one
+// with a mild label or context; one from slang, a trade or another language;
+// one without small letters ("PKW", "JVA"), an abbreviation itself.
+enum class Clarity { Plain, Labelled, Register, Symbol };
 
 bool isLowerCaseLetter(char c) {
   uint8_t b = byteOf(c);
@@ -340,15 +499,26 @@ bool isLowerCaseLetter(char c) {
 
 Clarity clarityOf(std::string_view text) {
   if (std::none_of(text.begin(), text.end(), isLowerCaseLetter)) return Clarity::Symbol;
-  return text.find('(') == std::string_view::npos ? Clarity::Plain : Clarity::Labelled;
+  std::string labels = labelsOf(text);
+  if (labels.empty()) return Clarity::Plain;
+  static constexpr std::string_view kRegisters[] = {"ugs.",  "fachspr.", "lat.",   "engl.",  "franz.", "ital.",
+                                                    "griech.", "veraltet", "Jargon", "salopp", "Slang",  "derb",
+                                                    "vulg.", "Amtsdeutsch", "bildungsspr."};
+  for (std::string_view r : kRegisters)
+    if (labels.find(r) != std::string::npos) return Clarity::Register;
+  return Clarity::Labelled;
 }
 
 struct Member {
-  std::optional<std::string> key;
-  std::optional<Clue> clue;
+  std::optional<std::string> key;       // the answer it gives
+  std::optional<Clue> clue;             // the clue it gives
+  std::optional<std::string> definition;// the definition key it gives (CP437)
+  Sense sense = Sense::Plain;
   Clarity clarity = Clarity::Plain;
   std::string folded;                   // of the clue as shown, for merging equal clues
+  std::string foldedBare;               // of the member without labels, for counting its groups
   std::vector<std::string> foldedWords; // of the clue, hyphens both kept and dropped
+  size_t words = 1;                     // of the clue as shown
 };
 
 struct Group {
@@ -361,55 +531,65 @@ struct Answer {
   std::vector<const Clue*> clues;  // best first
 };
 
-struct Candidate {
-  bool compound;
-  size_t rankInGroup;
-  const Member* member;
+struct Definition {
+  std::string key;  // CP437, as a clue would write it
+  size_t uses = 0;  // members that use its word: how common it is
+  size_t words = 1;
+  std::vector<std::string> answers;  // best first
 };
 
-bool clueBefore(const Member& a, const Member& b) {
-  return std::tuple(a.clarity, a.clue->shown.size(), a.clue->text) <
-         std::tuple(b.clarity, b.clue->shown.size(), b.clue->text);
-}
-
-// How much of the answer a clue gives away: nothing; the answer as the
-// head or tail of a compound ("Hauskatze" for KATZE, "Barthaar" for BART;
-// only for answers of three letters or more); or the answer itself, as the
-// member or as a word of the clue ("Ruhe und Frieden" for RUHE).
-enum class GivesAway { Nothing, Compound, Answer };
-
-GivesAway givesAway(const Member& m, const std::string& key) {
-  if (m.key && *m.key == key) return GivesAway::Answer;
-  GivesAway most = GivesAway::Nothing;
-  for (const std::string& word : m.foldedWords) {
-    if (word == key) return GivesAway::Answer;
-    if (key.size() >= 3 && word.size() > key.size() && (word.starts_with(key) || word.ends_with(key)))
-      most = GivesAway::Compound;
+// Whether one text gives the other away: the answer is a word of the clue
+// or a part of one ("Opernhaus" for OPER, "Erdöl" for ÖL), or a word of the
+// clue is a part of the answer ("Öl" for ERDÖL). Short function words of a
+// phrase ("und", "der") do not count as parts.
+bool givesAway(const std::vector<std::string>& foldedWords, size_t clueWords, const std::string& answer) {
+  for (const std::string& word : foldedWords) {
+    if (word == answer) return true;
+    if (answer.size() >= 3 && word.find(answer) != std::string::npos) return true;
+    const size_t shortestPart = clueWords == 1 ? 2 : 4;
+    if (word.size() >= shortestPart && answer.find(word) != std::string::npos) return true;
   }
-  return most;
+  return false;
 }
 
+size_t groupsOf(const std::map<std::string, size_t>& counts, const std::string& folded) {
+  auto it = counts.find(folded);
+  return it == counts.end() ? 0 : it->second;
+}
+
+// Clues for an answer, best first. A clue that gives the answer away is
+// never one. The rest are ordered by the sense the group stands for (the
+// group where the answer is its main form or plain comes before one where it
+// is labelled), then by how the clue reads (plain before labelled before
+// slang, trade or foreign words before abbreviations), then common clue
+// words first (a word that stands in many groups is one most people know),
+// then the shorter as shown, then by their bytes.
 std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size_t>& groupIndexes,
-                                  const std::vector<Group>& groups, size_t maxClues) {
+                                  const std::vector<Group>& groups, const std::map<std::string, size_t>& wordUses,
+                                  size_t maxClues, size_t& givenAway) {
+  struct Candidate {
+    Sense sense;
+    Clarity clarity;
+    size_t commonness;
+    const Member* member;
+  };
   std::vector<Candidate> candidates;
-  std::vector<const Member*> ofGroup[2];  // clues that give nothing away, compounds
   for (size_t g : groupIndexes) {
-    for (auto& list : ofGroup) list.clear();
+    Sense sense = Sense::Side;
+    for (const Member& m : groups[g].members)
+      if (m.key == key) sense = std::min(sense, m.sense);
     for (const Member& m : groups[g].members) {
-      if (!m.clue) continue;
-      GivesAway away = givesAway(m, key);
-      if (away != GivesAway::Answer) ofGroup[away == GivesAway::Compound].push_back(&m);
-    }
-    for (bool compound : {false, true}) {
-      std::vector<const Member*>& list = ofGroup[compound];
-      std::sort(list.begin(), list.end(), [](const Member* a, const Member* b) { return clueBefore(*a, *b); });
-      for (size_t rank = 0; rank < list.size(); ++rank) candidates.push_back({compound, rank, list[rank]});
+      if (!m.clue || m.key == key) continue;
+      if (givesAway(m.foldedWords, m.words, key)) {
+        ++givenAway;
+        continue;
+      }
+      candidates.push_back({sense, m.clarity, std::min<size_t>(groupsOf(wordUses, m.foldedBare), 8), &m});
     }
   }
   std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-    if (a.compound != b.compound) return b.compound;
-    if (a.rankInGroup != b.rankInGroup) return a.rankInGroup < b.rankInGroup;
-    return clueBefore(*a.member, *b.member);
+    return std::tuple(a.sense, a.clarity, b.commonness, a.member->clue->shown.size(), a.member->clue->text) <
+           std::tuple(b.sense, b.clarity, a.commonness, b.member->clue->shown.size(), b.member->clue->text);
   });
   std::vector<const Clue*> clues;
   std::vector<const std::string*> seen;
@@ -423,47 +603,123 @@ std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size
   return clues;
 }
 
-size_t baseCost(const Answer& a) { return 1 + a.key.size() + 1 + a.clues[0]->text.size(); }
-size_t continuationCost(const Clue& c) { return 1 + 1 + c.text.size(); }
+// Answers for a definition key, best first: those of the groups where the
+// key stands in its main or plain sense before those of its side senses;
+// answers of crossword length before others; answers that stand in many
+// groups (the common words) first; then shorter, then alphabetically. An
+// answer that the key gives away, or that gives the key away, is left out.
+std::vector<std::string> answersFor(const std::string& definitionKey, const std::vector<size_t>& groupIndexes,
+                                    const std::vector<Group>& groups,
+                                    const std::map<std::string, size_t>& wordUses, const Limits& limits) {
+  const std::string foldedKey = fold(definitionKey);
+  std::vector<std::string> keyWords = capitalWords(foldedKey);
+  for (std::string& w : capitalWords(fold(withoutInnerHyphens(definitionKey)))) keyWords.push_back(w);
+  const size_t keyWordCount = capitalWords(foldedKey).size();
+  struct Candidate {
+    Sense sense;
+    bool outsideLength;
+    size_t commonness;
+    const std::string* answer;
+  };
+  std::map<std::string, Candidate> best;
+  for (size_t g : groupIndexes) {
+    Sense sense = Sense::Side;
+    for (const Member& m : groups[g].members)
+      if (m.definition && *m.definition == definitionKey) sense = std::min(sense, m.sense);
+    for (const Member& m : groups[g].members) {
+      if (!m.key || givesAway(keyWords, keyWordCount, *m.key)) continue;
+      const std::string& answer = *m.key;
+      bool outside = answer.size() < limits.shortestAnswer || answer.size() > limits.longestPreferredAnswer;
+      Candidate c{sense, outside, groupsOf(wordUses, answer), &answer};
+      auto [it, fresh] = best.emplace(answer, c);
+      if (!fresh && std::tuple(c.sense, c.outsideLength) < std::tuple(it->second.sense, it->second.outsideLength))
+        it->second = c;
+    }
+  }
+  std::vector<Candidate> ordered;
+  for (auto& [answer, c] : best) ordered.push_back(c);
+  std::sort(ordered.begin(), ordered.end(), [](const Candidate& a, const Candidate& b) {
+    return std::tuple(a.sense, a.outsideLength, b.commonness, a.answer->size(), std::string_view(*a.answer)) <
+           std::tuple(b.sense, b.outsideLength, a.commonness, b.answer->size(), std::string_view(*b.answer));
+  });
+  std::vector<std::string> answers;
+  for (const Candidate& c : ordered) {
+    if (answers.size() == limits.maxAnswersPerDefinition) break;
+    answers.push_back(*c.answer);
+  }
+  return answers;
+}
+
+// A definition key a clue would use: a word or a short phrase of letters,
+// blanks and hyphens. A key of capitals alone ("PKW") would be taken for an
+// answer by the search, and is left out.
+std::optional<std::string> definitionKey(std::string_view member, const Limits& limits) {
+  std::string bare = bareOf(member);
+  if (bare.size() < 2 || bare.size() > limits.maxDefinitionKeyLength) return std::nullopt;
+  if (!isFoldLetter(bare.front()) || !isCapital(foldChar(byteOf(bare.front())))) return std::nullopt;
+  size_t words = 1;
+  for (size_t i = 0; i < bare.size(); ++i) {
+    char c = bare[i];
+    if (c == ' ') {
+      ++words;
+    } else if (c == '-') {
+      if (i + 1 == bare.size()) return std::nullopt;
+    } else if (!isFoldLetter(c)) {
+      return std::nullopt;
+    }
+  }
+  if (words > limits.maxDefinitionKeyWords || isCapitalWord(bare)) return std::nullopt;
+  return bare;
+}
+
+size_t answerBaseCost(const Answer& a) { return 1 + a.key.size() + 1 + a.clues[0]->text.size(); }
+size_t continuationCost(size_t valueBytes) { return 1 + 1 + valueBytes; }
+size_t definitionBaseCost(const Definition& d) { return 1 + d.key.size() + 1 + d.answers[0].size(); }
 
 struct Admitted {
-  const Answer* answer;
-  size_t taken;
+  const std::string* key;  // for the order within the block
+  const Answer* answer = nullptr;
+  const Definition* definition = nullptr;
+  size_t taken = 1;
   bool closed = false;
+  size_t values() const { return answer ? answer->clues.size() : definition->answers.size(); }
+  size_t valueBytes(size_t i) const { return answer ? answer->clues[i]->text.size() : definition->answers[i].size(); }
 };
 
-// Fills one letter block by the admission rules above.
-std::vector<Admitted> fillBlock(std::vector<const Answer*> answers, const Limits& limits, BlockReport& report) {
-  std::sort(answers.begin(), answers.end(), [&](const Answer* a, const Answer* b) {
-    auto rank = [&](const Answer* x) {
-      return std::tuple(x->key.size() > limits.preferredMaxKeyLength, -static_cast<long>(x->groupCount),
-                        x->key.size(), std::string_view(x->key));
-    };
-    return rank(a) < rank(b);
-  });
-  std::vector<Admitted> admitted;
+// Admits entries in rank order, each with its first `first` values (fewer if
+// they do not fit; an entry that does not fit with one value is dropped, and
+// later smaller ones may still fit). Returns the bytes used.
+size_t admit(std::vector<Admitted>& candidates, size_t first, size_t budget, std::vector<Admitted>& admitted,
+             size_t& dropped) {
   size_t used = 0;
-  for (const Answer* a : answers) {
-    size_t cost = baseCost(*a);
-    size_t taken = 1;
-    size_t wanted = std::min(limits.firstValues, a->clues.size());
-    size_t more = 0;
-    for (size_t i = 1; i < wanted; ++i) more += continuationCost(*a->clues[i]);
-    if (used + cost + more <= limits.blockBudget) {
-      cost += more;
-      taken = std::max<size_t>(wanted, 1);
-    } else if (used + cost > limits.blockBudget) {
-      ++report.keysDropped;
+  for (Admitted& a : candidates) {
+    size_t cost = a.answer ? answerBaseCost(*a.answer) : definitionBaseCost(*a.definition);
+    if (used + cost > budget) {
+      ++dropped;
       continue;
     }
     used += cost;
-    admitted.push_back({a, taken});
+    a.taken = 1;
+    for (size_t i = 1; i < std::min(first, a.values()); ++i) {
+      size_t more = continuationCost(a.valueBytes(i));
+      if (used + more > budget) break;
+      used += more;
+      ++a.taken;
+    }
+    admitted.push_back(a);
   }
-  for (size_t round = 1; round < limits.maxValuesPerKey; ++round) {
+  return used;
+}
+
+// Further values round by round, in rank order: every entry's next value,
+// then the one after, up to `most`.
+size_t extend(std::vector<Admitted>& admitted, size_t most, size_t budget) {
+  size_t used = 0;
+  for (size_t round = 1; round < most; ++round) {
     for (Admitted& entry : admitted) {
-      if (entry.closed || entry.taken != round || round >= entry.answer->clues.size()) continue;
-      size_t cost = continuationCost(*entry.answer->clues[round]);
-      if (used + cost > limits.blockBudget) {
+      if (entry.closed || entry.taken != round || round >= entry.values()) continue;
+      size_t cost = continuationCost(entry.valueBytes(round));
+      if (used + cost > budget) {
         entry.closed = true;
         continue;
       }
@@ -471,16 +727,67 @@ std::vector<Admitted> fillBlock(std::vector<const Answer*> answers, const Limits
       ++entry.taken;
     }
   }
-  report.bytes = used;
-  for (const Admitted& entry : admitted) {
+  return used;
+}
+
+// Fills one letter block: answers first, within their share of the budget;
+// then definition keys in what is left; then further clues for the answers
+// and further answers for the definition keys, in that order, until the
+// budget is spent.
+std::vector<Admitted> fillBlock(std::vector<const Answer*> answers, std::vector<const Definition*> definitions,
+                                const Limits& limits, BlockReport& report) {
+  std::sort(answers.begin(), answers.end(), [&](const Answer* a, const Answer* b) {
+    auto rank = [&](const Answer* x) {
+      bool outside = x->key.size() < limits.shortestAnswer || x->key.size() > limits.longestPreferredAnswer;
+      return std::tuple(outside, -static_cast<long>(x->groupCount), x->key.size(), std::string_view(x->key));
+    };
+    return rank(a) < rank(b);
+  });
+  std::sort(definitions.begin(), definitions.end(), [](const Definition* a, const Definition* b) {
+    return std::tuple(a->words, -static_cast<long>(a->uses), a->key.size(), std::string_view(a->key)) <
+           std::tuple(b->words, -static_cast<long>(b->uses), b->key.size(), std::string_view(b->key));
+  });
+  std::vector<Admitted> answerCandidates;
+  for (const Answer* a : answers) answerCandidates.push_back({&a->key, a, nullptr});
+  std::vector<Admitted> definitionCandidates;
+  for (const Definition* d : definitions) definitionCandidates.push_back({&d->key, nullptr, d});
+
+  std::vector<Admitted> kept;
+  const size_t answerBudget = limits.blockBudget * std::min<size_t>(limits.answerShare, 100) / 100;
+  report.answerBytes = admit(answerCandidates, limits.firstValues, answerBudget, kept, report.keysDropped);
+  const size_t answerCount = kept.size();
+  report.definitionBytes = admit(definitionCandidates, limits.firstAnswers, limits.blockBudget - report.answerBytes,
+                                 kept, report.definitionKeysDropped);
+  std::vector<Admitted> keptAnswers(kept.begin(), kept.begin() + static_cast<long>(answerCount));
+  std::vector<Admitted> keptDefinitions(kept.begin() + static_cast<long>(answerCount), kept.end());
+  size_t used = report.answerBytes + report.definitionBytes;
+  size_t more = extend(keptAnswers, limits.maxValuesPerKey, limits.blockBudget - used);
+  report.answerBytes += more;
+  used += more;
+  more = extend(keptDefinitions, limits.maxAnswersPerDefinition, limits.blockBudget - used);
+  report.definitionBytes += more;
+  report.bytes = report.answerBytes + report.definitionBytes;
+
+  for (const Admitted& entry : keptAnswers) {
     ++report.keys;
     report.continuations += entry.taken - 1;
-    report.valuesDropped += entry.answer->clues.size() - entry.taken;
+    report.valuesDropped += entry.values() - entry.taken;
     report.longestKey = std::max(report.longestKey, entry.answer->key.size());
   }
-  std::sort(admitted.begin(), admitted.end(),
-            [](const Admitted& a, const Admitted& b) { return a.answer->key < b.answer->key; });
-  return admitted;
+  for (const Admitted& entry : keptDefinitions) {
+    ++report.definitionKeys;
+    report.definitionAnswers += entry.taken;
+    report.definitionAnswersDropped += entry.values() - entry.taken;
+  }
+  kept = std::move(keptAnswers);
+  kept.insert(kept.end(), keptDefinitions.begin(), keptDefinitions.end());
+  // Within the block by the key as the search folds it, an answer before a
+  // definition key that folds the same: HAUS=Heim before Haus=HEIM.
+  std::sort(kept.begin(), kept.end(), [](const Admitted& a, const Admitted& b) {
+    return std::tuple(fold(*a.key), a.definition != nullptr, std::string_view(*a.key)) <
+           std::tuple(fold(*b.key), b.definition != nullptr, std::string_view(*b.key));
+  });
+  return kept;
 }
 
 void writeHeader(std::string& out, const std::vector<std::string_view>& thesaurusHeader) {
@@ -525,14 +832,22 @@ void tallyUnknown(std::map<std::string, UnknownAbbreviation>& unknown, const std
   }
 }
 
+std::vector<std::string> foldedWordsOf(std::string_view text) {
+  std::vector<std::string> words = capitalWords(fold(text));
+  for (std::string& w : capitalWords(fold(withoutInnerHyphens(text)))) words.push_back(std::move(w));
+  return words;
+}
+
 }  // namespace
 
 Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Abbreviation>& abbreviations,
-                            const Limits& limits) {
+                            const std::vector<OffensiveWord>& offensive, const Limits& limits) {
   Conversion result;
   ConversionReport& report = result.report;
   std::vector<Group> groups;
   std::map<std::string, std::vector<size_t>> groupsOfKey;
+  std::map<std::string, std::vector<size_t>> groupsOfDefinition;
+  std::map<std::string, size_t> wordUses;      // folded word -> members that use it, as themselves or in a phrase
   std::map<std::string, UnknownAbbreviation> unknown;
   std::vector<std::string_view> header;
   bool inHeader = true;
@@ -576,8 +891,26 @@ Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Ab
       }
       std::replace(text->begin(), text->end(), static_cast<char>(kCp437NoBreakSpace), ' ');
 
+      // A coarse, vulgar or derogatory word is neither answer nor clue nor
+      // definition key, whatever its group.
+      const std::string labels = labelsOf(*text);
+      if (markedOffensive(labels)) {
+        ++report.offensiveMembers;
+        continue;
+      }
+      if (onOffensiveList(foldedWordsOf(*text), offensive)) {
+        ++report.offensiveMembers;
+        ++report.offensiveByList;
+        continue;
+      }
+
+      for (const std::string& w : capitalWords(fold(*text))) ++wordUses[w];
+
       Member m;
       m.key = answerKey(*text, limits.maxKeyLength);
+      m.definition = definitionKey(*text, limits);
+      m.sense = senseOf(labels);
+      m.foldedBare = fold(bareOf(*text));
       // Every stored entry, key and '=' included, must stay within 255 bytes.
       const size_t roomAfterKey =
           limits.maxKeyLength < kMaxEntryLength - 1 ? kMaxEntryLength - 1 - limits.maxKeyLength : 0;
@@ -587,10 +920,9 @@ Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Ab
         m.clarity = clarityOf(clue.clue->text);
         m.folded = fold(clue.clue->shown);
         // As stored and as shown: "Bd." is no clue for BAND.
-        for (const std::string* form : {&clue.clue->text, &clue.clue->shown}) {
-          for (std::string& w : capitalWords(fold(*form))) m.foldedWords.push_back(w);
-          for (std::string& w : capitalWords(fold(withoutInnerHyphens(*form)))) m.foldedWords.push_back(w);
-        }
+        for (const std::string* form : {&clue.clue->text, &clue.clue->shown})
+          for (std::string& w : foldedWordsOf(*form)) m.foldedWords.push_back(std::move(w));
+        m.words = std::max<size_t>(capitalWords(fold(bareOf(clue.clue->shown))).size(), 1);
         m.clue = std::move(clue.clue);
       } else if (clue.rejection != ClueRejection::None) {
         rejectedMembers.push_back(*text);
@@ -600,16 +932,22 @@ Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Ab
     }
 
     std::vector<std::string> keys;
-    for (const Member& m : group.members)
+    std::vector<std::string> definitions;
+    for (const Member& m : group.members) {
       if (m.key) keys.push_back(*m.key);
-    std::sort(keys.begin(), keys.end());
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+      if (m.definition) definitions.push_back(*m.definition);
+    }
+    for (auto* list : {&keys, &definitions}) {
+      std::sort(list->begin(), list->end());
+      list->erase(std::unique(list->begin(), list->end()), list->end());
+    }
     if (keys.empty()) continue;  // nothing in it can be an answer
 
     report.answerMembers += static_cast<size_t>(
         std::count_if(group.members.begin(), group.members.end(), [](const Member& m) { return m.key.has_value(); }));
     for (size_t i = 0; i < rejections.size(); ++i) {
       if (rejections[i].rejection == ClueRejection::Ellipsis) ++report.ellipsisValues;
+      if (rejections[i].rejection == ClueRejection::Symbol) ++report.symbolValues;
       if (rejections[i].rejection == ClueRejection::TooLong) ++report.longValues;
       if (rejections[i].rejection == ClueRejection::UnknownAbbreviation) {
         ++report.unknownAbbreviationValues;
@@ -617,14 +955,22 @@ Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Ab
       }
     }
     for (const std::string& key : keys) groupsOfKey[key].push_back(groups.size());
+    for (const std::string& d : definitions) groupsOfDefinition[d].push_back(groups.size());
     groups.push_back(std::move(group));
   }
 
   std::vector<Answer> answers;
   answers.reserve(groupsOfKey.size());
   for (const auto& [key, groupIndexes] : groupsOfKey) {
-    Answer a{key, groupIndexes.size(), cluesFor(key, groupIndexes, groups, limits.maxValuesPerKey)};
+    Answer a{key, groupIndexes.size(),
+             cluesFor(key, groupIndexes, groups, wordUses, limits.maxValuesPerKey, report.giveAwayValues)};
     if (!a.clues.empty()) answers.push_back(std::move(a));
+  }
+  std::vector<Definition> definitions;
+  for (const auto& [key, groupIndexes] : groupsOfDefinition) {
+    Definition d{key, groupsOf(wordUses, fold(key)), capitalWords(fold(key)).size(),
+                 answersFor(key, groupIndexes, groups, wordUses, limits)};
+    if (!d.answers.empty()) definitions.push_back(std::move(d));
   }
 
   writeHeader(result.source, header);
@@ -633,14 +979,24 @@ Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Ab
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     BlockReport block;
     block.letter = letter;
-    std::vector<const Answer*> ofLetter;
+    std::vector<const Answer*> answersOfLetter;
     for (const Answer& a : answers)
-      if (a.key.front() == letter) ofLetter.push_back(&a);
-    block.candidates = ofLetter.size();
-    for (const Admitted& entry : fillBlock(ofLetter, limits, block)) {
-      const Answer& a = *entry.answer;
-      result.source += a.key + "=" + toUtf8(a.clues[0]->text) + "\n";
-      for (size_t i = 1; i < entry.taken; ++i) result.source += "=" + toUtf8(a.clues[i]->text) + "\n";
+      if (a.key.front() == letter) answersOfLetter.push_back(&a);
+    std::vector<const Definition*> definitionsOfLetter;
+    for (const Definition& d : definitions)
+      if (foldChar(byteOf(d.key.front())) == letter) definitionsOfLetter.push_back(&d);
+    block.candidates = answersOfLetter.size();
+    block.definitionCandidates = definitionsOfLetter.size();
+    for (const Admitted& entry : fillBlock(answersOfLetter, definitionsOfLetter, limits, block)) {
+      if (entry.answer) {
+        const Answer& a = *entry.answer;
+        result.source += a.key + "=" + toUtf8(a.clues[0]->text) + "\n";
+        for (size_t i = 1; i < entry.taken; ++i) result.source += "=" + toUtf8(a.clues[i]->text) + "\n";
+      } else {
+        const Definition& d = *entry.definition;
+        result.source += toUtf8(d.key) + "=" + d.answers[0] + "\n";
+        for (size_t i = 1; i < entry.taken; ++i) result.source += "=" + d.answers[i] + "\n";
+      }
     }
     report.blocks.push_back(block);
   }
@@ -653,7 +1009,7 @@ Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Ab
 
 std::string formatReport(const ConversionReport& report, const Limits& limits) {
   std::string out;
-  char line[200];
+  char line[300];
   std::snprintf(line, sizeof line,
                 "Thesaurus: %zu groups, %zu members (%zu unusable, %zu beyond %zu on a line), %zu empty "
                 "members\n",
@@ -661,28 +1017,50 @@ std::string formatReport(const ConversionReport& report, const Limits& limits) {
                 report.emptyMembers);
   out += line;
   std::snprintf(line, sizeof line,
-                "Clues left out: %zu word parts (\"...\"), %zu longer than %zu characters, %zu with "
-                "unknown abbreviations\n",
-                report.ellipsisValues, report.longValues, limits.maxClueLength,
-                report.unknownAbbreviationValues);
+                "Offensive members dropped (never answer, clue or definition key): %zu (%zu of them by our own "
+                "list)\n",
+                report.offensiveMembers, report.offensiveByList);
   out += line;
-  out += "Block   bytes  entries (keys + more)  answers  dropped: answers  clues  longest\n";
+  std::snprintf(line, sizeof line,
+                "Clues left out: %zu fragments (\"...\"), %zu symbols or unit signs, %zu longer than %zu "
+                "characters, %zu with unknown abbreviations, %zu that give their answer away\n",
+                report.ellipsisValues, report.symbolValues, report.longValues, limits.maxClueLength,
+                report.unknownAbbreviationValues, report.giveAwayValues);
+  out += line;
+  std::snprintf(line, sizeof line,
+                "Budget per block: %zu bytes; answer entries first, within %zu %%; definition entries in the "
+                "rest; then further clues and answers\n",
+                limits.blockBudget, limits.answerShare);
+  out += line;
+  out +=
+      "          |          answer entries (HAUS=Gebaeude)          |     definition entries (Narr=ESEL)\n"
+      "Block bytes| bytes  answers +clues candidates dropped: answers clues| bytes   keys answers candidates "
+      "dropped: keys answers\n";
   BlockReport total;
   for (const BlockReport& b : report.blocks) {
-    std::snprintf(line, sizeof line, "  %c   %6zu  %6zu (%5zu + %5zu)  %7zu           %6zu %6zu  %7zu\n", b.letter,
-                  b.bytes, b.keys + b.continuations, b.keys, b.continuations, b.candidates, b.keysDropped,
-                  b.valuesDropped, b.longestKey);
+    std::snprintf(line, sizeof line, "  %c  %6zu| %6zu %7zu %6zu %10zu %16zu %5zu| %6zu %6zu %7zu %10zu %13zu %7zu\n",
+                  b.letter, b.bytes, b.answerBytes, b.keys, b.continuations, b.candidates, b.keysDropped,
+                  b.valuesDropped, b.definitionBytes, b.definitionKeys, b.definitionAnswers, b.definitionCandidates,
+                  b.definitionKeysDropped, b.definitionAnswersDropped);
     out += line;
     total.bytes += b.bytes;
+    total.answerBytes += b.answerBytes;
     total.keys += b.keys;
     total.continuations += b.continuations;
     total.candidates += b.candidates;
     total.keysDropped += b.keysDropped;
     total.valuesDropped += b.valuesDropped;
+    total.definitionBytes += b.definitionBytes;
+    total.definitionKeys += b.definitionKeys;
+    total.definitionAnswers += b.definitionAnswers;
+    total.definitionCandidates += b.definitionCandidates;
+    total.definitionKeysDropped += b.definitionKeysDropped;
+    total.definitionAnswersDropped += b.definitionAnswersDropped;
   }
-  std::snprintf(line, sizeof line, "Total %7zu  %6zu (%5zu + %5zu)  %7zu           %6zu %6zu\n", total.bytes,
-                total.keys + total.continuations, total.keys, total.continuations, total.candidates,
-                total.keysDropped, total.valuesDropped);
+  std::snprintf(line, sizeof line, "Total%7zu| %6zu %7zu %6zu %10zu %16zu %5zu| %6zu %6zu %7zu %10zu %13zu %7zu\n",
+                total.bytes, total.answerBytes, total.keys, total.continuations, total.candidates, total.keysDropped,
+                total.valuesDropped, total.definitionBytes, total.definitionKeys, total.definitionAnswers,
+                total.definitionCandidates, total.definitionKeysDropped, total.definitionAnswersDropped);
   out += line;
   if (report.unknownAbbreviations.empty()) {
     out += "Unknown abbreviations: none\n";
@@ -692,6 +1070,23 @@ std::string formatReport(const ConversionReport& report, const Limits& limits) {
       out += "  " + toUtf8(u.abbreviation) + " x" + std::to_string(u.count) + "   e.g. " + toUtf8(u.example) + "\n";
   }
   return out;
+}
+
+std::string formatSummary(const ConversionReport& report) {
+  size_t largest = 0;
+  size_t answers = 0;
+  size_t definitions = 0;
+  for (const BlockReport& b : report.blocks) {
+    largest = std::max(largest, b.bytes);
+    answers += b.keys;
+    definitions += b.definitionKeys;
+  }
+  char line[200];
+  std::snprintf(line, sizeof line,
+                "Thesaurus: %zu answers, %zu definition keys, largest block %zu bytes, %zu offensive members "
+                "dropped",
+                answers, definitions, largest, report.offensiveMembers);
+  return line;
 }
 
 }  // namespace quiblox::thesaurus

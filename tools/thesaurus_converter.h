@@ -27,25 +27,57 @@ struct AbbreviationList {
 
 AbbreviationList parseAbbreviationList(std::string_view utf8);
 
+// The words our own list keeps out of the dictionary (data/offensive_words.txt):
+// slurs the thesaurus does not mark. A word matches a folded word of a member
+// exactly; "Neger*" also matches the compounds that begin with it, "*neger"
+// those that end with it and "*neger*" those that hold it anywhere.
+struct OffensiveWord {
+  std::string folded;  // capitals A..Z
+  bool asHead = false;
+  bool asTail = false;
+};
+
+struct OffensiveList {
+  std::vector<OffensiveWord> entries;
+  std::vector<std::string> errors;  // each naming its line
+};
+
+OffensiveList parseOffensiveList(std::string_view utf8);
+
 struct Limits {
   size_t blockBudget = 65000;         // bytes per letter block, length bytes included
+  size_t answerShare = 45;            // percent of the budget answer entries may take first
   size_t maxClueLength = 49;          // characters of a value as shown, abbreviations written out
-  size_t firstValues = 2;             // values an answer is admitted with
-  size_t maxValuesPerKey = 8;         // values an answer may get in the end
-  size_t preferredMaxKeyLength = 15;  // longer answers come after all shorter ones
+  size_t firstValues = 1;             // clues an answer is admitted with
+  size_t maxValuesPerKey = 8;         // clues an answer may get in the end
+  size_t shortestAnswer = 3;          // answers of shortestAnswer..longestPreferredAnswer letters
+  size_t longestPreferredAnswer = 12; // come before all others
   size_t maxKeyLength = 30;           // longer answers are never taken
+  size_t firstAnswers = 6;            // answers a definition key is admitted with
+  size_t maxAnswersPerDefinition = 10;// answers a definition key may get in the end
+  size_t maxDefinitionKeyLength = 24; // characters of a definition key
+  size_t maxDefinitionKeyWords = 3;   // words of a definition key
   size_t maxGroupMembers = 200;       // members of one line beyond this are ignored
 };
 
 struct BlockReport {
   char letter = 'A';
   size_t bytes = 0;
-  size_t keys = 0;           // entries with a key (base entries)
-  size_t continuations = 0;  // further values of those keys
-  size_t candidates = 0;     // answers that had at least one usable value
+  // Answer entries (HAUS=Gebäude).
+  size_t answerBytes = 0;
+  size_t keys = 0;           // answers kept (base entries)
+  size_t continuations = 0;  // further clues of those answers
+  size_t candidates = 0;     // answers that had at least one usable clue
   size_t keysDropped = 0;    // answers that did not fit
-  size_t valuesDropped = 0;  // usable values of kept answers that did not fit
+  size_t valuesDropped = 0;  // usable clues of kept answers that did not fit
   size_t longestKey = 0;     // letters of the longest answer kept
+  // Definition entries (Narr=ESEL, =TOELPEL).
+  size_t definitionBytes = 0;
+  size_t definitionKeys = 0;          // definition keys kept
+  size_t definitionAnswers = 0;       // answers they list, first ones included
+  size_t definitionCandidates = 0;    // definition keys with at least one answer
+  size_t definitionKeysDropped = 0;   // that did not fit
+  size_t definitionAnswersDropped = 0;// answers of kept keys that did not fit
 };
 
 struct UnknownAbbreviation {
@@ -59,9 +91,13 @@ struct ConversionReport {
   size_t members = 0;          // non-empty members
   size_t emptyMembers = 0;     // stray semicolons
   size_t badMembers = 0;       // not UTF-8, not CP437, control characters or '='
+  size_t offensiveMembers = 0; // marked coarse, vulgar or derogatory, or on our own list
+  size_t offensiveByList = 0;  // of those, found by our own list
   size_t membersCut = 0;       // members beyond maxGroupMembers on their line
   size_t answerMembers = 0;    // members that give an answer key
-  size_t ellipsisValues = 0;   // word parts such as "Deputat..."
+  size_t ellipsisValues = 0;   // word parts such as "Deputat..." and "etwas ... tun"
+  size_t symbolValues = 0;     // symbols and unit signs: "' (Einheitenzeichen)"
+  size_t giveAwayValues = 0;   // clues left out for an answer because they hold it or it holds them
   size_t longValues = 0;       // values longer than maxClueLength when shown
   size_t unknownAbbreviationValues = 0;
   std::vector<UnknownAbbreviation> unknownAbbreviations;  // most frequent first
@@ -76,10 +112,12 @@ struct Conversion {
 // The whole conversion. The abbreviation list must be one that parsed
 // without errors. The result depends only on the input texts and limits.
 Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Abbreviation>& abbreviations,
-                            const Limits& limits = {});
+                            const std::vector<OffensiveWord>& offensive = {}, const Limits& limits = {});
 
-// The report as lines of UTF-8 text for the build log.
+// The report as lines of UTF-8 text, kept in a file beside the data.
 std::string formatReport(const ConversionReport& report, const Limits& limits = {});
+// One line for the build log.
+std::string formatSummary(const ConversionReport& report);
 
 // The rules for single members, on CP437 text; exposed for the tests.
 
@@ -92,7 +130,7 @@ struct Clue {
   std::string shown;  // the value with its abbreviations written out
 };
 
-enum class ClueRejection { None, Empty, Ellipsis, UnknownAbbreviation, TooLong };
+enum class ClueRejection { None, Empty, Ellipsis, Symbol, UnknownAbbreviation, TooLong };
 
 struct ClueResult {
   std::optional<Clue> clue;

@@ -1,8 +1,12 @@
-// quiblox-thesaurus THESAURUS ABBREVIATIONS OUTPUT
+// quiblox-thesaurus [--offensive LIST] [--report FILE] [--answer-share PERCENT]
+//                   [--first-answers N] THESAURUS ABBREVIATIONS OUTPUT
 //
-// Converts the OpenThesaurus text file, with our abbreviation list, into
-// the dictionary entry source for the dictionary compiler, and prints what
-// it kept and dropped.
+// Converts the OpenThesaurus text file, with our abbreviation list and our
+// list of offensive words, into the dictionary entry source for the
+// dictionary compiler. The full report of what it kept and dropped goes to
+// the report file (or to standard output without one); one line of summary
+// goes to standard output.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +14,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "thesaurus_converter.h"
 
@@ -31,6 +37,8 @@ bool writeFile(const std::string& path, const std::string& bytes) {
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
     if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) return false;
+    out.close();
+    if (!out) return false;
   }
   std::error_code error;
   std::filesystem::rename(temporary, path, error);
@@ -39,31 +47,96 @@ bool writeFile(const std::string& path, const std::string& bytes) {
 
 }  // namespace
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: quiblox-thesaurus [--offensive LIST] [--report FILE] [--answer-share PERCENT]\n"
+    "                         [--first-answers N] THESAURUS ABBREVIATIONS OUTPUT\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "usage: quiblox-thesaurus THESAURUS ABBREVIATIONS OUTPUT\n";
+  std::string offensivePath;
+  std::string reportPath;
+  quiblox::thesaurus::Limits limits;
+  std::vector<std::string> paths;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--offensive" && hasValue) {
+      offensivePath = argv[++i];
+    } else if (arg == "--report" && hasValue) {
+      reportPath = argv[++i];
+    } else if (arg == "--answer-share" && hasValue) {
+      const std::string value = argv[++i];
+      if (value.empty() || value.size() > 3 || value.find_first_not_of("0123456789") != std::string::npos ||
+          std::stoul(value) > 100) {
+        std::cerr << "quiblox-thesaurus: --answer-share takes a percentage 0..100\n";
+        return 2;
+      }
+      limits.answerShare = std::stoul(value);
+    } else if (arg == "--first-answers" && hasValue) {
+      const std::string value = argv[++i];
+      if (value.empty() || value.size() > 2 || value.find_first_not_of("0123456789") != std::string::npos ||
+          std::stoul(value) == 0) {
+        std::cerr << "quiblox-thesaurus: --first-answers takes a number 1..99\n";
+        return 2;
+      }
+      limits.firstAnswers = std::stoul(value);
+      limits.maxAnswersPerDefinition = std::max(limits.maxAnswersPerDefinition, limits.firstAnswers);
+    } else if (arg.starts_with("--")) {
+      std::cerr << kUsage;
+      return 2;
+    } else {
+      paths.emplace_back(arg);
+    }
+  }
+  if (paths.size() != 3) {
+    std::cerr << kUsage;
     return 2;
   }
-  std::optional<std::string> thesaurus = readFile(argv[1]);
+  std::optional<std::string> thesaurus = readFile(paths[0]);
   if (!thesaurus) {
-    std::cerr << "quiblox-thesaurus: cannot read " << argv[1] << "\n";
+    std::cerr << "quiblox-thesaurus: cannot read " << paths[0] << "\n";
     return 1;
   }
-  std::optional<std::string> listSource = readFile(argv[2]);
+  std::optional<std::string> listSource = readFile(paths[1]);
   if (!listSource) {
-    std::cerr << "quiblox-thesaurus: cannot read " << argv[2] << "\n";
+    std::cerr << "quiblox-thesaurus: cannot read " << paths[1] << "\n";
     return 1;
   }
   quiblox::thesaurus::AbbreviationList list = quiblox::thesaurus::parseAbbreviationList(*listSource);
   if (!list.errors.empty()) {
-    for (const std::string& error : list.errors) std::cerr << argv[2] << ": " << error << "\n";
+    for (const std::string& error : list.errors) std::cerr << paths[1] << ": " << error << "\n";
     return 1;
   }
-  quiblox::thesaurus::Conversion conversion = quiblox::thesaurus::convertThesaurus(*thesaurus, list.entries);
-  if (!writeFile(argv[3], conversion.source)) {
-    std::cerr << "quiblox-thesaurus: cannot write " << argv[3] << "\n";
+  quiblox::thesaurus::OffensiveList offensive;
+  if (!offensivePath.empty()) {
+    std::optional<std::string> offensiveSource = readFile(offensivePath);
+    if (!offensiveSource) {
+      std::cerr << "quiblox-thesaurus: cannot read " << offensivePath << "\n";
+      return 1;
+    }
+    offensive = quiblox::thesaurus::parseOffensiveList(*offensiveSource);
+    if (!offensive.errors.empty()) {
+      for (const std::string& error : offensive.errors) std::cerr << offensivePath << ": " << error << "\n";
+      return 1;
+    }
+  }
+  quiblox::thesaurus::Conversion conversion =
+      quiblox::thesaurus::convertThesaurus(*thesaurus, list.entries, offensive.entries, limits);
+  const std::string report = quiblox::thesaurus::formatReport(conversion.report, limits);
+  if (!reportPath.empty() && !writeFile(reportPath, report)) {
+    std::cerr << "quiblox-thesaurus: cannot write " << reportPath << "\n";
     return 1;
   }
-  std::cout << quiblox::thesaurus::formatReport(conversion.report);
+  if (!writeFile(paths[2], conversion.source)) {
+    std::cerr << "quiblox-thesaurus: cannot write " << paths[2] << "\n";
+    return 1;
+  }
+  if (reportPath.empty())
+    std::cout << report;
+  else
+    std::cout << quiblox::thesaurus::formatSummary(conversion.report) << "; full report: " << reportPath << "\n";
   return 0;
 }

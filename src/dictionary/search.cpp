@@ -84,6 +84,10 @@ class FirstWordListener : public SearchListener {
   }
 
   bool hit(std::string_view, const ShortText& key) override {
+    // Only letters go into a grid. A definition key ("kalt werden", "Öl" in
+    // the modes that keep umlauts or blanks) can fit the pattern, since '?'
+    // stands for any character: pass it over and look on.
+    if (!isCapitalWord(key)) return true;
     word_ = key;
     found_ = true;
     return false;

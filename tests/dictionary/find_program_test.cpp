@@ -1,9 +1,12 @@
 // The built quiblox-find on the shipped dictionary: its arguments, output
 // and exit code arrive as the in-process finder gives them.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <cstdio>
+#include <fstream>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -79,6 +82,51 @@ TEST(FindProgram, GivesTheHitsOfTheSharedSearchOnTheShippedDictionary) {
     EXPECT_EQ(program.code, kFindFound) << arguments.back() << "\n" << program.err;
     EXPECT_NE(program.out, "");
     EXPECT_EQ(program, runInProcess(arguments)) << arguments.back();
+  }
+}
+
+// The dictionary made from the thesaurus (its licence lies beside it) answers
+// a puzzle maker's questions in both directions and holds no slur.
+bool madeFromTheThesaurus() { return std::ifstream(kData + "OPENTHESAURUS-LICENSE.txt").good(); }
+
+std::vector<std::string> outputLines(const std::string& out) {
+  std::vector<std::string> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST(FindProgram, TheThesaurusDictionaryAnswersByWordAndByDefinition) {
+  if (!madeFromTheThesaurus()) GTEST_SKIP() << "the sample dictionary was built";
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string line;  // definition TAB term
+  } cases[] = {
+      {{"-b", kData, "Narr"}, "Narr\tESEL"},  // a definition key: key left, answer right
+      {{"-b", kData, "Zorn"}, "Zorn\tWUT"},
+      {{"-b", kData, "haus*"}, "Heim\tHAUS"},  // an answer: clue left, answer right
+      {{"-w", kData, "H??S"}, "Heim\tHAUS"},
+  };
+  for (const Case& c : cases) {
+    const Outcome outcome = runProgram(c.arguments);
+    EXPECT_EQ(outcome.code, kFindFound) << c.arguments.back();
+    EXPECT_THAT(outputLines(outcome.out), ::testing::Contains(c.line)) << c.arguments.back();
+  }
+}
+
+TEST(FindProgram, TheThesaurusDictionaryHoldsNoSlur) {
+  if (!madeFromTheThesaurus()) GTEST_SKIP() << "the sample dictionary was built";
+  const Outcome pattern = runProgram({"-w", kData, "N?GER"});
+  for (const std::string& line : outputLines(pattern.out)) EXPECT_EQ(line.find("NEGER"), std::string::npos) << line;
+  // Every entry of every block, folded, against words the thesaurus marks
+  // as slurs and our own list.
+  const Outcome all = runProgram({"-b", "-m", "3", kData, "*"});
+  ASSERT_EQ(all.code, kFindFound);
+  std::string folded;
+  for (char c : all.out) folded.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+  for (const char* slur : {"NEGER", "NIGGER", "ZIGEUNER", "KANAKE", "SCHWUCHTEL", "SPASTI", "BIMBO", "FOTZE",
+                           "KAMELTREIBER", "SCHLITZAUGE", "POLACKE", "KANAKEN", "MOHRENKOPF"}) {
+    EXPECT_EQ(folded.find(slur), std::string::npos) << slur;
   }
 }
 

@@ -94,6 +94,41 @@ TEST_F(FindWord, TheSearchModePreparesTheKeys) {
   EXPECT_EQ(findDictionaryWord(q.program, slot, false), WordLookup::NotFound);
 }
 
+// Definition keys stand beside the answers: in the modes that keep small
+// letters, umlauts or blanks, such a key can fit a slot ('?' stands for any
+// character) but is no word of capitals for a grid, so the search passes it
+// over and takes the next key that is one.
+TEST(FindWordKeys, OnlyKeysOfCapitalsAreLaidIntoAGrid) {
+  const std::string source =
+      "ab und zu=MANCHMAL\n"
+      "ABGEWANDT=abgekehrt\n"
+      "Kiel=GRAT\n"
+      "KIEL=Schiffsboden\n"
+      "\xC3\x96l=FETT\n"  // Öl
+      "OH=Ausruf\n";
+  struct Case {
+    const char* mode;
+    std::string slot;
+    std::string result;
+  } cases[] = {
+      {"1", "K   ", "KIEL"},        // "Kiel" as stored is passed over
+      {"2", "  ", "OH"},            // "ÖL" keeps its umlaut
+      {"3", "A        ", "ABGEWANDT"},  // "AB UND ZU" holds blanks
+      {"4", "  ", "AB"},            // mode 4 cuts the key at its first blank: letters only
+  };
+  for (const Case& c : cases) {
+    SearchProgram p;
+    testing::TempDir dir;
+    printer::setDefaultSettings(p.program.settings);
+    p.program.settings.optionsSetting = c.mode;
+    validateSearchOptions(p.program);
+    testing::openFixtureDictionary(p.program, dir, source);
+    ShortText slot = c.slot;
+    EXPECT_TRUE(findDictionaryWord(p.program, slot, false)) << "mode " << c.mode;
+    EXPECT_EQ(slot, c.result) << "mode " << c.mode;
+  }
+}
+
 // A block where the only fitting key comes after the first hundred entries.
 std::string longBlock() {
   std::string source;

@@ -44,7 +44,7 @@ std::vector<Abbreviation> testList() {
 }
 
 Conversion convert(const std::string& thesaurus, const Limits& limits = {}) {
-  return convertThesaurus(thesaurus, testList(), limits);
+  return convertThesaurus(thesaurus, testList(), {}, limits);
 }
 
 std::vector<std::string> sourceLines(const std::string& source) {
@@ -149,10 +149,15 @@ const ClueCase kClueCases[] = {
     {"Das geht dich nichts an. (ugs.)", "Das geht dich nichts an (ugs.)",
      "Das geht dich nichts an (umgangssprachlich)", ClueRejection::None, ""},
     {"Schluss, aus, vorbei.", "Schluss, aus, vorbei", "Schluss, aus, vorbei", ClueRejection::None, ""},
-    {"etwas ... tun", "etwas ... tun", "etwas ... tun", ClueRejection::None, ""},
+    {"etwas ... tun", nullptr, nullptr, ClueRejection::Ellipsis, ""},
     {"Gerät Nr. 5", nullptr, nullptr, ClueRejection::UnknownAbbreviation, "Nr."},
     {"ab 17. Jahrhundert", "ab 17. Jahrhundert", "ab 17. Jahrhundert", ClueRejection::None, ""},
-    {"1000", "1000", "1000", ClueRejection::None, ""},
+    {"1000", nullptr, nullptr, ClueRejection::Symbol, ""},
+    {"' (Einheitenzeichen)", nullptr, nullptr, ClueRejection::Symbol, ""},
+    {"km/h (Einheitenzeichen)", nullptr, nullptr, ClueRejection::Symbol, ""},
+    {"C17H21NO4", nullptr, nullptr, ClueRejection::Symbol, ""},
+    {"%", nullptr, nullptr, ClueRejection::Empty, ""},
+    {"PKW", "PKW", "PKW", ClueRejection::None, ""},
     {"Deputat...", nullptr, nullptr, ClueRejection::Ellipsis, ""},
     {"(etwas) nimmt Formen an...", nullptr, nullptr, ClueRejection::Ellipsis, ""},
     {"Abs.", nullptr, nullptr, ClueRejection::UnknownAbbreviation, "Abs."},
@@ -226,28 +231,135 @@ TEST(ThesaurusConversion, EveryOneWordMemberGetsTheOthersOfItsGroupsAsClues) {
       "Gefängnis;JVA;Knast (ugs.)\n");
   const std::string& s = c.source;
 
-  // Labels stay with the member; the key is the folded word.
-  // Plain clues first, then the shorter as shown: "(von etwas) fortfahren"
-  // shows shorter than "abdüsen (umgangssprachlich)".
+  // Labels stay with the member; the key is the folded word. Plain clues
+  // first, then labelled ones, then slang; among equals the shorter.
   EXPECT_THAT(entryOf(s, "ABREISEN"), ElementsAre("ABREISEN=abfliegen", "=(von etwas) fortfahren", "=abdüsen (ugs.)"));
   EXPECT_THAT(entryOf(s, "ABDUESEN"), ElementsAre("ABDUESEN=abreisen", "=abfliegen", "=(von etwas) fortfahren"));
-  EXPECT_THAT(entryOf(s, "FORTFAHREN"), ElementsAre("FORTFAHREN=abreisen", "=abfliegen", "=abdüsen (ugs.)"));
-  // Two groups, one entry: every group's best clue first, "Heim" only once.
+  // Two groups, one entry: "Heim" only once.
   EXPECT_THAT(entryOf(s, "HAUS"), ElementsAre("HAUS=Heim", "=Gebäude", "=Eigenheim", "=Hütte (ugs.)"));
   // No clue gives its answer away, neither as written nor as shown.
   EXPECT_THAT(entryOf(s, "RUHE"), ElementsAre("RUHE=Stille"));
   EXPECT_THAT(entryOf(s, "PKW"), ElementsAre("PKW=Auto", "=Wagen"));
   EXPECT_THAT(entryOf(s, "AUTO"), ElementsAre("AUTO=Pkw", "=Wagen"));  // "PKW" folds the same, and comes after it
-  EXPECT_THAT(entryOf(s, "WAGEN"), ElementsAre("WAGEN=Pkw", "=Auto"));
   EXPECT_THAT(entryOf(s, "GEFAENGNIS"), ElementsAre("GEFAENGNIS=Knast (ugs.)", "=JVA"));
-  // Compounds with the answer come last, and only for want of better.
-  EXPECT_THAT(entryOf(s, "KATZE"), ElementsAre("KATZE=Mieze (ugs.)", "=Hauskatze", "=Katzenvieh"));
-  EXPECT_THAT(entryOf(s, "HEIM"), ElementsAre("HEIM=Haus", "=Gebäude", "=Hütte (ugs.)", "=Eigenheim"));
+  // A compound that holds the answer is never its clue, nor is a word the
+  // answer holds.
+  EXPECT_THAT(entryOf(s, "KATZE"), ElementsAre("KATZE=Mieze (ugs.)"));
+  EXPECT_THAT(entryOf(s, "HEIM"), ElementsAre("HEIM=Haus", "=Gebäude", "=Hütte (ugs.)"));
+  EXPECT_THAT(entryOf(s, "EIGENHEIM"), ElementsAre("EIGENHEIM=Haus", "=Hütte (ugs.)"));
   EXPECT_THAT(entryOf(s, "EI"), ElementsAre("EI=Eizelle"));  // too short to tell a compound
   EXPECT_THAT(entryOf(s, "BAND"), ElementsAre("BAND=Buch"));
   EXPECT_THAT(entryOf(s, "BUCH"), ElementsAre("BUCH=Band"));  // "Bd." shows the same
   EXPECT_THAT(entryOf(s, "FRIEDEN"), IsEmpty());
   EXPECT_THAT(entryOf(s, "ABFLIEGEN"), ::testing::SizeIs(3));
+}
+
+// The other direction: a clue word or short phrase as the key, the answers
+// it stands for in capitals, so that the search shows the key left and the
+// answer right.
+TEST(ThesaurusConversion, ClueWordsBecomeDefinitionKeysWithTheirAnswers) {
+  Conversion c = convert(
+      "Narr;Tor;Esel (ugs.);Hofnarr;Tölpel\n"
+      "Narr;Jeck\n"
+      "Schnee (ugs.);Kokain;Koks (ugs.)\n"
+      "Schnee;weiße Pracht;Flocken\n"
+      "PKW;Auto\n"
+      "Öl;Erdöl\n");
+  const std::string& s = c.source;
+  // Not NARR itself, nor HOFNARR, which holds it. Answers of the groups where
+  // the key stands in its plain sense come first.
+  EXPECT_THAT(entryOf(s, "Narr"), ElementsAre("Narr=TOR", "=ESEL", "=JECK", "=TOELPEL"));
+  // The commoner answers first: "Narr" stands in two groups.
+  EXPECT_THAT(entryOf(s, "Tölpel"), ElementsAre("Tölpel=NARR", "=TOR", "=ESEL", "=HOFNARR"));
+  // A multi-word phrase that gives no answer of its own still gets the others.
+  EXPECT_THAT(entryOf(s, "weiße Pracht"), ElementsAre("weiße Pracht=SCHNEE", "=FLOCKEN"));
+  // "Schnee (ugs.)" means the drug only in a side sense: its answers come
+  // after those of the plain sense.
+  EXPECT_THAT(entryOf(s, "Schnee"), ElementsAre("Schnee=FLOCKEN", "=KOKS", "=KOKAIN"));
+  // A key of capitals alone would be taken for an answer: "PKW" is one only.
+  EXPECT_THAT(entryOf(s, "PKW"), ElementsAre("PKW=Auto"));
+  EXPECT_THAT(entryOf(s, "Auto"), ElementsAre("Auto=PKW"));
+  // ÖL and ERDÖL give each other away.
+  EXPECT_THAT(entryOf(s, "Öl"), IsEmpty());
+  EXPECT_THAT(entryOf(s, "OEL"), IsEmpty());
+  EXPECT_THAT(entryOf(s, "ERDOEL"), IsEmpty());
+}
+
+// A clue from the word's main sense, not from a side sense the thesaurus
+// labels, and not a trade, slang or foreign word when a plain one is at hand.
+TEST(ThesaurusConversion, CluesComeFromTheCommonSenseFirst) {
+  Conversion c = convert(
+      "Schnee (ugs.);Heroin;Snow (engl.)\n"
+      "Schnee;Schneedecke;weiße Pracht (ugs.);Flocken\n"
+      "Fuß;' (Einheitenzeichen)\n"
+      "Fuß;Standfuß;Sockel\n"
+      "Oper;Musikdrama;Singspiel\n"
+      "Opernbühne;Opernhaus;Oper\n"
+      "Schule (Hauptform);Lehranstalt\n"
+      "Schule;Schwarm;Herde\n");
+  const std::string& s = c.source;
+  EXPECT_THAT(entryOf(s, "SCHNEE"), ElementsAre("SCHNEE=Flocken", "=weiße Pracht (ugs.)", "=Heroin", "=Snow (engl.)"));
+  EXPECT_THAT(entryOf(s, "FUSS"), ElementsAre("FUSS=Sockel"));
+  EXPECT_THAT(entryOf(s, "OPER"), ElementsAre("OPER=Singspiel", "=Musikdrama"));
+  EXPECT_THAT(entryOf(s, "SCHULE"), ElementsAre("SCHULE=Lehranstalt", "=Herde", "=Schwarm"));
+  EXPECT_EQ(c.report.symbolValues, 1u);
+}
+
+// Coarse, vulgar and derogatory words, marked so by the thesaurus or on our
+// own list, are never answer, clue or definition key, in any group.
+TEST(ThesaurusConversion, OffensiveWordsAreDroppedEverywhere) {
+  OffensiveList own = parseOffensiveList("# slurs\nKanake\nSchimpf*\n*wort\n");
+  ASSERT_THAT(own.errors, IsEmpty());
+  Conversion c = convertThesaurus(
+      "Mensch;Person;Kerl (derb);Typ (vulg.);Subjekt (abwertend);Wicht (ugs., stark abwertend)\n"
+      "Kanake;Mann;Schimpfname;Kennwort;Wortlaut\n"
+      "Mann;Herr\n",
+      testList(), own.entries);
+  const std::string& s = c.source;
+  for (const char* word : {"KERL", "Kerl", "TYP", "Typ", "SUBJEKT", "Subjekt", "WICHT", "Wicht", "KANAKE", "Kanake",
+                           "Schimpfname", "SCHIMPFNAME", "Kennwort", "KENNWORT"}) {
+    EXPECT_THAT(s, ::testing::Not(HasSubstr(word))) << word;
+  }
+  EXPECT_THAT(entryOf(s, "MENSCH"), ElementsAre("MENSCH=Person"));
+  EXPECT_THAT(entryOf(s, "MANN"), ElementsAre("MANN=Herr", "=Wortlaut"));
+  EXPECT_EQ(c.report.offensiveMembers, 7u);
+  EXPECT_EQ(c.report.offensiveByList, 3u);
+}
+
+TEST(ThesaurusConversion, TheOffensiveListRefusesWhatItCannotMatch) {
+  struct Case {
+    const char* line;
+    const char* error;  // nullptr: accepted
+  } cases[] = {
+      {"Kanake", nullptr},
+      {"*neger*", nullptr},
+      {"Kümmeltürke", nullptr},
+      {"zwei Wörter", "one word of letters"},
+      {"**", "one word of letters"},
+      {"Ka\tnake", "control character"},
+      {"Kanake\xff", "not UTF-8"},
+  };
+  for (const Case& c : cases) {
+    OffensiveList list = parseOffensiveList(std::string("# comment\n\n") + c.line + "\n");
+    if (c.error) {
+      ASSERT_EQ(list.errors.size(), 1u) << c.line;
+      EXPECT_THAT(list.errors[0], HasSubstr("line 3: ")) << c.line;
+      EXPECT_THAT(list.errors[0], HasSubstr(c.error)) << c.line;
+    } else {
+      EXPECT_THAT(list.errors, IsEmpty()) << c.line;
+      EXPECT_EQ(list.entries.size(), 1u) << c.line;
+    }
+  }
+}
+
+TEST(ThesaurusConversion, TheShippedOffensiveListIsAccepted) {
+  std::ifstream in(std::string(QUIBLOX_SOURCE_DIR) + "/data/offensive_words.txt", std::ios::binary);
+  ASSERT_TRUE(in);
+  std::ostringstream text;
+  text << in.rdbuf();
+  OffensiveList list = parseOffensiveList(text.str());
+  EXPECT_THAT(list.errors, IsEmpty());
+  EXPECT_GT(list.entries.size(), 10u);
 }
 
 TEST(ThesaurusConversion, AnAnswerTakesAtMostTheAllowedNumberOfClues) {
@@ -316,57 +428,80 @@ TEST(ThesaurusConversion, AbbreviationsAreWrittenInTheOrderOfTheirFoldedFirstLet
 
 // --- the block budget --------------------------------------------------------
 
-// TOR stands in three groups; TANZVERANSTALTUNG in two, but is longer than 15
-// letters. Costs: "TOR=Goal" 9, "=Narr" 6, "=Pforte" 8, "TAL=Senke" 10,
-// "TANZ=Reigen" 12, "TANZVERANSTALTUNG=Ball" 23 and "=Disco" 7.
+// Answers: TOR stands in three groups, TAL and TANZ in one; the long
+// TANZVERANSTALTUNG comes after all answers of 3 to 12 letters. Definition
+// keys: "Tor" is used three times, "Tanzveranstaltung" twice, "Tal" and
+// "Tanz" once. Costs: "TOR=Goal" 9, "=Narr" 6, "TAL=Senke" 10,
+// "TANZ=Reigen" 12, "TANZVERANSTALTUNG=Ball" 23; "Tor=GOAL" 9, "=NARR" 6,
+// "=PFORTE" 8, "Tanzveranstaltung=BALL" 23, "=DISCO" 7, "Tal=SENKE" 10,
+// "Tanz=REIGEN" 12.
 constexpr const char* kTeeBlock =
     "Tor;Pforte\nTor;Narr\nTor;Goal\nTal;Senke\nTanz;Reigen\n"
     "Tanzveranstaltung;Ball\nTanzveranstaltung;Disco\n";
 
-TEST(ThesaurusBudget, ABlockKeepsWhatACrosswordMakerNeedsMostWithinItsBudget) {
-  struct Case {
-    size_t budget;
-    std::vector<std::string> block;
-    size_t keysDropped;
-  } cases[] = {
-      // Two clues do not fit, one does; nothing else fits after it.
-      {10, {"TOR=Goal"}, 3},
-      // More groups first, then shorter answers; the long one last.
-      {37, {"TAL=Senke", "TANZ=Reigen", "TOR=Goal", "=Narr"}, 1},
-      // Room left over goes to a further clue.
-      {45, {"TAL=Senke", "TANZ=Reigen", "TOR=Goal", "=Narr", "=Pforte"}, 1},
-      // What does not fit whole is dropped.
-      {26, {"TAL=Senke", "TOR=Goal", "=Narr"}, 2},
-      {1000,
-       {"TAL=Senke", "TANZ=Reigen", "TANZVERANSTALTUNG=Ball", "=Disco", "TOR=Goal", "=Narr", "=Pforte"},
-       0},
-  };
-  for (const Case& c : cases) {
+struct BudgetCase {
+  size_t budget;
+  size_t answerShare;
+  std::vector<std::string> block;
+  size_t answerBytes;
+  size_t keysDropped;
+  size_t definitionKeysDropped;
+};
+
+const BudgetCase kBudgetCases[] = {
+    // Answers with one clue each within 30 bytes (TANZ would make 31); the
+    // definition keys with up to six answers in the 81 left; the last 6 bytes
+    // give TOR a second clue.
+    {100, 30,
+     {"TAL=Senke", "Tal=SENKE", "Tanz=REIGEN", "Tanzveranstaltung=BALL", "=DISCO", "TOR=Goal", "=Narr", "Tor=GOAL",
+      "=NARR", "=PFORTE"},
+     25, 2, 0},
+    // All the budget for answers: the 9 bytes they leave take one definition
+    // key with its first answer only.
+    {40, 100, {"TAL=Senke", "TANZ=Reigen", "TOR=Goal", "Tor=GOAL"}, 31, 1, 3},
+    // Nothing for answers first, and none comes in later.
+    {30, 0, {"Tor=GOAL", "=NARR", "=PFORTE"}, 0, 4, 3},
+};
+
+TEST(ThesaurusBudget, ABlockSplitsItsBudgetBetweenAnswersAndDefinitionKeys) {
+  for (const BudgetCase& c : kBudgetCases) {
     Limits limits;
     limits.blockBudget = c.budget;
+    limits.answerShare = c.answerShare;
     Conversion result = convert(kTeeBlock, limits);
-    EXPECT_EQ(blockOf(result.source, 'T'), c.block) << "budget " << c.budget;
+    const std::string which = "budget " + std::to_string(c.budget) + ", share " + std::to_string(c.answerShare);
+    EXPECT_EQ(blockOf(result.source, 'T'), c.block) << which;
     const BlockReport& t = blockReport(result, 'T');
     size_t bytes = 0;
     for (const std::string& line : c.block) bytes += 1 + cp437(line).size();
-    EXPECT_EQ(t.bytes, bytes) << "budget " << c.budget;
-    EXPECT_LE(t.bytes, c.budget);
-    EXPECT_EQ(t.keysDropped, c.keysDropped) << "budget " << c.budget;
+    EXPECT_EQ(t.bytes, bytes) << which;
+    EXPECT_LE(t.bytes, c.budget) << which;
+    EXPECT_EQ(t.answerBytes, c.answerBytes) << which;
+    EXPECT_EQ(t.answerBytes + t.definitionBytes, t.bytes) << which;
+    EXPECT_EQ(t.keysDropped, c.keysDropped) << which;
+    EXPECT_EQ(t.definitionKeysDropped, c.definitionKeysDropped) << which;
     EXPECT_EQ(t.candidates, 4u);
+    EXPECT_EQ(t.definitionCandidates, 4u);
   }
 }
 
 TEST(ThesaurusBudget, TheReportCountsWhatEachBlockKeptAndDropped) {
   Limits limits;
-  limits.blockBudget = 37;
+  limits.blockBudget = 100;
+  limits.answerShare = 30;
   Conversion c = convert(kTeeBlock, limits);
   const BlockReport& t = blockReport(c, 'T');
-  EXPECT_EQ(t.keys, 3u);
+  EXPECT_EQ(t.keys, 2u);
   EXPECT_EQ(t.continuations, 1u);
   EXPECT_EQ(t.valuesDropped, 1u);  // TOR's "Pforte"
-  EXPECT_EQ(t.longestKey, 4u);
+  EXPECT_EQ(t.longestKey, 3u);
+  EXPECT_EQ(t.definitionKeys, 4u);
+  EXPECT_EQ(t.definitionAnswers, 7u);
   std::string text = formatReport(c.report, limits);
-  EXPECT_THAT(text, HasSubstr("  T       37       4 (    3 +     1)"));
+  EXPECT_THAT(text, HasSubstr("  T     100|     25       2      1          4                2     1|     75      4  "
+                              "     7          4             0       0\n"));
+  EXPECT_THAT(text, HasSubstr("within 30 %"));
+  EXPECT_THAT(formatSummary(c.report), HasSubstr("largest block 100 bytes"));
 }
 
 // --- abbreviations ---------------------------------------------------------
@@ -406,6 +541,12 @@ TEST(ThesaurusAbbreviations, TheListRefusesRecordsTheProgramCouldNotUse) {
       {"abcdefghijklmnopqrst.=abc", "longer than 20"},
       {"abc.=abcdefghijabcdefghijabcdefghijabcdefghijk", "expansion of 1 to 40"},
       {"ugs.=umgangssprachlich\xff", "not UTF-8"},
+      // The dictionary compiler would refuse these in the generated source.
+      {"ugs.=umgangs\tsprachlich", "control character (U+0009, a tab) in column 13"},
+      {"ugs.\t=umgangssprachlich", "control character (U+0009, a tab) in column 5"},
+      {"ugs.=umgangssprachlich\t", "control character (U+0009, a tab) in column 23"},
+      {"ugs.=umgangs\x1bsprachlich", "control character (U+001B) in column 13"},
+      {"ugs.=umgangs\x7fsprachlich", "control character (U+007F) in column 13"},
   };
   for (const Case& c : cases) {
     AbbreviationList list = parseAbbreviationList(std::string("# a comment\n\n") + c.line + "\r\n");
