@@ -4,6 +4,7 @@ cursor keys, the search options saved to the settings file, the
 abbreviation listing, and the batch finder giving the same hits."""
 
 import os
+import re
 import subprocess
 import unittest
 
@@ -81,7 +82,10 @@ class Dictionary(unittest.TestCase):
                                "hits or the end")
             if SEARCH_END in self.term.text():
                 break
-            self.assertTrue(all(line.endswith("ESEL") for _, line in self.hit_rows()),
+            # An answer entry ends with its key ESEL; a definition entry
+            # starts with its key Esel and ends with an answer for it.
+            self.assertTrue(all(line.endswith("ESEL") or line.startswith("Esel ")
+                                for _, line in self.hit_rows()),
                             self.term.dump())
             self.term.type(" ")
             self.term.settle()
@@ -126,9 +130,14 @@ class BatchFinder(unittest.TestCase):
         self.assertEqual(found.returncode, 0, found.stderr)
         lines = found.stdout.splitlines()
         self.assertTrue(lines)
-        terms = {line.split("\t")[1] for line in lines}
-        self.assertIn("HAUS", terms)
-        self.assertTrue(all(len(t) == 4 and t.startswith("H") and t.endswith("S") for t in terms))
+        pairs = [line.split("\t") for line in lines]
+        self.assertIn("HAUS", {term for _, term in pairs})
+        # The key that fits is the term of an answer entry (HAUS) or the
+        # definition of a definition entry (Haus, shown left of its answer).
+        fits = re.compile(r"H..S")
+        folded = str.maketrans({"ä": "AE", "ö": "OE", "ü": "UE", "ß": "SS"})
+        self.assertTrue(all(fits.fullmatch(term) or fits.fullmatch(definition.translate(folded).upper())
+                            for definition, term in pairs), pairs)
         missing = subprocess.run([finder, e2e.DATA_DIR, "QXQXQ"], capture_output=True,
                                  timeout=30)
         self.assertEqual(missing.returncode, 1)
