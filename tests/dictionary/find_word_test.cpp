@@ -124,7 +124,7 @@ TEST(FindWordKeys, OnlyKeysOfCapitalsAreLaidIntoAGrid) {
     validateSearchOptions(p.program);
     testing::openFixtureDictionary(p.program, dir, source);
     ShortText slot = c.slot;
-    EXPECT_TRUE(findDictionaryWord(p.program, slot, false)) << "mode " << c.mode;
+    EXPECT_EQ(findDictionaryWord(p.program, slot, false), WordLookup::Found) << "mode " << c.mode;
     EXPECT_EQ(slot, c.result) << "mode " << c.mode;
   }
 }
