@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "base/text.h"
 #include "platform/cp437.h"
 
 namespace fs = std::filesystem;
@@ -340,27 +341,6 @@ int TextWriter::close() {
 
 namespace {
 
-// DOS-style: '*' any run, '?' one character; both texts in upper case.
-bool wildcardMatch(std::string_view text, std::string_view pattern) {
-  size_t t = 0, p = 0, star = std::string_view::npos, mark = 0;
-  while (t < text.size()) {
-    if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == text[t])) {
-      ++t;
-      ++p;
-    } else if (p < pattern.size() && pattern[p] == '*') {
-      star = p++;
-      mark = t;
-    } else if (star != std::string_view::npos) {
-      p = star + 1;
-      t = ++mark;
-    } else {
-      return false;
-    }
-  }
-  while (p < pattern.size() && pattern[p] == '*') ++p;
-  return p == pattern.size();
-}
-
 // The 8.3 form of a host name (already CP437 and upper case): at most
 // eight characters before the last dot and three after it.
 std::string shortName(const std::string& name) {
@@ -392,7 +372,9 @@ std::vector<std::string> findFiles(std::string_view dosPattern) {
     std::string name = upperText(hostNameToCp437(entry.path().filename().string()));
     // Matched by the whole name: its cut 8.3 form would let "*.KXD" find
     // "X.KXDD".
-    if (wildcardMatch(name, namePattern)) names.push_back(shortName(name));
+    // The search's own matcher: '*' any run, '?' one character, and a '*' or
+    // '?' in a name is a character like any other.
+    if (matchPattern(name, namePattern)) names.push_back(shortName(name));
   }
   std::sort(names.begin(), names.end());
   return names;

@@ -247,6 +247,16 @@ TEST_F(DosFilesTest, DirectorySearchGivesUpperCase83Names) {
   EXPECT_EQ(findFiles(dos("NICHTDA/*.KXD")), std::vector<std::string>{});
 }
 
+// A '*' in a host file name is a character like any other: the pattern's
+// own '*' still stands for any run, also of such characters.
+TEST_F(DosFilesTest, DirectorySearchFindsNamesHoldingWildcardCharacters) {
+  for (const char* name : {"*x.kxd", "a*b.kxd", "?.kxd", "**.kxd", "x*.kxl"}) dir.write(name, "");
+  EXPECT_EQ(findFiles(dos("*.KXD")),
+            (std::vector<std::string>{"**.KXD", "*X.KXD", "?.KXD", "A*B.KXD"}));
+  EXPECT_EQ(findFiles(dos("*X.KX?")), (std::vector<std::string>{"*X.KXD"}));
+  EXPECT_EQ(findFiles(dos("X*")), (std::vector<std::string>{"X*.KXL"}));
+}
+
 TEST_F(DosFilesTest, DirectorySearchWithDriveOrWithoutDirectory) {
   dir.write("a.kxf", "");
   ScopedCwd inside(dir.path());
