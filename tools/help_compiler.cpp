@@ -9,9 +9,8 @@
 namespace quiblox::helpc {
 namespace {
 
-constexpr uint8_t kPageMark = 0xFE;
-
-bool isMarkup(uint8_t byte) { return byte == 0xF4 || byte == 0xF5 || byte == 0xF8 || byte == 0xF9; }
+using helpformat::isMarkup;
+using helpformat::kPageMark;
 
 std::string codePointName(char32_t cp) {
   char buffer[16];

@@ -13,12 +13,14 @@
 #include <string>
 #include <string_view>
 
+#include "shell/help_format.h"
+
 namespace quiblox::helpc {
 
 // The program refuses a help file of this size or more.
-inline constexpr size_t kHelpFileLimit = 21000;
+inline constexpr size_t kHelpFileLimit = helpformat::kFileCapacity;
 // Characters of one page line, its CR included.
-inline constexpr size_t kLineLimit = 254;
+inline constexpr size_t kLineLimit = helpformat::kLineMax;
 
 // A source the compiler refuses; the message names the line.
 struct HelpCompileError : std::runtime_error {

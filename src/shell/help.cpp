@@ -3,12 +3,13 @@
 #include "shell/help.h"
 
 #include "platform/dos_files.h"
+#include "shell/help_format.h"
 #include "shell/program.h"
 
 namespace quiblox {
 namespace {
 
-constexpr uint8_t kPageMark = 0xFE;
+using helpformat::kPageMark;
 // DOS "insufficient memory", for a heap that cannot hold the help block.
 constexpr int16_t kOutOfMemory = 8;
 

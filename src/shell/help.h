@@ -8,13 +8,14 @@
 #include <string_view>
 
 #include "base/short_text.h"
+#include "shell/help_format.h"
 
 namespace quiblox {
 
 struct Program;
 
 struct HelpText {
-  static constexpr size_t kCapacity = 21000;
+  static constexpr size_t kCapacity = helpformat::kFileCapacity;
   std::string text;  // the file's bytes and one added 0xFE
   bool allocated = false;
   std::array<int16_t, 26> pageStart{};  // 1-based; 0 = no such page

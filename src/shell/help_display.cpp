@@ -9,16 +9,14 @@
 namespace quiblox {
 namespace {
 
-constexpr uint8_t kHighlightOn = 0xF4;
-constexpr uint8_t kHighlightOff = 0xF5;
-constexpr uint8_t kPageBreak = 0xF8;
-constexpr uint8_t kInsertPrompt = 0xF9;
-constexpr uint8_t kPageMark = 0xFE;
+using helpformat::kHighlightOff;
+using helpformat::kHighlightOn;
+using helpformat::kInsertMark;
+using helpformat::kLineMax;
+using helpformat::kPageBreak;
+using helpformat::kPageMark;
 constexpr uint8_t kMarkColor = 9;
 constexpr uint8_t kTextColor = 15;
-// A page line holds at most this many characters, its CR included; a longer
-// line is written out in pieces of this size.
-constexpr size_t kLineMax = 254;
 
 class PageWriter {
  public:
@@ -88,7 +86,7 @@ void takePrompt(Program& program, size_t position) {
     uint8_t byte = byteOf(text[position]);
     if (byte == kPageMark) return;  // a page without a line end gives no prompt
     if (byte == '\n') break;
-    if (byte == kInsertPrompt) {
+    if (byte == kInsertMark) {
       line += program.shared.promptText;
     } else if (byte != kHighlightOn && byte != kHighlightOff && byte != kPageBreak) {
       line.push_back(text[position]);
@@ -121,7 +119,7 @@ bool displayPage(Program& program, size_t position) {
         program.console.clearScreen();
         // Whatever the line buffer holds goes on at the top of the new screen.
         break;
-      case kInsertPrompt:
+      case kInsertMark:
         writer.insert(program.shared.promptText);
         break;
       case '\n':

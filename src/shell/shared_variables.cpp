@@ -1,13 +1,8 @@
 #include "shell/shared_variables.h"
 
-#include "base/text.h"
+#include "shell/help_format.h"
 
 namespace quiblox {
-namespace {
-
-constexpr size_t kPromptMax = 60;
-
-}  // namespace
 
 platform::Key noteKey(SharedVariables& shared, platform::Key key) {
   shared.extendedKey = key.extended;
@@ -25,7 +20,7 @@ int16_t noteIoStatus(SharedVariables& shared, int16_t status) {
 }
 
 void notePromptText(SharedVariables& shared, std::string_view text) {
-  storeCut(shared.promptText, text, kPromptMax);
+  storeCut(shared.promptText, text, helpformat::kPromptMax);
 }
 
 }  // namespace quiblox
