@@ -15,6 +15,7 @@
 #include "platform/heap_budget.h"
 #include "platform/runtime_error.h"
 #include "platform/terminal_console.h"
+#include "shell/command_line.h"
 #include "shell/program.h"
 #include "shell/startup.h"
 
@@ -34,18 +35,6 @@ void tellUser(std::string_view cp437Text) {
   utf8 += '\n';
   std::fwrite(utf8.data(), 1, utf8.size(), stderr);
   std::fflush(stderr);
-}
-
-// The program works in CP437: arguments typed in UTF-8 are converted, and
-// anything else (a name in another encoding) is passed on as it is.
-std::vector<std::string> programArguments(int argc, char** argv) {
-  std::vector<std::string> arguments;
-  for (int i = 1; i < argc; ++i) {
-    std::string_view raw = argv[i];
-    auto converted = cp437::fromUtf8(raw);
-    arguments.push_back(converted ? *converted : std::string(raw));
-  }
-  return arguments;
 }
 
 // Ends the process by the signal that asked for it, so that the caller
@@ -110,7 +99,7 @@ int main(int argc, char** argv) {
              "umgeleitet sein.");
     return kNoTerminalExit;
   }
-  std::vector<std::string> arguments = programArguments(argc, argv);
+  const std::vector<std::string> arguments = argumentsFromHost(argc, argv);
   try {
     auto console = platform::TerminalConsole::start();
     if (!console) return kTooSmallExit;

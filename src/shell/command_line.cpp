@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "platform/cp437.h"
 
 namespace quiblox {
 namespace {
@@ -11,6 +12,16 @@ constexpr size_t kJoinedMax = 60;
 constexpr size_t kDirectoryMax = 60;
 
 }  // namespace
+
+std::vector<std::string> argumentsFromHost(int argc, const char* const* argv) {
+  std::vector<std::string> arguments;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view raw = argv[i];
+    auto converted = cp437::fromUtf8(raw);
+    arguments.push_back(converted ? *converted : std::string(raw));
+  }
+  return arguments;
+}
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine result;

@@ -15,6 +15,11 @@ struct CommandLine {
   bool biosSwitch = false;
 };
 
+// The program's arguments as the host gives them (argv without the program's
+// name), in CP437: an argument in UTF-8 is converted, anything else (a name
+// in another encoding) is passed on byte for byte.
+std::vector<std::string> argumentsFromHost(int argc, const char* const* argv);
+
 // The arguments (CP437) joined with blanks into at most 60 characters and
 // split at the first blank; anything after a second blank stays in the
 // second prefix, so that its file is not found and the syntax is shown.

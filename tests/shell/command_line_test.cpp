@@ -8,6 +8,27 @@
 namespace quiblox {
 namespace {
 
+TEST(ArgumentsFromHost, UtfEightIsConvertedAndAnythingElsePassedOn) {
+  struct Case {
+    const char* raw;
+    std::string argument;
+  };
+  const Case cases[] = {
+      {"a:", "a:"},
+      {"/home/j\xC3\xBCrgen/r\xC3\xA4tsel", "/home/j\x81rgen/r\x84tsel"},  // ü, ä
+      {"/b", "/b"},
+      {"latin1-\xFC", "latin1-\xFC"},          // not UTF-8: byte for byte
+      {"\xE2\x82\xAC", "\xE2\x82\xAC"},    // € has no CP437 code: as it came
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    const char* argv[] = {"quiblox", c.raw};
+    EXPECT_EQ(argumentsFromHost(2, argv), std::vector<std::string>{c.argument}) << c.raw;
+  }
+  const char* only[] = {"quiblox"};
+  EXPECT_TRUE(argumentsFromHost(1, only).empty()) << "the program's own name is no argument";
+}
+
 TEST(ParseCommandLine, GivesTwoPrefixesAndTheBiosSwitch) {
   struct Case {
     std::vector<std::string> arguments;
