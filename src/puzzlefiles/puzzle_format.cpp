@@ -1,0 +1,119 @@
+#include "puzzlefiles/puzzle_format.h"
+
+#include <optional>
+
+#include "base/text_lines.h"
+#include "editor/words.h"
+
+namespace quiblox::puzzlefiles {
+
+using editor::Grid;
+
+void setFileExtension(ShortText& name, char letter) {
+  const size_t nameStart = name.find_last_of("\\/:");
+  const size_t fileStart = nameStart == ShortText::npos ? 0 : nameStart + 1;
+  const size_t dot = name.find('.', fileStart);
+  if (dot != ShortText::npos) name.resize(dot);
+  switch (letter) {
+    case 'D': name += ".KXD"; break;
+    case 'E': name += ".EBR"; break;
+    case 'F': name += ".KXF"; break;
+    case 'L': name += ".KXL"; break;
+    default: break;
+  }
+  if (name.size() > kShortTextMax) name.resize(kShortTextMax);
+}
+
+std::string encodeGridFile(const Grid& grid, const KeyAlphabet* alphabet) {
+  std::string bytes;
+  const int height = editor::measureUsedExtent(grid).height;
+  bytes.reserve(static_cast<size_t>(height) * (editor::kGridColumns + kLineEnd.size()));
+  for (int row = 1; row <= height; ++row) {
+    const int last = editor::lastFilledColumn(grid, row);
+    for (int column = 1; column <= last; ++column) {
+      const char c = grid.at(row, column);
+      bytes.push_back(alphabet != nullptr ? scrambleLetter(*alphabet, c, row + column) : c);
+    }
+    bytes += kLineEnd;
+  }
+  return bytes;
+}
+
+Grid decodeGridFile(std::string_view bytes) {
+  Grid grid;
+  TextLines lines(bytes);
+  std::string_view line;
+  for (int row = 1; row <= editor::kGridRows && lines.next(line); ++row) {
+    const size_t width = std::min(line.size(), static_cast<size_t>(editor::kGridColumns));
+    for (size_t i = 0; i < width; ++i) grid.set(row, static_cast<int>(i) + 1, line[i]);
+  }
+  return grid;
+}
+
+namespace {
+
+void appendEntries(std::string& bytes, const editor::DefinitionList& list,
+                   const std::optional<KeyAlphabet>& alphabet) {
+  for (const editor::Definition& node : list) {
+    bytes += alphabet ? scrambleWord(*alphabet, node.word) : node.word;
+    bytes += kEntrySeparator;
+    bytes += node.text;
+    bytes += kLineEnd;
+  }
+}
+
+}  // namespace
+
+std::string encodeDefinitionsFile(const editor::DefinitionList& across,
+                                  const editor::DefinitionList& down, std::string_view key) {
+  std::string bytes;
+  std::optional<KeyAlphabet> alphabet;
+  if (!key.empty()) {
+    alphabet = buildKeyAlphabet(key.substr(0, kKeyMax));
+    bytes += encodeKeyLine(key.substr(0, kKeyMax));
+    bytes += kLineEnd;
+  }
+  bytes += kAcrossHeader;
+  bytes += kLineEnd;
+  appendEntries(bytes, across, alphabet);
+  bytes += kDownHeader;
+  bytes += kLineEnd;
+  appendEntries(bytes, down, alphabet);
+  return bytes;
+}
+
+DefinitionsRead decodeDefinitionsFile(std::string_view bytes, editor::DefinitionList& across,
+                                      editor::DefinitionList& down) {
+  DefinitionsRead read;
+  std::optional<KeyAlphabet> alphabet;
+  bool inAcross = true;
+  TextLines lines(bytes);
+  std::string_view line;
+  for (int number = 1; lines.next(line); ++number) {
+    line = line.substr(0, kMaxReadLine);
+    const size_t separator = line.find(kEntrySeparator);
+    if (separator != std::string_view::npos) {
+      std::string_view word = line.substr(0, std::min(separator, editor::kDefinitionWordMax));
+      const std::string_view text = line.substr(separator + 1, editor::kDefinitionTextMax);
+      ShortText plain = alphabet ? unscrambleWord(*alphabet, word) : ShortText(word);
+      if (!(inAcross ? across : down).append(plain, text)) {
+        read.outOfMemory = true;
+        break;
+      }
+      ++read.definitions;
+    } else if (line == kAcrossHeader) {
+      inAcross = true;
+    } else if (line == kDownHeader) {
+      inAcross = false;
+    } else if (std::optional<ShortText> key = number == 1 ? decodeKeyLine(line) : std::nullopt) {
+      read.keyed = true;
+      read.key = *key;
+      alphabet = buildKeyAlphabet(*key);
+    } else {
+      read.malformedLines.push_back(number);
+    }
+  }
+  return read;
+}
+
+}  // namespace quiblox::puzzlefiles
