@@ -73,6 +73,9 @@ std::string compileHelp(std::string_view source) {
     }
   }
   if (expectLetter) refuse(line, "a page mark must be followed by its letter A..Z");
+  // The program refuses an empty help file at start-up, so an empty source
+  // (or one holding only a byte-order mark) must not pass for a help file.
+  if (out.empty()) refuse(line, "no text: the help file would be empty");
   // The program never shows a last line without its line end.
   if (!out.empty() && out.back() != '\n') out += "\r\n";
   if (out.size() >= kHelpFileLimit)

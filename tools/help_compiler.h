@@ -30,7 +30,8 @@ struct HelpCompileError : std::runtime_error {
 // The help file's bytes for the source; throws HelpCompileError for a
 // character without a CP437 code, a control character other than the line
 // end, a lone CR, a page mark without its letter, a line too long for the
-// program, or a result of kHelpFileLimit bytes or more.
+// program, an empty result (the program refuses an empty help file), or a
+// result of kHelpFileLimit bytes or more.
 std::string compileHelp(std::string_view utf8Source);
 
 // The letters of the pages in a compiled help file, in file order.

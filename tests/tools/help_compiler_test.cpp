@@ -21,7 +21,7 @@ TEST(HelpCompiler, ConvertsGlyphsAndLineEnds) {
       {"eins\r\nzwei\n", "eins\r\nzwei\r\n"},
       {"ohne Zeilenende", "ohne Zeilenende\r\n"},
       {"\xEF\xBB\xBF■BText\n", "\xFE" "BText\r\n"},  // byte order mark dropped
-      {"", ""},
+      {"\n", "\r\n"},  // no page, but a file the program reads
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
@@ -45,6 +45,8 @@ TEST(HelpCompiler, RefusesWhatTheProgramCannotShow) {
       {"mark before a line end", "x\n■\nText\n", "line 2"},
       {"mark at the end", "Text ■", "line 1"},
       {"line too long", "■A" + std::string(254, 'x') + "\n", "line 1"},
+      {"empty source", "", "line 1"},
+      {"only a byte-order mark", "\xEF\xBB\xBF", "line 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
