@@ -11,6 +11,7 @@
 #include "dictionary/search_options.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
+#include "platform/dos_files.h"
 #include "platform/heap_budget.h"
 #include "platform/memory_console.h"
 #include "printer/settings.h"
@@ -145,6 +146,14 @@ Request parseArguments(const std::vector<std::string>& arguments) {
   }
   if (request.help) return request;
   if (request.positional.empty()) throw UsageError{"Kein Muster angegeben"};
+  // A lone directory is what a user gives who forgot the pattern; taken as
+  // a pattern it would fail (or, with -b, find nothing) and say why not.
+  if (request.positional.size() == 1) {
+    const auto asDos = cp437::fromUtf8(request.positional[0]);
+    if (asDos && platform::isDirectory(*asDos))
+      throw UsageError{"Kein Muster angegeben (" + request.positional[0] +
+                       " ist ein Verzeichnis)"};
+  }
   if (request.positional.size() > 3) throw UsageError{"Zu viele Argumente"};
   return request;
 }
@@ -201,7 +210,7 @@ bool openDictionary(Program& program, std::ostream& err) {
   for (size_t i = 0; i < 2; ++i) {
     shell.dataFilePath = paths[i];
     if (reader.files[i].open(paths[i]) != 0) {
-      err << cp437::toUtf8(paths[i]) << " nicht gefunden!\n";
+      err << cp437::toUtf8(platform::hostSpelling(paths[i])) << " nicht gefunden!\n";
       return false;
     }
   }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "dictionary/dictionary.h"
+#include "platform/dos_files.h"
 #include "shell/program.h"
 
 namespace quiblox::dictionary {
@@ -89,7 +90,8 @@ ShortText nextEntry(Program& program) {
 
 void reportBadFile(Program& program, int kind) {
   if (kind == 1)
-    program.console.writeLine("Fehlerhafte Datei: " + program.shell.dataFilePath);
+    program.console.writeLine("Fehlerhafte Datei: " +
+                              platform::hostSpelling(program.shell.dataFilePath));
   else
     program.console.writeLine("Lesefehler!");
 }

@@ -159,6 +159,15 @@ fs::path resolveDosPath(std::string_view dosName) {
   return result;
 }
 
+std::string hostSpelling(std::string_view dosName) {
+  return hostNameToCp437(resolveDosPath(dosName).string());
+}
+
+bool isDirectory(std::string_view dosName) {
+  std::error_code ec;
+  return fs::is_directory(resolveDosPath(dosName), ec);
+}
+
 BinaryFile::BinaryFile(BinaryFile&& other) noexcept
     : fd_(other.fd_), reads_(other.reads_), inMemory_(other.inMemory_),
       bytes_(std::move(other.bytes_)) {

@@ -43,6 +43,15 @@ inline constexpr int kFileNotOpen = 103;
 // it). As on DOS, a NUL byte ends the name.
 std::filesystem::path resolveDosPath(std::string_view dosName);
 
+// A DOS name as the host spells it, for messages (CP437): the path that
+// resolveDosPath finds, so that the user reads "/home/ute/QUIBLOX.CFG" and
+// not the program's "/HOME/UTE\QUIBLOX.CFG". Characters without a CP437
+// code show as '_'.
+std::string hostSpelling(std::string_view dosName);
+
+// True when the DOS name is an existing directory.
+bool isDirectory(std::string_view dosName);
+
 // A file opened for reading by positioned reads (the dictionary files).
 class BinaryFile {
  public:

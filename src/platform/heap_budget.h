@@ -26,15 +26,22 @@ class HeapBudget {
 
   // Counts `bytes` as taken if they fit; false (nothing taken) otherwise.
   bool tryReserve(size_t bytes) {
-    if (bytes > freeBytes()) return false;
+    if (bytes > freeBytes()) {
+      refused_ = true;
+      return false;
+    }
     used_ += bytes;
     return true;
   }
+  // True once a reservation has been refused: start-up tells a failure
+  // for want of memory (exit code 4) from a faulty file by it.
+  bool refusedAny() const { return refused_; }
   void release(size_t bytes) { used_ = bytes > used_ ? 0 : used_ - bytes; }
 
  private:
   size_t limit_;
   size_t used_ = 0;
+  bool refused_ = false;
 };
 
 }  // namespace quiblox::platform

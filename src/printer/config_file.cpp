@@ -179,7 +179,7 @@ void writeConfiguration(Program& program, bool toFile) {
   if (toFile) {
     std::string path = configPath(program);
     if (writer.create(path) != 0) {
-      console.write(path);
+      console.write(platform::hostSpelling(path));
       console.writeLine(" nicht schaffbar!");
       return;
     }

@@ -27,7 +27,7 @@ int16_t loadHelpFile(Program& program, std::string_view path) {
   platform::BinaryFile file;
   int openResult = file.open(path);
   if (openResult != 0) {
-    program.console.write(path);
+    program.console.write(platform::hostSpelling(path));
     program.console.writeLine(" nicht gefunden.");
     return static_cast<int16_t>(openResult);
   }
@@ -59,7 +59,7 @@ int16_t loadHelpBytes(Program& program, std::string_view path, std::string_view 
   // on beyond it, so it is refused too.
   if (bytes.empty() || bytes.size() >= HelpText::kCapacity) {
     console.write("Lesefehler mit ");
-    console.write(path);
+    console.write(platform::hostSpelling(path));
     console.newLine();
     return 2;
   }
@@ -77,7 +77,7 @@ int16_t loadHelpBytes(Program& program, std::string_view path, std::string_view 
       help.pageStart[letter - 'A'] = static_cast<int16_t>(i + 3);
     } else {
       console.write("Fehler in ");
-      console.write(path);
+      console.write(platform::hostSpelling(path));
       console.newLine();
       result = 1;
     }

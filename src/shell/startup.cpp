@@ -6,6 +6,7 @@
 
 #include "dictionary/dictionary.h"
 #include "dictionary/search_options.h"
+#include "platform/dos_files.h"
 #include "printer/settings.h"
 #include "shell/command_line.h"
 #include "shell/help.h"
@@ -53,6 +54,14 @@ void applyCommandLine(Program& program, const std::vector<std::string>& argument
   shell.biosSwitch = line.biosSwitch;
 }
 
+// Reads QUIBLOX.CFG; true when the reader said something (a message about
+// a value, or the beep for a bad line).
+bool readConfigurationFile(Program& program) {
+  const uint64_t before = program.console.screen().version();
+  printer::readConfiguration(program);
+  return program.console.screen().version() != before;
+}
+
 void chooseScreenMode(Program& program) {
   ShellState& shell = program.shell;
   ShortText& screenSetting = program.settings.screenSetting;
@@ -75,7 +84,7 @@ void openDictionaryFiles(Program& program) {
   for (int i = 0; i < 2; ++i) {
     shell.dataFilePath = paths[i];
     if (noteIoStatus(program.shared, static_cast<int16_t>(files[i].open(paths[i]))) != 0) {
-      program.console.writeLine(shell.dataFilePath + " nicht gefunden!");
+      program.console.writeLine(platform::hostSpelling(shell.dataFilePath) + " nicht gefunden!");
       program.console.writeLine(
           "Syntax: QUIBLOX A: B:   (A: = Laufwerk f\x81r QUIBLOX1.DAT, B: f\x81r QUIBLOX2.DAT)");
       // The program ends here; the first file must not stay open behind it.
@@ -90,7 +99,8 @@ void closeDictionaryFiles(Program& program) {
   const int first = files[0].close();
   const int second = files[1].close();
   if (first != 0 || second != 0) {
-    program.console.writeLine("Kann " + program.shell.dataFilePath + " nicht schliessen!");
+    program.console.writeLine("Kann " + platform::hostSpelling(program.shell.dataFilePath) +
+                              " nicht schliessen!");
     program.console.keepScreenAfterExit(true);
   }
 }
@@ -108,7 +118,7 @@ void runStartupAndMenu(Program& program, const std::vector<std::string>& argumen
   allocateBlockBuffer(program);
   printer::setDefaultSettings(program.settings);
   applyCommandLine(program, arguments);
-  printer::readConfiguration(program);
+  const bool configurationSpoke = readConfigurationFile(program);
   chooseScreenMode(program);
   // Options read from the file are repaired before anything uses them.
   dictionary::validateSearchOptions(program);
@@ -120,6 +130,12 @@ void runStartupAndMenu(Program& program, const std::vector<std::string>& argumen
   reader.dataLength = 0;
 
   if (loaded) {
+    // What the configuration reader said would vanish under the title page
+    // before anyone could read it.
+    if (configurationSpoke) {
+      flushKeyboard(program);
+      waitForKeyPrompt(program);
+    }
     showTitlePage(program);
     runMainMenu(program);
   } else {
@@ -127,7 +143,8 @@ void runStartupAndMenu(Program& program, const std::vector<std::string>& argumen
     program.console.keepScreenAfterExit(true);
   }
   closeDictionaryFiles(program);
-  terminate(program, 0);
+  // A step that ran out of memory ends the program like the memory check.
+  terminate(program, !loaded && program.heap.refusedAny() ? 4 : 0);
 }
 
 }  // namespace

@@ -123,6 +123,14 @@ TEST_F(BatchFind, ExitCodesAndMessages) {
   const FindResult noPattern = find(directory, {"-w"});
   EXPECT_EQ(noPattern.code, kFindFailed);
   EXPECT_NE(noPattern.err.find("Kein Muster"), std::string::npos);
+  // A directory alone is a forgotten pattern, in either search.
+  for (const auto& arguments : {std::vector<std::string>{dir.prefix()},
+                                std::vector<std::string>{"-b", dir.path().string()}}) {
+    const FindResult onlyDirectory = find(directory, arguments);
+    EXPECT_EQ(onlyDirectory.code, kFindFailed) << arguments.back();
+    EXPECT_NE(onlyDirectory.err.find("Kein Muster angegeben"), std::string::npos)
+        << onlyDirectory.err;
+  }
   const FindResult tooMany = find(directory, {"a", "b", "c", "HAUS"});
   EXPECT_EQ(tooMany.code, kFindFailed);
   const FindResult noValue = find(directory, {"HAUS", "-m"});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -208,12 +209,14 @@ TEST_F(BlockReaderTest, CorruptedDataFileNeverCrashesTheReader) {
 }
 
 TEST_F(BlockReaderTest, ReportBadFileNamesTheSecondFileOrSaysReadError) {
+  // Named as the host spells it: the unmapped drive is the current directory.
+  ::unsetenv("QUIBLOX_DRIVE_B");
   program().shell.dataFilePath = "B:QUIBLOX2.DAT";
   struct Case {
     int kind;
     const char* message;
   };
-  const Case cases[] = {{1, "Fehlerhafte Datei: B:QUIBLOX2.DAT"}, {2, "Lesefehler!"}, {0, "Lesefehler!"}};
+  const Case cases[] = {{1, "Fehlerhafte Datei: QUIBLOX2.DAT"}, {2, "Lesefehler!"}, {0, "Lesefehler!"}};
   for (const Case& c : cases) {
     test.console.clearScreen();
     reportBadFile(program(), c.kind);

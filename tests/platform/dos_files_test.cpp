@@ -83,6 +83,27 @@ TEST_F(DosFilesTest, ExactMatchComesFirst) {
   EXPECT_EQ(resolveDosPath(dos("Abc")), dir.path() / "ABC");
 }
 
+TEST_F(DosFilesTest, MessagesNameFilesAsTheHostSpellsThem) {
+  dir.write("Puzzles/r\xc3\xa4tsel.kxl", "x");
+  // The program's own spelling: upper case, '\' before the file name.
+  std::string upper = dir.prefix();
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  const std::string hostDir = dir.path().string();
+  struct {
+    std::string dosName;
+    std::string shown;
+  } const cases[] = {
+      {upper + "PUZZLES\\QUIBLOX.CFG", hostDir + "/Puzzles/QUIBLOX.CFG"},
+      {upper + "PUZZLES\\R\x8ETSEL.KXL", hostDir + "/Puzzles/r\x84tsel.kxl"},  // CP437 ä
+      {upper + "FEHLT\\QUIBLOX.CFG", hostDir + "/FEHLT/QUIBLOX.CFG"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(hostSpelling(c.dosName), c.shown) << c.dosName;
+  EXPECT_TRUE(isDirectory(upper + "PUZZLES"));
+  EXPECT_FALSE(isDirectory(upper + "PUZZLES\\R\x84TSEL.KXL"));
+  EXPECT_FALSE(isDirectory(upper + "FEHLT"));
+}
+
 TEST_F(DosFilesTest, DriveLetters) {
   dir.write("x.txt", "x");
   ScopedCwd inside(dir.path());

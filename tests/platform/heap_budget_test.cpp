@@ -38,7 +38,9 @@ TEST(HeapBudget, EnvironmentCanOnlyLowerTheLimit) {
 TEST(HeapBudget, ReservationsThatDoNotFitTakeNothing) {
   HeapBudget heap(1000);
   EXPECT_TRUE(heap.tryReserve(600));
+  EXPECT_FALSE(heap.refusedAny());
   EXPECT_FALSE(heap.tryReserve(401));
+  EXPECT_TRUE(heap.refusedAny());
   EXPECT_EQ(heap.freeBytes(), 400u);
   EXPECT_TRUE(heap.tryReserve(400));
   EXPECT_EQ(heap.freeBytes(), 0u);

@@ -212,6 +212,18 @@ TEST_F(ConfigFileTest, UnwritableFileIsReported) {
   writeConfiguration(t.program, true);
   EXPECT_EQ(t.console.row(1), dir.prefix() + "fehlt/QUIBLOX.CFG nicht schaffbar!");
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "fehlt"));
+
+  // The directory as the command line gives it to the program, upper case
+  // with '\': the message names it as the host spells it.
+  std::string upper = dir.prefix();
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+  // A directory in the way of the file: it cannot be created.
+  std::filesystem::create_directories(dir.path() / "Puzzles" / "quiblox.cfg");
+  t.console.clearScreen();
+  t.program.shell.secondDataDir = upper + "PUZZLES\\";
+  writeConfiguration(t.program, true);
+  EXPECT_EQ(t.console.row(1), dir.prefix() + "Puzzles/quiblox.cfg nicht schaffbar!");
 }
 
 TEST_F(ConfigFileTest, FailedCloseIsReported) {

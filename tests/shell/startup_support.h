@@ -20,9 +20,15 @@ namespace quiblox::testing {
 // The title page drops keys typed ahead; a real user presses the key after
 // the page is shown. This console never reports a key as already waiting,
 // so every queued key arrives when the program reads one.
+// It also keeps what the screen showed at each key read.
 class PatientConsole : public platform::MemoryConsole {
  public:
   bool keyWaiting() override { return false; }
+  platform::Key readKey() override {
+    shownAtKeyReads.push_back(text());
+    return MemoryConsole::readKey();
+  }
+  std::vector<std::string> shownAtKeyReads;
 };
 
 struct StartupProgram {

@@ -54,6 +54,19 @@ TEST(StartupMemory, BlockBufferIsTakenFromTheHeap) {
   EXPECT_GE(t.heap.used(), 65520u);
 }
 
+TEST(StartupMemory, RunningOutWhileLoadingEndsWithCode4) {
+  // Enough for the check and the block buffer, too little for what is
+  // loaded after it: the abbreviation records or the help text.
+  const size_t limits[] = {65536, 65536 + 100, dictionary::kBlockBufferSize + HelpText::kCapacity};
+  for (size_t limit : limits) {
+    SCOPED_TRACE(limit);
+    TempDir dir;
+    StartupProgram t(writeDataFiles(dir), limit);
+    const int code = t.run({dir.prefix()});
+    expectEndedWithMessages(t, code, 4, {"Zuwenig Speicher!"});
+  }
+}
+
 TEST(StartupMemory, ExactlyEnoughPassesTheCheck) {
   TempDir dir;
   StartupProgram t({}, 65536);
@@ -78,8 +91,10 @@ TEST(StartupFiles, MissingDictionaryFileShowsItsPathAndTheSyntax) {
     if (!c.writeFirst) std::filesystem::remove(dir.path() / "QUIBLOX1.DAT");
     if (!c.writeSecond) std::filesystem::remove(dir.path() / "QUIBLOX2.DAT");
     const int code = t.run({dir.prefix()});
+    // The program's own spelling is upper case with '\'; the message names
+    // the file as the host spells it.
     const std::string path = commandLinePrefix(dir) + c.missing;
-    expectEndedWithMessages(t, code, 0, {path + " nicht gefunden!", kSyntax});
+    expectEndedWithMessages(t, code, 0, {dir.prefix() + c.missing + " nicht gefunden!", kSyntax});
     EXPECT_EQ(t.program.shell.dataFilePath, path);
   }
 }
@@ -100,7 +115,7 @@ TEST(StartupFiles, MalformedAbbreviationBlockSkipsTheMenu) {
   dir.write("QUIBLOX.HLP", testing::kHelpFile);
   const int code = t.run({dir.prefix()});
   expectEndedWithMessages(t, code, 0,
-                          {"Fehlerhafte Datei: " + commandLinePrefix(dir) + "QUIBLOX2.DAT"});
+                          {"Fehlerhafte Datei: " + dir.prefix() + "QUIBLOX2.DAT"});
 }
 
 // ---------------------------------------------------------------- help file
@@ -124,7 +139,7 @@ TEST(StartupHelpFile, FaultyHelpFileSkipsTheMenu) {
     StartupProgram t(writeDataFiles(dir, c.bytes));
     if (!c.present) std::filesystem::remove(dir.path() / "QUIBLOX.HLP");
     const int code = t.run({dir.prefix()});
-    const std::string path = commandLinePrefix(dir) + "QUIBLOX.HLP";
+    const std::string path = dir.prefix() + "QUIBLOX.HLP";
     const std::string message =
         c.present ? c.messageStart + path : path + " nicht gefunden.";
     expectEndedWithMessages(t, code, 0, {message});
@@ -188,7 +203,7 @@ TEST(StartupCommandLine, ThirdArgumentMakesTheSecondOpenFail) {
   DriveMapping drive('A', dir.path().string());
   StartupProgram t(writeDataFiles(dir));
   const int code = t.run({"a", "b", "c"});
-  expectEndedWithMessages(t, code, 0, {"B C\\QUIBLOX2.DAT nicht gefunden!", kSyntax});
+  expectEndedWithMessages(t, code, 0, {"B C/QUIBLOX2.DAT nicht gefunden!", kSyntax});
 }
 
 TEST(StartupScreenMode, SwitchOrConfigurationChoosesBiosOutput) {
@@ -223,6 +238,43 @@ TEST(StartupScreenMode, SwitchOrConfigurationChoosesBiosOutput) {
     EXPECT_EQ(t.console.directOutput(), direct);
     EXPECT_EQ(t.program.settings.screenSetting, c.screenSetting);
   }
+}
+
+TEST(StartupConfiguration, ItsMessagesStayUntilAKeyIsPressed) {
+  struct Case {
+    const char* what;
+    std::string configuration;
+    const char* shown;  // on the screen at the first key read
+    int bells;          // at least
+  };
+  std::string tooMany = "END:";
+  for (int i = 0; i < 101; ++i) tooMany += "1,";
+  const Case cases[] = {
+      {"value too large", "INIT:1,300\r\n", "Wert zu gro\xC3\x9F: 1,300", 1},
+      {"too many values", tooMany + "\r\n", "Zuviele Daten: 1,1,1", 1},
+      {"line without a key", "NICHTS\r\n", "", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    StartupProgram t(writeDataFiles(dir));
+    dir.write("QUIBLOX.CFG", c.configuration);
+    EXPECT_THROW(t.run({dir.prefix()}), KeysExhausted);
+    ASSERT_EQ(t.console.shownAtKeyReads.size(), 1u);
+    const std::string& screen = t.console.shownAtKeyReads[0];
+    EXPECT_NE(screen.find(c.shown), std::string::npos) << screen;
+    EXPECT_NE(screen.find("Taste dr\xC3\xBC" "cken..."), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("QUIBLOX Titelseite"), std::string::npos) << "not the title page yet";
+    EXPECT_GE(t.console.bells(), c.bells);
+  }
+
+  // A file without remarks goes straight to the title page.
+  TempDir dir;
+  StartupProgram t(writeDataFiles(dir));
+  dir.write("QUIBLOX.CFG", "PRINTER:EPSON\r\n");
+  EXPECT_THROW(t.run({dir.prefix()}), KeysExhausted);
+  ASSERT_EQ(t.console.shownAtKeyReads.size(), 1u);
+  EXPECT_NE(t.console.shownAtKeyReads[0].find("QUIBLOX Titelseite"), std::string::npos);
 }
 
 TEST(StartupConfiguration, SearchOptionsFromTheFileAreRepaired) {
