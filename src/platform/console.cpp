@@ -21,6 +21,11 @@ void Console::clearToEndOfLine() {
   afterWrite();
 }
 
+void Console::writeAt(int column, int row, std::string_view cp437) {
+  screen_.putAt(column, row, cp437);
+  afterWrite();
+}
+
 void Console::write(uint8_t byte) {
   if (screen_.put(byte)) ringBell();
   afterWrite();

@@ -28,6 +28,9 @@ class Console {
     newLine();
   }
   void newLine() { write("\r\n"); }
+  // Writes into the row from `column` on, cut at the last column, without
+  // moving the cursor: for fields that must never wrap or scroll.
+  void writeAt(int column, int row, std::string_view cp437);
 
   // Direct output draws into the frame and shows it when the program waits
   // for a key (or now and then while a long job polls); without it ("bios"),

@@ -49,7 +49,9 @@ void TerminalRenderer::render(const TextScreen& frame, std::string& out) {
     cursorRow_ = 1;
     drawn = true;
   }
+  const bool sameFrame = valid_ && lastFrame_ == &frame;
   for (int row = 1; row <= TextScreen::kRows; ++row) {
+    if (sameFrame && frame.rowVersion(row) <= renderedVersion_) continue;
     for (int column = 1; column <= TextScreen::kColumns; ++column) {
       const Cell& cell = frame.at(column, row);
       Cell& shown = shown_[static_cast<size_t>((row - 1) * TextScreen::kColumns + column - 1)];
@@ -77,6 +79,8 @@ void TerminalRenderer::render(const TextScreen& frame, std::string& out) {
     }
   }
   valid_ = true;
+  lastFrame_ = &frame;
+  renderedVersion_ = frame.version();
   moveTo(frame.cursorColumn(), frame.cursorRow(), out);
   if (drawn) out += "\x1b[?25h";
 }

@@ -1,6 +1,7 @@
 // Draws the 80 x 25 frame on an ANSI terminal: remembers what the terminal
 // shows and sends only the cells that changed, with a colour change only
-// where the colour changes. It produces bytes; writing them is the
+// where the colour changes. Only the rows the frame changed since the last
+// render are compared, so a redraw costs what changed, not 2,000 cells. It produces bytes; writing them is the
 // caller's business, so it can be tested without a terminal.
 #pragma once
 
@@ -32,6 +33,10 @@ class TerminalRenderer {
 
   std::array<Cell, kCells> shown_{};
   bool valid_ = false;
+  // The frame drawn last and its version then: rows of that frame changed
+  // after this version are compared; any other frame is compared whole.
+  const TextScreen* lastFrame_ = nullptr;
+  uint64_t renderedVersion_ = 0;
   int attribute_ = -1;  // the terminal's current colours; -1 unknown
   // Where the terminal's cursor stands; 0 when unknown (after the last
   // column, where terminals differ).

@@ -11,6 +11,7 @@ void TextScreen::clear() {
   column_ = 1;
   row_ = 1;
   ++version_;
+  everyRowChanged();
 }
 
 void TextScreen::gotoXY(int column, int row) {
@@ -23,11 +24,13 @@ void TextScreen::gotoXY(int column, int row) {
 void TextScreen::clearToEndOfLine() {
   for (int c = column_; c <= kColumns; ++c) cells_[index(c, row_)] = Cell{' ', color_};
   ++version_;
+  rowChanged(row_);
 }
 
 void TextScreen::scrollUp() {
   std::copy(cells_.begin() + kColumns, cells_.end(), cells_.begin());
   std::fill(cells_.end() - kColumns, cells_.end(), Cell{' ', color_});
+  everyRowChanged();
 }
 
 void TextScreen::lineFeed() {
@@ -54,6 +57,7 @@ bool TextScreen::put(uint8_t byte) {
       return false;
     default:
       cells_[index(column_, row_)] = Cell{byte, color_};
+      rowChanged(row_);
       if (column_ < kColumns) {
         ++column_;
       } else {
@@ -62,6 +66,16 @@ bool TextScreen::put(uint8_t byte) {
       }
       return false;
   }
+}
+
+void TextScreen::putAt(int column, int row, std::string_view cp437) {
+  if (column < 1 || column > kColumns || row < 1 || row > kRows) return;
+  ++version_;
+  for (char c : cp437) {
+    if (column > kColumns) break;
+    cells_[index(column++, row)] = Cell{static_cast<uint8_t>(c), color_};
+  }
+  rowChanged(row);
 }
 
 std::string TextScreen::rowText(int row) const {

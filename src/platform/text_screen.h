@@ -35,6 +35,10 @@ class TextScreen {
 
   // Returns true when the byte was the bell.
   bool put(uint8_t byte);
+  // Writes the characters into the row from `column` on in the current
+  // colour, cut at the last column; the cursor stays where it is and
+  // nothing wraps or scrolls. Outside the screen nothing is written.
+  void putAt(int column, int row, std::string_view cp437);
 
   const Cell& at(int column, int row) const { return cells_[index(column, row)]; }
   // The row's characters as CP437 bytes (80 of them).
@@ -42,6 +46,10 @@ class TextScreen {
 
   // Bumped by every change, so that a renderer can skip unchanged frames.
   uint64_t version() const { return version_; }
+  // The version of the row's last change: a renderer that has drawn
+  // version v need only look at the rows changed after v, so that a redraw
+  // after one cell write compares one row, not the whole screen.
+  uint64_t rowVersion(int row) const { return rowVersions_[static_cast<size_t>(row - 1)]; }
   int bellCount() const { return bells_; }
 
  private:
@@ -50,8 +58,11 @@ class TextScreen {
   }
   void lineFeed();
   void scrollUp();
+  void rowChanged(int row) { rowVersions_[static_cast<size_t>(row - 1)] = version_; }
+  void everyRowChanged() { rowVersions_.fill(version_); }
 
   std::array<Cell, kColumns * kRows> cells_{};
+  std::array<uint64_t, kRows> rowVersions_{};
   int column_ = 1;
   int row_ = 1;
   uint8_t color_ = 15;

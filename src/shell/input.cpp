@@ -3,11 +3,13 @@
 // own: output goes to the console's current cursor position.
 #include "shell/input.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <string>
 
 #include "platform/keys.h"
+#include "platform/text_screen.h"
 #include "shell/program.h"
 #include "base/text.h"
 
@@ -23,65 +25,62 @@ constexpr int kTicksPerSecond = 18;
 
 bool isLowerAscii(uint8_t ch) { return ch >= 'a' && ch <= 'z'; }
 
-// The line being edited and its on-screen image. The screen cursor is moved
-// only by writing characters and backspaces, so that the line may start
-// anywhere on the screen.
+// The line being edited and its on-screen image. The field starts at the
+// cursor and stays on its row: it is drawn in place, never written through
+// the console's wrapping, so that what is shown is always what is held,
+// whatever the prompt before it. The cursor never leaves the last column; a
+// text longer than the room left on the row is shown as the window of it
+// that holds the cursor.
 class LineEditor {
  public:
   LineEditor(Program& program, int16_t maxLength)
       : program_(program),
         console_(program.console),
         maxLength_(maxLength < 0 ? 0 : std::min<size_t>(static_cast<size_t>(maxLength),
-                                                         kShortTextMax)) {}
+                                                         kShortTextMax)),
+        column_(program.console.whereX()),
+        row_(program.console.whereY()),
+        width_(static_cast<size_t>(platform::TextScreen::kColumns - column_ + 1)) {}
 
   ShortText run() {
     for (;;) {
       const platform::Key key = readKey(program_);
       if (key.extended) {
         extendedKey(key.code);
-        continue;
-      }
-      if (key.code == ctrl::Enter) {
+      } else if (key.code == ctrl::Enter) {
         console_.newLine();
         return cleaned();
+      } else {
+        plainKey(key.code);
       }
-      plainKey(key.code);
+      show();
     }
   }
 
  private:
   // p is 0-based here: the number of characters left of the cursor.
-  void left() {
-    if (p_ == 0) return;
-    console_.write(uint8_t{8});
-    --p_;
-  }
-  void right() {
-    if (p_ >= text_.size()) return;
-    console_.write(byteOf(text_[p_]));
-    ++p_;
-  }
-  void backspaces(size_t count) {
-    for (size_t i = 0; i < count; ++i) console_.write(uint8_t{8});
-  }
-
   void extendedKey(uint8_t code) {
     switch (code) {
-      case scan::Left: left(); break;
-      case scan::Home: while (p_ > 0) left(); break;
-      case scan::Right: right(); break;
-      case scan::End: while (p_ < text_.size()) right(); break;
-      case scan::Delete: deleteAtCursor(); break;
+      case scan::Left: if (p_ > 0) --p_; break;
+      case scan::Home: p_ = 0; break;
+      case scan::Right: if (p_ < text_.size()) ++p_; break;
+      case scan::End: p_ = text_.size(); break;
+      case scan::Delete: if (p_ < text_.size()) text_.erase(p_, 1); break;
       default: beep(program_);
     }
   }
 
   void plainKey(uint8_t code) {
     switch (code) {
-      case kCtrlS: left(); return;
-      case kCtrlD: right(); return;
-      case ctrl::Backspace: deleteBeforeCursor(); return;
-      case ctrl::Escape: clearField(); return;
+      case kCtrlS: if (p_ > 0) --p_; return;
+      case kCtrlD: if (p_ < text_.size()) ++p_; return;
+      case ctrl::Backspace:
+        if (p_ > 0) text_.erase(--p_, 1);
+        return;
+      case ctrl::Escape:
+        text_.clear();
+        p_ = 0;
+        return;
       case ctrl::Tab: code = ' '; break;
       default: break;
     }
@@ -89,43 +88,31 @@ class LineEditor {
       beep(program_);
       return;
     }
-    insert(code);
-  }
-
-  void deleteAtCursor() {
-    if (p_ >= text_.size()) return;
-    console_.write(std::string_view(text_).substr(p_ + 1));
-    console_.write(uint8_t{' '});
-    backspaces(text_.size() - p_);
-    text_.erase(p_, 1);
-  }
-
-  void deleteBeforeCursor() {
-    if (p_ == 0) return;
-    console_.write(uint8_t{8});
-    console_.write(std::string_view(text_).substr(p_));
-    console_.write(uint8_t{' '});
-    backspaces(text_.size() - p_ + 1);
-    --p_;
-    text_.erase(p_, 1);
-  }
-
-  void clearField() {
-    const size_t n = text_.size();
-    if (n > 0) {
-      for (size_t i = p_; i < n; ++i) console_.write(uint8_t{' '});
-      for (size_t i = 0; i < n; ++i) console_.write("\b \b");
-    }
-    text_.clear();
-    p_ = 0;
-  }
-
-  void insert(uint8_t code) {
-    console_.write(code);
-    console_.write(std::string_view(text_).substr(p_));
-    backspaces(text_.size() - p_);
     text_.insert(text_.begin() + static_cast<std::ptrdiff_t>(p_), static_cast<char>(code));
     ++p_;
+  }
+
+  // Chooses the shown window so that it holds the cursor (after the last
+  // character only when that still fits the row) and shows as much of the
+  // text as the row takes.
+  void placeWindow() {
+    const size_t n = text_.size();
+    first_ = std::min(first_, n > width_ ? n - width_ : size_t{0});
+    if (p_ < first_) first_ = p_;
+    const size_t lastShown = p_ < n ? width_ - 1 : width_;
+    if (p_ - first_ > lastShown) first_ = p_ - lastShown;
+  }
+
+  void show() {
+    placeWindow();
+    std::string cells = text_.substr(first_, width_);
+    const size_t used = cells.size();
+    // Blanks over what the field showed before and holds no more.
+    if (cells.size() < shown_) cells.append(shown_ - cells.size(), ' ');
+    shown_ = used;
+    console_.writeAt(column_, row_, cells);
+    const int cursor = column_ + static_cast<int>(p_ - first_);
+    console_.gotoXY(std::min(cursor, platform::TextScreen::kColumns), row_);
   }
 
   // Trimmed, and every run of blanks inside reduced to one.
@@ -141,8 +128,13 @@ class LineEditor {
   Program& program_;
   platform::Console& console_;
   const size_t maxLength_;
+  const int column_;    // where the field starts
+  const int row_;
+  const size_t width_;  // columns from the start to the end of the row
   ShortText text_;
   size_t p_ = 0;
+  size_t first_ = 0;  // index of the first character shown
+  size_t shown_ = 0;  // cells of the row the field has written
 };
 
 // A decimal integer that fits 16 bits, the whole text; nothing else converts.

@@ -114,6 +114,39 @@ TEST_F(RendererTest, LastColumnIsFollowedByAnExplicitMove) {
   expectModelShowsFrame();
 }
 
+TEST_F(RendererTest, TypingOneLetterIntoACellSendsAFewBytes) {
+  // As an editor types into a grid: the letter at the cursor, the cursor
+  // one cell on. Only the row written is looked at, and little is sent.
+  write(1, 1, "Gitter");
+  write(1, 12, std::string(60, '.'));
+  screen.gotoXY(30, 12);
+  render();
+  screen.put('K');
+  std::string out = render();
+  EXPECT_LE(out.size(), 40u) << out;
+  EXPECT_EQ(model.drawn(), 1);
+  expectModelShowsFrame();
+  // Elsewhere, in another colour, with the cursor taken back.
+  write(61, 20, "Q", 9);
+  screen.gotoXY(31, 12);
+  out = render();
+  EXPECT_LE(out.size(), 40u) << out;
+  expectModelShowsFrame();
+}
+
+TEST_F(RendererTest, AnotherFrameIsComparedWhole) {
+  write(1, 1, "abc");
+  render();
+  TextScreen other;
+  other.putAt(1, 9, "neu");
+  std::string out;
+  renderer.render(other, out);
+  model.feed(out);
+  screen = other;
+  expectModelShowsFrame();
+  EXPECT_EQ(model.at(1, 1).glyph, U' ');
+}
+
 TEST_F(RendererTest, InvalidateRedrawsEverything) {
   write(1, 1, "abc");
   render();

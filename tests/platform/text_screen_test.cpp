@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/memory_console.h"
 
 namespace quiblox::platform {
@@ -66,6 +69,51 @@ TEST(TextScreen, ClearToEndOfLineKeepsTheStartOfTheRow) {
   screen.clearToEndOfLine();
   EXPECT_EQ(screen.rowText(1).substr(0, 6), "ab    ");
   EXPECT_EQ(screen.cursorColumn(), 3);
+}
+
+TEST(TextScreen, WritingInPlaceNeitherMovesTheCursorNorWraps) {
+  TextScreen screen;
+  screen.gotoXY(10, 25);
+  screen.setColor(9);
+  screen.putAt(77, 25, "abcdef");
+  EXPECT_EQ(screen.rowText(25).substr(76), "abcd");
+  EXPECT_EQ(screen.at(80, 25).color, 9);
+  EXPECT_EQ(screen.rowText(24), std::string(80, ' ')) << "nothing scrolled";
+  EXPECT_EQ(screen.cursorColumn(), 10);
+  EXPECT_EQ(screen.cursorRow(), 25);
+  const uint64_t before = screen.version();
+  screen.putAt(81, 1, "x");
+  screen.putAt(1, 0, "x");
+  EXPECT_EQ(screen.version(), before) << "outside the screen nothing is written";
+}
+
+TEST(TextScreen, EachRowKnowsWhenItLastChanged) {
+  TextScreen screen;
+  const uint64_t start = screen.version();
+  auto changedRows = [&](uint64_t since) {
+    std::vector<int> rows;
+    for (int row = 1; row <= TextScreen::kRows; ++row)
+      if (screen.rowVersion(row) > since) rows.push_back(row);
+    return rows;
+  };
+  screen.gotoXY(80, 3);
+  EXPECT_EQ(changedRows(start), std::vector<int>{}) << "a cursor move changes no row";
+  screen.put('x');  // wraps to row 4 without writing there
+  screen.put(7);
+  screen.put(8);
+  EXPECT_EQ(changedRows(start), std::vector<int>{3});
+  uint64_t seen = screen.version();
+  screen.gotoXY(5, 7);
+  screen.clearToEndOfLine();
+  screen.putAt(1, 12, "ab");
+  EXPECT_EQ(changedRows(seen), (std::vector<int>{7, 12}));
+  seen = screen.version();
+  screen.gotoXY(1, 25);
+  screen.put('\n');  // scrolls: every row moves
+  EXPECT_EQ(changedRows(seen).size(), 25u);
+  seen = screen.version();
+  screen.clear();
+  EXPECT_EQ(changedRows(seen).size(), 25u);
 }
 
 TEST(TextScreen, OutOfRangeCursorPositionIsIgnored) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -302,6 +304,60 @@ TEST(ReadLine, FullLineBeepsButStillEdits) {
                    {key('z'), "xbz", 4},
                },
                3);
+}
+
+TEST(ReadLine, AFieldEndingInTheLastColumnKeepsShowingWhatItHolds) {
+  // The search prompt and a pattern of 55 characters end exactly in column
+  // 80: the cursor must stay on the row, and every key after that must
+  // still show the line that is held.
+  const std::string prompt = "Begriff oder Definition: ";
+  const std::string x53(53, 'x');
+  std::deque<std::string> rows;  // keeps the rows the steps point to
+  auto shows = [&](const std::string& field) { return rows.emplace_back(prompt + field).c_str(); };
+  std::vector<EditStep> steps;
+  for (int i = 1; i <= 55; ++i)
+    steps.push_back({key('x'), shows(std::string(static_cast<size_t>(i), 'x')), std::min(26 + i, 80)});
+  const std::vector<EditStep> after = {
+      {key('x'), shows(x53 + "xx"), 80, true},  // a 56th character is refused
+      {kBackspace, shows(x53 + "x"), 80},
+      {key('y'), shows(x53 + "xy"), 80},
+      {ext(scan::Home), shows(x53 + "xy"), 26},
+      {ext(scan::Delete), shows(x53 + "y"), 26},
+      {key('z'), shows("z" + x53 + "y"), 27},
+      {kEsc, "Begriff oder Definition:", 26},
+  };
+  steps.insert(steps.end(), after.begin(), after.end());
+  checkSession(prompt.c_str(), steps, 55);
+
+  testing::TestProgram t;
+  t.console.gotoXY(1, 25);  // on the last row a wrap would also scroll
+  t.console.write(std::string_view(prompt));
+  t.console.type(std::string(55, 'x') + "\b\b");
+  t.console.typeExtended(scan::Home);
+  t.console.type("ab\r");
+  EXPECT_EQ(readLine(t.program, 55), "ab" + std::string(53, 'x'));
+  EXPECT_EQ(t.console.row(24), prompt + "ab" + std::string(53, 'x'));
+}
+
+TEST(ReadLine, ALineLongerThanTheRowShowsTheWindowAroundTheCursor) {
+  const std::string prompt(74, '>');  // six columns left: 75 to 80
+  checkSession(prompt.c_str(),
+               {
+                   {key('a'), (prompt + "a").c_str(), 76},
+                   {key('b'), (prompt + "ab").c_str(), 77},
+                   {key('c'), (prompt + "abc").c_str(), 78},
+                   {key('d'), (prompt + "abcd").c_str(), 79},
+                   {key('e'), (prompt + "abcde").c_str(), 80},
+                   {key('f'), (prompt + "abcdef").c_str(), 80},
+                   {key('g'), (prompt + "bcdefg").c_str(), 80},
+                   {key('h'), (prompt + "cdefgh").c_str(), 80},
+                   {ext(scan::Home), (prompt + "abcdef").c_str(), 75},
+                   {ext(scan::End), (prompt + "cdefgh").c_str(), 80},
+                   {kBackspace, (prompt + "bcdefg").c_str(), 80},
+                   {kBackspace, (prompt + "abcdef").c_str(), 80},
+                   {kBackspace, (prompt + "abcde").c_str(), 80},
+               },
+               10);
 }
 
 TEST(ReadLine, TwentyFirstCharacterOfTwentyIsRefused) {
