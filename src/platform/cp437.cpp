@@ -120,13 +120,53 @@ int decodeUtf8(std::string_view s, char32_t& cp) {
   return need;
 }
 
+namespace {
+
+// A base letter and a combining mark, and the precomposed letter they make:
+// the accented letters of CP437 (canonical composition, limited to them).
+struct Composition {
+  char32_t base, mark, composed;
+};
+constexpr char32_t kGrave = 0x300, kAcute = 0x301, kCircumflex = 0x302, kTilde = 0x303,
+                   kDiaeresis = 0x308, kRing = 0x30A, kCedilla = 0x327;
+constexpr Composition kCompositions[] = {
+    {U'a', kDiaeresis, U'ä'}, {U'o', kDiaeresis, U'ö'}, {U'u', kDiaeresis, U'ü'},
+    {U'A', kDiaeresis, U'Ä'}, {U'O', kDiaeresis, U'Ö'}, {U'U', kDiaeresis, U'Ü'},
+    {U'e', kDiaeresis, U'ë'}, {U'i', kDiaeresis, U'ï'}, {U'y', kDiaeresis, U'ÿ'},
+    {U'a', kAcute, U'á'},     {U'e', kAcute, U'é'},     {U'i', kAcute, U'í'},
+    {U'o', kAcute, U'ó'},     {U'u', kAcute, U'ú'},     {U'E', kAcute, U'É'},
+    {U'a', kGrave, U'à'},     {U'e', kGrave, U'è'},     {U'i', kGrave, U'ì'},
+    {U'o', kGrave, U'ò'},     {U'u', kGrave, U'ù'},     {U'a', kCircumflex, U'â'},
+    {U'e', kCircumflex, U'ê'}, {U'i', kCircumflex, U'î'}, {U'o', kCircumflex, U'ô'},
+    {U'u', kCircumflex, U'û'}, {U'n', kTilde, U'ñ'},    {U'N', kTilde, U'Ñ'},
+    {U'a', kRing, U'å'},      {U'A', kRing, U'Å'},      {U'c', kCedilla, U'ç'},
+    {U'C', kCedilla, U'Ç'},
+};
+
+}  // namespace
+
+int decodeComposed(std::string_view utf8, char32_t& codePoint) {
+  int used = decodeUtf8(utf8, codePoint);
+  if (used <= 0) return used;
+  char32_t mark = 0;
+  int markUsed = decodeUtf8(utf8.substr(static_cast<size_t>(used)), mark);
+  if (markUsed <= 0) return used;
+  for (const Composition& c : kCompositions) {
+    if (c.base == codePoint && c.mark == mark) {
+      codePoint = c.composed;
+      return used + markUsed;
+    }
+  }
+  return used;
+}
+
 std::optional<std::string> fromUtf8(std::string_view utf8, size_t* badOffset) {
   std::string out;
   out.reserve(utf8.size());
   size_t i = 0;
   while (i < utf8.size()) {
     char32_t cp = 0;
-    int used = decodeUtf8(utf8.substr(i), cp);
+    int used = decodeComposed(utf8.substr(i), cp);
     std::optional<uint8_t> byte;
     if (used > 0) byte = fromUnicode(cp);
     if (used <= 0 || !byte) {

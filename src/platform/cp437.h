@@ -28,7 +28,13 @@ std::string toUtf8(std::string_view cp437Text, bool keepControls = true);
 // bytes used (0 if more bytes are needed, -1 if the bytes are not UTF-8).
 int decodeUtf8(std::string_view utf8, char32_t& codePoint);
 
-// Whole-text conversion; nullopt if the text is not UTF-8 or holds a
+// Decodes one character like decodeUtf8 and takes a combining mark that
+// follows it along when the two make one of the accented letters CP437 has
+// (a + U+0308 gives ä): some systems type and paste letters decomposed.
+// Returns the bytes used for both.
+int decodeComposed(std::string_view utf8, char32_t& codePoint);
+
+// Whole-text conversion, with letters composed as above; nullopt if the text is not UTF-8 or holds a
 // character with no CP437 code (its position in bytes goes to *badOffset).
 std::optional<std::string> fromUtf8(std::string_view utf8, size_t* badOffset = nullptr);
 

@@ -88,7 +88,7 @@ uint8_t scanCodeOf(Named key, Modifiers mods) {
 // A parsed escape sequence: a named key with modifiers, an ordinary
 // character (the keypad in application mode), or something unknown.
 struct Sequence {
-  enum class Status { Named, Character, Unknown, Incomplete, Broken };
+  enum class Status { Named, Character, Unknown, Incomplete, Broken, PasteStart, PasteEnd };
   Status status = Status::Unknown;
   size_t length = 0;  // bytes of the whole sequence, Esc included
   Named key = Named::F1;
@@ -251,6 +251,10 @@ Sequence parseCsi(std::string_view s) {
   auto params = parseParameters(s.substr(2, scanned.index - 2));
   if (!params) return withStatus(Sequence::Status::Unknown, length);
 
+  if (final == '~' && params->count == 1 && (params->at(0, 0) == 200 || params->at(0, 0) == 201))
+    return withStatus(params->at(0, 0) == 200 ? Sequence::Status::PasteStart
+                                              : Sequence::Status::PasteEnd,
+                      length);
   if (final == '~' || final == '^' || final == '$' || final == '@') {
     Modifiers mods = final == '~' ? modifiersFromParameter(params->at(1, 1)) : Modifiers{};
     if (final == '^' || final == '@') mods.ctrl = true;
@@ -323,6 +327,10 @@ DecodedKey fromSequence(const Sequence& seq, bool alt, size_t prefix, bool noMor
     }
     case Sequence::Status::Character:
       return keyResult(seq.character, false, prefix + seq.length);
+    case Sequence::Status::PasteStart:
+      return DecodedKey{Kind::PasteStart, Key{}, prefix + seq.length};
+    case Sequence::Status::PasteEnd:
+      return DecodedKey{Kind::PasteEnd, Key{}, prefix + seq.length};
     case Sequence::Status::Incomplete:
       return cutOff(prefix + seq.length, noMoreBytes);
     case Sequence::Status::Broken:
@@ -357,6 +365,20 @@ DecodedKey decodeEscape(std::string_view s, bool noMoreBytes) {
   return keyResult(kEsc, false, 1);
 }
 
+// A printable character, ASCII or UTF-8, composed with a combining mark
+// that follows it.
+DecodedKey decodeCharacter(std::string_view bytes, bool noMoreBytes) {
+  char32_t codePoint = 0;
+  int used = cp437::decodeComposed(bytes, codePoint);
+  if (used == 0) return cutOff(bytes.size(), noMoreBytes);
+  if (used < 0) return dropResult(1);
+  auto n = static_cast<size_t>(used);
+  auto byte = cp437::fromUnicode(codePoint);
+  // The pictures of the control codes must not arrive as control keys.
+  if (!byte || *byte < 0x20 || *byte == 0x7F) return DecodedKey{Kind::NoCp437, Key{}, n};
+  return keyResult(*byte, false, n);
+}
+
 }  // namespace
 
 DecodedKey decodeKey(std::string_view bytes, uint8_t eraseChar, bool noMoreBytes) {
@@ -368,17 +390,30 @@ DecodedKey decodeKey(std::string_view bytes, uint8_t eraseChar, bool noMoreBytes
   // printable one (old "#" settings) stays a character.
   bool isErase = eraseChar != 0 && (eraseChar < 0x20 || eraseChar == 0x7F) && first == eraseChar;
   if (first == 0x7F || isErase) return keyResult(ctrl::Backspace, false, 1);
-  if (first < 0x80) return keyResult(first, false, 1);
+  if (first < 0x20) return keyResult(first, false, 1);
+  return decodeCharacter(bytes, noMoreBytes);
+}
 
-  char32_t codePoint = 0;
-  int used = cp437::decodeUtf8(bytes, codePoint);
-  if (used == 0) return cutOff(bytes.size(), noMoreBytes);
-  if (used < 0) return dropResult(1);
-  auto n = static_cast<size_t>(used);
-  auto byte = cp437::fromUnicode(codePoint);
-  // The pictures of the control codes must not arrive as control keys.
-  if (!byte || *byte < 0x20 || *byte == 0x7F) return DecodedKey{Kind::NoCp437, Key{}, n};
-  return keyResult(*byte, false, n);
+DecodedKey decodePastedKey(std::string_view bytes, bool noMoreBytes) {
+  static constexpr std::string_view kPasteEnd = "\x1b[201~";
+  if (bytes.empty()) return needMore();
+  auto first = static_cast<uint8_t>(bytes[0]);
+  if (first == kEsc) {
+    if (bytes.substr(0, kPasteEnd.size()) == kPasteEnd)
+      return DecodedKey{Kind::PasteEnd, Key{}, kPasteEnd.size()};
+    if (bytes.size() < kPasteEnd.size() && kPasteEnd.substr(0, bytes.size()) == bytes)
+      return cutOff(bytes.size(), noMoreBytes);
+    return dropResult(1);
+  }
+  if (first == '\r' || first == '\n') {
+    if (first == '\r' && bytes.size() == 1 && !noMoreBytes) return needMore();
+    size_t length = first == '\r' && bytes.size() > 1 && bytes[1] == '\n' ? 2 : 1;
+    return DecodedKey{Kind::Key, Key{ctrl::Enter, false, true}, length};
+  }
+  if (first < 0x20 || first == 0x7F) return dropResult(1);
+  DecodedKey decoded = decodeCharacter(bytes, noMoreBytes);
+  decoded.key.pasted = decoded.kind == Kind::Key;
+  return decoded;
 }
 
 }  // namespace quiblox::platform

@@ -9,6 +9,8 @@ namespace quiblox::platform {
 struct Key {
   uint8_t code = 0;
   bool extended = false;
+  // Arrived as pasted text rather than typed (never an extended key).
+  bool pasted = false;
   friend bool operator==(const Key&, const Key&) = default;
 };
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/cp437.h"
 #include "platform/key_decoder.h"
@@ -23,6 +24,18 @@ constexpr auto kEscapeWait = 50ms;
 constexpr auto kPollPresentInterval = 33ms;
 // How long a too-small terminal gets to be enlarged at start.
 constexpr int kEnlargeWaitSeconds = 10;
+
+// The wait above, shortened by QUIBLOX_ENLARGE_WAIT=<seconds> (0 to 10; it
+// can only be shortened), so that tests of a terminal that stays too small
+// need not sit it out.
+int enlargeWaitSeconds() {
+  const char* text = std::getenv("QUIBLOX_ENLARGE_WAIT");
+  if (!text || !*text) return kEnlargeWaitSeconds;
+  char* end = nullptr;
+  long value = std::strtol(text, &end, 10);
+  if (*end != '\0' || value < 0 || value > kEnlargeWaitSeconds) return kEnlargeWaitSeconds;
+  return static_cast<int>(value);
+}
 
 bool fits(session::Size size) {
   // A terminal that does not tell its size is taken at its word.
@@ -47,11 +60,12 @@ std::string sizeText(session::Size size) {
 bool waitForUsableSize() {
   session::Size size = session::size();
   if (fits(size)) return true;
+  const int seconds = enlargeWaitSeconds();
   say(stdout, "Das Terminal ist zu klein (" + sizeText(size) +
                   " Zeichen); QUIBLOX braucht mindestens 80 x 25.\n"
                   "Bitte das Fenster vergr\x94\xe1" "ern, ich warte " +
-                  std::to_string(kEnlargeWaitSeconds) + " Sekunden...\n");
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kEnlargeWaitSeconds);
+                  std::to_string(seconds) + (seconds == 1 ? " Sekunde...\n" : " Sekunden...\n"));
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   for (;;) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
@@ -77,7 +91,7 @@ std::unique_ptr<TerminalConsole> TerminalConsole::start() {
   if (!session::install(STDIN_FILENO, STDOUT_FILENO)) return nullptr;
   if (!waitForUsableSize()) return nullptr;
   session::enter();
-  std::unique_ptr<TerminalConsole> console(new TerminalConsole());
+  std::unique_ptr<TerminalConsole> console(new TerminalConsole(session::eraseCharacter()));
   console->renderer_.invalidate();
   return console;
 }
@@ -172,12 +186,9 @@ bool TerminalConsole::readInput(int timeoutMs) {
   }
   // End of input on a terminal: it has been hung up.
   if (got == 0) throw TerminalSignal{SIGHUP};
-  if (tooSmall_) {
-    // Keys typed blind while the notice shows are not acted on.
-    ringBell();
-    return true;
-  }
-  input_.append(buffer, static_cast<size_t>(got));
+  // Keys typed while the window is too small are kept, and acted on once
+  // it is large enough again: the user may just be leaving.
+  keys_.feed(std::string_view(buffer, static_cast<size_t>(got)));
   lastInput_ = Clock::now();
   return true;
 }
@@ -189,46 +200,31 @@ int TerminalConsole::escapeWaitLeft() const {
   return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
-void TerminalConsole::decodeInput() {
-  const bool late = Clock::now() - lastInput_ >= kEscapeWait;
-  const uint8_t erase = session::eraseCharacter();
-  while (!input_.empty()) {
-    DecodedKey decoded = decodeKey(input_, erase, late);
-    if (decoded.kind == DecodedKey::Kind::NeedMore) return;
-    if (decoded.kind == DecodedKey::Kind::Key) keys_.push_back(decoded.key);
-    if (decoded.kind == DecodedKey::Kind::NoCp437) ringBell();
-    input_.erase(0, decoded.consumed);
-  }
+void TerminalConsole::afterInput(bool gotInput) {
+  if (!gotInput && keys_.waitsForMore() && escapeWaitLeft() == 0) keys_.waitRanOut();
+  for (int beeps = keys_.takeBeeps(); beeps > 0; --beeps) ringBell();
 }
 
 Key TerminalConsole::readKey() {
   for (;;) {
     handleEvents();
-    if (!keys_.empty() && !tooSmall_) {
-      Key key = keys_.front();
-      keys_.pop_front();
-      return key;
-    }
+    if (keys_.hasKey() && !tooSmall_) return keys_.takeKey();
     presentNow();
-    readInput(input_.empty() ? -1 : escapeWaitLeft());
-    decodeInput();
+    afterInput(readInput(keys_.waitsForMore() ? escapeWaitLeft() : -1));
   }
 }
 
 bool TerminalConsole::keyWaiting() {
   handleEvents();
   if (tooSmall_) {
-    readInput(0);
+    afterInput(readInput(0));
     return false;
   }
   if (directOutput() && screen_.version() != presentedVersion_ &&
       Clock::now() - lastPresent_ >= kPollPresentInterval)
     presentNow();
-  if (keys_.empty()) {
-    readInput(0);
-    decodeInput();
-  }
-  return !keys_.empty();
+  if (!keys_.hasKey()) afterInput(readInput(0));
+  return keys_.hasKey();
 }
 
 }  // namespace quiblox::platform

@@ -4,11 +4,11 @@
 #pragma once
 
 #include <chrono>
-#include <deque>
 #include <memory>
 #include <string>
 
 #include "platform/console.h"
+#include "platform/key_stream.h"
 #include "platform/terminal_renderer.h"
 
 namespace quiblox::platform {
@@ -64,7 +64,7 @@ class TerminalConsole final : public Console {
  private:
   using Clock = std::chrono::steady_clock;
 
-  TerminalConsole() = default;
+  explicit TerminalConsole(uint8_t eraseChar) : keys_(eraseChar) {}
   void send(const std::string& bytes);
   void handleEvents();
   void checkSize();
@@ -72,13 +72,14 @@ class TerminalConsole final : public Console {
   // Reads what stdin holds, waiting up to timeoutMs (-1: until something
   // happens); false when the wait ended without new input.
   bool readInput(int timeoutMs);
-  void decodeInput();
+  // Tells the key stream when the wait for the rest of a key has run out,
+  // and beeps for what it could not take.
+  void afterInput(bool gotInput);
   int escapeWaitLeft() const;
   void presentNow();
 
   TerminalRenderer renderer_;
-  std::string input_;
-  std::deque<Key> keys_;
+  KeyStream keys_;
   Clock::time_point lastInput_{};
   Clock::time_point lastPresent_{};
   uint64_t presentedVersion_ = ~uint64_t{0};

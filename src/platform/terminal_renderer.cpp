@@ -50,6 +50,8 @@ void TerminalRenderer::render(const TextScreen& frame, std::string& out) {
     drawn = true;
   }
   const bool sameFrame = valid_ && lastFrame_ == &frame;
+  const size_t hideAt = out.size();
+  int cellsDrawn = 0;
   for (int row = 1; row <= TextScreen::kRows; ++row) {
     if (sameFrame && frame.rowVersion(row) <= renderedVersion_) continue;
     for (int column = 1; column <= TextScreen::kColumns; ++column) {
@@ -58,9 +60,11 @@ void TerminalRenderer::render(const TextScreen& frame, std::string& out) {
       if (valid_ && cell.ch == shown.ch &&
           visibleAttribute(cell.color) == visibleAttribute(shown.color))
         continue;
-      if (!drawn) {
-        // Hidden while it jumps about, so it does not flicker.
-        out += "\x1b[?25l";
+      // The cursor is hidden while it jumps about, so that it does not
+      // flicker; for the one cell of a typed letter (a write shown at once)
+      // that costs more than it saves, so it is hidden from the second on.
+      if (!drawn && ++cellsDrawn == 2) {
+        out.insert(hideAt, "\x1b[?25l");
         drawn = true;
       }
       moveTo(column, row, out);

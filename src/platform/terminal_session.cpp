@@ -31,11 +31,14 @@ struct State {
 State g;
 
 // Alternate screen, no autowrap (the renderer places every cell itself),
-// cursor shown, plain colours, cleared.
-constexpr char kEnterSequence[] = "\x1b[?1049h\x1b[?7l\x1b[?25h\x1b[0m\x1b[H\x1b[2J";
+// bracketed paste (pasted text is marked, so it never acts as command
+// keys), cursor shown, plain colours, cleared.
+constexpr char kEnterSequence[] =
+    "\x1b[?1049h\x1b[?7l\x1b[?2004h\x1b[?25h\x1b[0m\x1b[H\x1b[2J";
 // The screen is cleared before it is left, for terminals without an
 // alternate screen (the Linux console): there the frame would stay behind.
-constexpr char kLeaveSequence[] = "\x1b[0m\x1b[H\x1b[2J\x1b[?7h\x1b[?25h\x1b[?1049l";
+constexpr char kLeaveSequence[] =
+    "\x1b[0m\x1b[H\x1b[2J\x1b[?2004l\x1b[?7h\x1b[?25h\x1b[?1049l";
 
 bool writeRaw(int fd, const char* data, size_t length) {
   while (length > 0) {

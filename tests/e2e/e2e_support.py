@@ -1,7 +1,8 @@
 """Runs the real quiblox binary in a pseudo-terminal and follows its output
 with a terminal emulator, so that a test can type keys and read the screen.
 
-Every test script is started as  python3 test_x.py <quiblox> <data-dir>.
+Every test script is started as  python3 test_x.py <quiblox> <data-dir> [Class.test ...];
+ctest starts it once for each case.
 """
 
 import os
@@ -31,13 +32,13 @@ TIMEOUT = 10.0
 
 def main():
     """Takes the binary and data directory from the command line and runs
-    the script's tests."""
+    the script's tests, or only the cases named after them."""
     global BINARY, DATA_DIR
     if len(sys.argv) < 3:
-        sys.exit("usage: %s <quiblox> <data-dir>" % sys.argv[0])
+        sys.exit("usage: %s <quiblox> <data-dir> [Class.test ...]" % sys.argv[0])
     BINARY = os.path.abspath(sys.argv[1])
     DATA_DIR = os.path.abspath(sys.argv[2])
-    unittest.main(argv=[sys.argv[0]], verbosity=2)
+    unittest.main(argv=[sys.argv[0]] + sys.argv[3:], verbosity=2)
 
 
 class WorkDir:

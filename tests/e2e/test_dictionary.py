@@ -92,6 +92,27 @@ class Dictionary(unittest.TestCase):
         self.term.type(" ")
         self.leave_search()
 
+    def test_pasted_text_and_composed_umlauts_are_typed_into_the_line(self):
+        bells = self.term.bells()  # the title page's
+        self.term.type("b")
+        self.term.wait_for_text(prompt("Begriff oder Definition: "))
+        # An umlaut typed as a letter and a combining mark, then a paste
+        # whose control bytes (Ctrl+A, the Esc of a cursor key) are left out.
+        self.term.type("Gro\u0308")
+        self.term.type("\x1b[200~\u00dfe\x01\x1b[A Ha\u0308user\x1b[201~")
+        line = "Begriff oder Definition: Größe[A Häuser"
+        self.term.wait_for_text(line)
+        self.assertEqual(self.term.bells(), bells)
+        # A character the program cannot show beeps and goes no further.
+        self.term.type("€")
+        self.term.wait_for(lambda: self.term.bells() == bells + 1, "a beep")
+        self.assertIn(line + "\n", self.term.text() + "\n")
+        # Esc empties the field; a pasted line end is Enter, which with an
+        # empty field leaves the search.
+        self.term.type_esc()
+        self.term.type("\x1b[200~\r\n\x1b[201~")
+        e2e.wait_for_menu(self.term)
+
     def test_options_are_saved_to_the_settings_file(self):
         self.term.type("o")
         self.term.wait_for_text("Such-Option 4, erlaubte Länge des Begriffs: 1-30")

@@ -65,10 +65,13 @@ class SmallTerminal(unittest.TestCase):
         self.assertEqual(e2e.leave_program(term), 0)
 
     def test_too_small_for_good(self):
-        term = e2e.Terminal(e2e.BINARY, columns=80, rows=24, cwd=self.work.path)
+        # The wait for a larger window, shortened from ten seconds to one.
+        term = e2e.Terminal(e2e.BINARY, columns=80, rows=24, cwd=self.work.path,
+                            env={"QUIBLOX_ENLARGE_WAIT": "1"})
         self.addCleanup(term.close)
         term.wait_for_text("zu klein")
-        status, _ = term.wait_exit(timeout=20)
+        self.assertIn("ich warte 1 Sekunde...", term.text())
+        status, _ = term.wait_exit(timeout=5)
         self.assertNotEqual(status, 0)
         self.assertIn("beendet", term.text())
         # It never took over the screen.
@@ -82,13 +85,16 @@ class SmallTerminal(unittest.TestCase):
         e2e.wait_for_menu(term)
         term.resize(60, 20)
         term.wait_for_text("Fenster zu klein")
-        # Keys typed blind are not acted on.
+        # Keys typed blind are kept and acted on once the window is large
+        # enough again: V leaves by the title page.
         term.type("v")
         term.settle()
+        self.assertIn("Fenster zu klein", term.text())
         term.resize(80, 25)
-        e2e.wait_for_menu(term)
-        self.assertTrue(term.child.isalive())
-        self.assertEqual(e2e.leave_program(term), 0)
+        e2e.wait_for_title_page(term)
+        term.type(" ")
+        status, _ = term.wait_exit()
+        self.assertEqual(status, 0)
 
 
 if __name__ == "__main__":

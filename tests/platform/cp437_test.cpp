@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -42,6 +43,30 @@ TEST(Cp437, GermanLettersAndTheHelpFileMarks) {
     EXPECT_EQ(fromUtf8(c.utf8), std::string(1, static_cast<char>(c.byte))) << c.utf8;
     EXPECT_EQ(toUtf8(std::string(1, static_cast<char>(c.byte))), c.utf8);
   }
+}
+
+TEST(Cp437, DecomposedLettersAreComposedFirst) {
+  // A letter and a combining mark (as some systems type and paste them)
+  // are the one accented letter; a mark that makes no CP437 letter fails.
+  struct {
+    const char* utf8;
+    std::optional<std::string> cp437;
+  } const cases[] = {
+      {"a\xcc\x88", "\x84"},                  // a + U+0308: ä
+      {"GRO\xcc\x88SSE", "GR\x99SSE"},        // O + U+0308 inside a word
+      {"U\xcc\x88" "bel", "\x9A" "bel"},
+      {"e\xcc\x81t\xc3\xa9", "\x82t\x82"},     // é decomposed and precomposed
+      {"c\xcc\xa7", "\x87"},                  // c + cedilla
+      {"\xcc\x88", std::nullopt},              // a mark on its own
+      {"b\xcc\x88", std::nullopt},             // a mark that makes no CP437 letter
+      {"a\xcc\x88\xcc\x88", std::nullopt},     // only one mark is taken along
+  };
+  for (const auto& c : cases) EXPECT_EQ(fromUtf8(c.utf8), c.cp437) << c.utf8;
+  char32_t cp = 0;
+  EXPECT_EQ(decodeComposed("o\xcc\x88x", cp), 3);
+  EXPECT_EQ(cp, U'\u00f6');
+  EXPECT_EQ(decodeComposed("o\xcc", cp), 1) << "a cut-off mark is not waited for";
+  EXPECT_EQ(cp, U'o');
 }
 
 TEST(Cp437, TextThatCannotBeConvertedNamesWhere) {

@@ -173,6 +173,65 @@ TEST(KeyDecoder, CharactersWithoutCp437CodeAreReportedWhole) {
   }
 }
 
+TEST(KeyDecoder, ALetterAndACombiningMarkAreOneLetter) {
+  const ByteCase cases[] = {
+      {"a and diaeresis", "a\xcc\x88", kDel, 0x84, false, 3},
+      {"O and diaeresis", "O\xcc\x88x", kDel, 0x99, false, 3},
+      {"e and acute", "e\xcc\x81", kDel, 0x82, false, 3},
+      {"a mark that makes no letter stays behind", "b\xcc\x88", kDel, 'b', false, 1},
+      {"a mark not yet arrived is not waited for", "u", kDel, 'u', false, 1},
+  };
+  for (const ByteCase& c : cases) {
+    DecodedKey result = decodeKey(c.bytes, c.erase, false);
+    ASSERT_EQ(result.kind, Kind::Key) << c.what;
+    EXPECT_EQ(result.key, (Key{c.code, c.extended})) << c.what;
+    EXPECT_EQ(result.consumed, c.consumed) << c.what;
+  }
+  // The mark on its own has no CP437 code: it beeps.
+  EXPECT_EQ(decodeKey("\xcc\x88", kDel, false).kind, Kind::NoCp437);
+}
+
+TEST(KeyDecoder, BracketedPasteIsMarkedAndItsTextDecodedApart) {
+  DecodedKey start = decodeKey(esc("[200~") + "ab", kDel, false);
+  EXPECT_EQ(start.kind, Kind::PasteStart);
+  EXPECT_EQ(start.consumed, 6u);
+  EXPECT_EQ(decodeKey(esc("[201~"), kDel, false).kind, Kind::PasteEnd);
+
+  struct Case {
+    const char* what;
+    std::string bytes;
+    Kind kind;
+    Key key;
+    size_t consumed;
+  };
+  const Case cases[] = {
+      {"letter", "ab", Kind::Key, Key{'a', false, true}, 1},
+      {"umlaut", "\xc3\xbc", Kind::Key, Key{0x81, false, true}, 2},
+      {"composed umlaut", "u\xcc\x88", Kind::Key, Key{0x81, false, true}, 3},
+      {"CR LF", "\r\nx", Kind::Key, Key{13, false, true}, 2},
+      {"CR", "\rx", Kind::Key, Key{13, false, true}, 1},
+      {"LF", "\nx", Kind::Key, Key{13, false, true}, 1},
+      {"tab", "\tx", Kind::Drop, Key{}, 1},
+      {"ctrl+c", "\x03x", Kind::Drop, Key{}, 1},
+      {"DEL", "\x7fx", Kind::Drop, Key{}, 1},
+      {"Esc of a key sequence", esc("[A"), Kind::Drop, Key{}, 1},
+      {"end mark", esc("[201~") + "x", Kind::PasteEnd, Key{}, 6},
+      {"euro sign", "\xe2\x82\xac", Kind::NoCp437, Key{}, 3},
+  };
+  for (const Case& c : cases) {
+    DecodedKey result = decodePastedKey(c.bytes, false);
+    EXPECT_EQ(result.kind, c.kind) << c.what;
+    if (c.kind == Kind::Key) {
+      EXPECT_EQ(result.key, c.key) << c.what;
+    }
+    EXPECT_EQ(result.consumed, c.consumed) << c.what;
+  }
+  EXPECT_EQ(decodePastedKey(esc("[20"), false).kind, Kind::NeedMore);
+  EXPECT_EQ(decodePastedKey(esc("[20"), true).kind, Kind::Drop);
+  EXPECT_EQ(decodePastedKey("\r", false).kind, Kind::NeedMore) << "its LF may follow";
+  EXPECT_EQ(decodePastedKey("\r", true).key, (Key{13, false, true}));
+}
+
 TEST(KeyDecoder, LoneEscWaitsUntilNoMoreBytesCome) {
   EXPECT_EQ(decodeKey("\x1b", kDel, false).kind, Kind::NeedMore);
   DecodedKey late = decodeKey("\x1b", kDel, true);
