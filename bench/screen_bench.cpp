@@ -121,9 +121,9 @@ void runSingleCellWrites(benchmark::State& state, bool direct) {
     bytes += console.bytesSent - before;
     writes += kWritesPerRound;
   }
-  const double writeNs = std::chrono::duration<double, std::nano>(writeTime).count() / writes;
+  const double writeNs = std::chrono::duration<double, std::nano>(writeTime).count() / static_cast<double>(writes);
   const double baselineNs =
-      std::chrono::duration<double, std::nano>(baselineTime).count() / writes;
+      std::chrono::duration<double, std::nano>(baselineTime).count() / static_cast<double>(writes);
   state.counters["write_ns"] = writeNs;
   state.counters["baseline_ns"] = baselineNs;
   state.counters["ratio"] = writeNs / baselineNs;
