@@ -166,7 +166,10 @@ def measure_definitions(args):
 
 def sample(args):
     entries = []
-    for letter in "ABCDEFGHIJKLMNOPQRSTUVWXYZ":
+    if args.source:
+        entries = [(key, values[0]) for key, values in args.source.by_key.items()
+                   if re.fullmatch(r"[A-Z]{3,8}", key)]
+    for letter in "ABCDEFGHIJKLMNOPQRSTUVWXYZ" if not args.source else "":
         for length in range(2, 8):  # the first letter and 2..7 more
             pattern = letter + "?" * length
             for clue, term in find(args, "-w", pattern, ("-m", "1")):

@@ -79,6 +79,10 @@ constexpr size_t kMaxEntryLength = 255;
 constexpr size_t kMaxHeaderLines = 40;
 constexpr size_t kMaxHeaderLineLength = 200;
 constexpr uint8_t kCp437NoBreakSpace = 255;
+// A clue word used this often counts as common; beyond it, how often says
+// little more, and very common words ("aber", "Zeit") often stand in a far
+// sense of the answer.
+constexpr size_t kCommonEnough = 4;
 
 bool isFoldLetter(char c) { return isCapital(foldChar(byteOf(c))); }
 
@@ -552,6 +556,48 @@ bool givesAway(const std::vector<std::string>& foldedWords, size_t clueWords, co
   return false;
 }
 
+// Whether a clue is only another spelling or a near form of the answer
+// ("Panter" for PANTHER, "Feme" for VEME, "nirgendwo" for NIRGENDS,
+// "Obstanbau" for OBSTBAU): a word of it shares four letters in a row with
+// the answer (three, if that is half of the longer), or differs from it in
+// a letter or two.
+bool spelledAlike(const std::vector<std::string>& foldedWords, const std::string& answer) {
+  for (const std::string& word : foldedWords) {
+    // Longest run of letters both share.
+    size_t longest = 0;
+    std::vector<size_t> previous(answer.size() + 1, 0);
+    std::vector<size_t> current(answer.size() + 1, 0);
+    for (size_t i = 1; i <= word.size(); ++i) {
+      for (size_t j = 1; j <= answer.size(); ++j) {
+        current[j] = word[i - 1] == answer[j - 1] ? previous[j - 1] + 1 : 0;
+        longest = std::max(longest, current[j]);
+      }
+      std::swap(previous, current);
+    }
+    if (longest >= 4 || (longest >= 3 && 2 * longest >= std::max(word.size(), answer.size()))) return true;
+    // Variants that differ in a letter or two: one for words of four or five
+    // letters ("Feme" for VEME, but "Bau" stays a clue for HAUS), two for
+    // longer ones ("Gartsee" for GARDASEE).
+    const size_t shorter = std::min(word.size(), answer.size());
+    const size_t allowed = shorter < 4 ? 0 : shorter < 6 ? 1 : 2;
+    if (allowed > 0 && word.size() + allowed >= answer.size() && answer.size() + allowed >= word.size()) {
+      std::vector<size_t> row(answer.size() + 1);
+      for (size_t j = 0; j <= answer.size(); ++j) row[j] = j;
+      for (size_t i = 1; i <= word.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= answer.size(); ++j) {
+          size_t above = row[j];
+          row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (word[i - 1] == answer[j - 1] ? 0 : 1)});
+          diagonal = above;
+        }
+      }
+      if (row[answer.size()] <= allowed) return true;
+    }
+  }
+  return false;
+}
+
 size_t groupsOf(const std::map<std::string, size_t>& counts, const std::string& folded) {
   auto it = counts.find(folded);
   return it == counts.end() ? 0 : it->second;
@@ -568,11 +614,24 @@ std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size
                                   const std::vector<Group>& groups, const std::map<std::string, size_t>& wordUses,
                                   size_t maxClues, size_t& givenAway) {
   struct Candidate {
+    bool alike;
+    bool once;  // meets the answer in one group only
     Sense sense;
     Clarity clarity;
     size_t commonness;
     const Member* member;
   };
+  // A clue that stands with the answer in more than one group shares its
+  // main sense: HAUS and "Heim" meet twice, HAUS and "Sippe" once.
+  std::map<std::string_view, size_t> meetings;
+  for (size_t g : groupIndexes) {
+    std::vector<std::string_view> seenHere;
+    for (const Member& m : groups[g].members)
+      if (m.clue && std::find(seenHere.begin(), seenHere.end(), m.folded) == seenHere.end()) {
+        seenHere.push_back(m.folded);
+        ++meetings[m.folded];
+      }
+  }
   std::vector<Candidate> candidates;
   for (size_t g : groupIndexes) {
     Sense sense = Sense::Side;
@@ -584,13 +643,19 @@ std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size
         ++givenAway;
         continue;
       }
-      candidates.push_back({sense, m.clarity, std::min<size_t>(groupsOf(wordUses, m.foldedBare), 8), &m});
+      candidates.push_back({spelledAlike(m.foldedWords, key), meetings[m.folded] < 2, sense, m.clarity,
+                            std::min<size_t>(groupsOf(wordUses, m.foldedBare), kCommonEnough), &m});
     }
   }
   std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-    return std::tuple(a.sense, a.clarity, b.commonness, a.member->clue->shown.size(), a.member->clue->text) <
-           std::tuple(b.sense, b.clarity, a.commonness, b.member->clue->shown.size(), b.member->clue->text);
+    // Common clue words first: the commonness is compared the other way.
+    return std::tuple(a.alike, a.once, a.sense, a.clarity, b.commonness, a.member->clue->shown.size(),
+                      a.member->clue->text) < std::tuple(b.alike, b.once, b.sense, b.clarity, a.commonness,
+                                                         b.member->clue->shown.size(), b.member->clue->text);
   });
+  // An answer whose every clue is only another spelling of it ("Klathrat"
+  // for CLATHRAT) is itself a variant: no puzzle maker would print the clue.
+  if (candidates.empty() || candidates.front().alike) return {};
   std::vector<const Clue*> clues;
   std::vector<const std::string*> seen;
   for (const Candidate& c : candidates) {

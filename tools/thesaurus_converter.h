@@ -46,7 +46,7 @@ OffensiveList parseOffensiveList(std::string_view utf8);
 
 struct Limits {
   size_t blockBudget = 65000;         // bytes per letter block, length bytes included
-  size_t answerShare = 45;            // percent of the budget answer entries may take first
+  size_t answerShare = 50;            // percent of the budget answer entries may take first
   size_t maxClueLength = 49;          // characters of a value as shown, abbreviations written out
   size_t firstValues = 1;             // clues an answer is admitted with
   size_t maxValuesPerKey = 8;         // clues an answer may get in the end

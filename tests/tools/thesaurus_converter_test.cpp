@@ -305,6 +305,22 @@ TEST(ThesaurusConversion, CluesComeFromTheCommonSenseFirst) {
   EXPECT_EQ(c.report.symbolValues, 1u);
 }
 
+// A clue that meets the answer in two groups shares its main sense; one that
+// is only another spelling of the answer comes last, and an answer with no
+// other clue is itself a variant and is left out.
+TEST(ThesaurusConversion, CluesThatShareTheMainSenseComeFirstAndVariantsLast) {
+  Conversion c = convert(
+      "Haus;Gebäude;Bau\n"
+      "Haus;Gebäude\n"
+      "Panther;Panter;Raubkatze\n"
+      "Klathrat;Clathrat\n"
+      "Veme;Feme\n");
+  const std::string& s = c.source;
+  EXPECT_THAT(entryOf(s, "HAUS"), ElementsAre("HAUS=Gebäude", "=Bau"));
+  EXPECT_THAT(entryOf(s, "PANTHER"), ElementsAre("PANTHER=Raubkatze", "=Panter"));
+  for (const char* variant : {"KLATHRAT", "CLATHRAT", "VEME", "FEME"}) EXPECT_THAT(entryOf(s, variant), IsEmpty());
+}
+
 // Coarse, vulgar and derogatory words, marked so by the thesaurus or on our
 // own list, are never answer, clue or definition key, in any group.
 TEST(ThesaurusConversion, OffensiveWordsAreDroppedEverywhere) {
