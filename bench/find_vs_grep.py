@@ -11,18 +11,25 @@ clue word Zorn, a term beginning with haus). It finds the groups only; the
 finder also writes out abbreviations, folds umlauts and splits entries.
 """
 import argparse
+import resource
 import statistics
 import subprocess
 import time
 
 
 def median_seconds(command, runs):
-    times = []
+    """Median wall time and median processor time (user + system) of a run;
+    the processor time is the steadier one on a busy machine."""
+    walls = []
+    cpus = []
     for _ in range(runs):
+        before = resource.getrusage(resource.RUSAGE_CHILDREN)
         start = time.perf_counter()
         subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
-        times.append(time.perf_counter() - start)
-    return statistics.median(times)
+        walls.append(time.perf_counter() - start)
+        after = resource.getrusage(resource.RUSAGE_CHILDREN)
+        cpus.append(after.ru_utime - before.ru_utime + after.ru_stime - before.ru_stime)
+    return statistics.median(walls), statistics.median(cpus)
 
 
 def main():
@@ -43,11 +50,13 @@ def main():
         ("term haus*", [args.find, "-b", args.data, "haus*"],
          ["grep", "-E", "-i", r"(^|;)haus", args.thesaurus]),
     ]
-    print(f"{'question':<24} {'quiblox-find':>13} {'grep':>10} {'ratio':>6}")
+    questions.insert(0, ("(process start: --help)", [args.find, "--help"], ["true"]))
+    print(f"{'question':<24} {'quiblox-find wall/cpu':>22} {'grep wall/cpu':>16} {'ratio wall/cpu':>15}")
     for name, find, grep in questions:
-        f = median_seconds(find, args.runs)
-        g = median_seconds(grep, args.runs)
-        print(f"{name:<24} {f * 1000:10.1f} ms {g * 1000:7.1f} ms {f / g:6.2f}")
+        fw, fc = median_seconds(find, args.runs)
+        gw, gc = median_seconds(grep, args.runs)
+        print(f"{name:<24} {fw * 1000:8.1f} / {fc * 1000:5.1f} ms {gw * 1000:6.1f} / {gc * 1000:4.1f} ms "
+              f"{fw / gw:7.2f} / {fc / max(gc, 1e-6):4.2f}")
 
 
 if __name__ == "__main__":
