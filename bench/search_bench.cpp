@@ -13,9 +13,9 @@
 #include <string>
 
 #include "dictionary/dictionary.h"
-#include "dictionary/search.h"
 #include "dictionary/search_engine.h"
-#include "dictionary/search_options.h"
+#include "dictionary/search_options_screen.h"
+#include "dictionary/search_screen.h"
 #include "platform/clock.h"
 #include "platform/heap_budget.h"
 #include "platform/memory_console.h"
@@ -44,14 +44,12 @@ struct Dictionary {
   Dictionary() {
     printer::setDefaultSettings(program.settings);
     dictionary::validateSearchOptions(program);
-    auto& reader = program.dictionary.reader;
-    reader.buffer.assign(dictionary::kBlockBufferSize, 0);
     const std::string dir = std::string(QUIBLOX_DATA_DIR) + "/";
-    if (reader.files[0].open(dir + "QUIBLOX1.DAT") != 0 ||
-        reader.files[1].open(dir + "QUIBLOX2.DAT") != 0)
+    if (!dictionary::allocateBlockBuffer(program.dictionary, heap) ||
+        dictionary::openDictionaryFiles(program.dictionary, dir, dir) != 0)
       throw std::runtime_error("dictionary files not found in " + dir);
     buildFoldTable();
-    if (!dictionary::loadAbbreviations(program)) throw std::runtime_error("abbreviations did not load");
+    if (!dictionary::loadAbbreviations(program.dictionary, heap, program.reporter)) throw std::runtime_error("abbreviations did not load");
   }
 };
 
@@ -64,9 +62,10 @@ Dictionary& shippedDictionary() {
 size_t readAndSplitAll(Program& program) {
   size_t bytes = 0;
   for (int letter = 1; letter <= 26; ++letter) {
-    dictionary::readBlock(program, program.dictionary.blockDirectory[static_cast<size_t>(letter)]);
-    for (ShortText entry = dictionary::nextEntry(program); !entry.empty();
-         entry = dictionary::nextEntry(program))
+    dictionary::Dictionary& dict = program.dictionary;
+    dictionary::readBlock(dict, dict.blockDirectory[static_cast<size_t>(letter)], program.reporter);
+    for (ShortText entry = dictionary::nextEntry(dict); !entry.empty();
+         entry = dictionary::nextEntry(dict))
       bytes += entry.size();
   }
   return bytes;
@@ -83,19 +82,21 @@ class CountingListener : public dictionary::SearchListener {
 
 size_t hitsOf(Program& program, const dictionary::SearchQuery& query) {
   CountingListener listener;
-  dictionary::searchDictionary(program, query, listener);
+  dictionary::searchDictionary(program.dictionary, program.options, program.reporter, query,
+                               listener);
   return listener.hits;
 }
 
 // The word search for ?AUS: the leading '?' takes it through all 26 blocks.
 size_t searchAllBlocks(Program& program) {
   bool valid = false;
-  return hitsOf(program, dictionary::makeWordQuery(program, "?AUS", valid));
+  return hitsOf(program, dictionary::makeWordQuery(program.options, "?AUS", valid));
 }
 
 // The term search for *haus: every key that fits the lengths is folded.
 size_t searchTermsInAllBlocks(Program& program) {
-  return hitsOf(program, dictionary::makeTermQuery(program, "*haus"));
+  return hitsOf(program, dictionary::makeTermQuery(program.dictionary, program.options,
+                                                   program.reporter, "*haus"));
 }
 
 template <size_t (*runSearchOf)(Program&)>

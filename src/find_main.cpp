@@ -6,16 +6,12 @@
 
 #include "dictionary/batch_find.h"
 #include "dictionary/dictionary.h"
-#include "shell/program.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   try {
     return quiblox::dictionary::runBatchFind(arguments, quiblox::dictionary::defaultBlockDirectory(),
                                              std::cout, std::cerr);
-  } catch (const quiblox::RuntimeIoError& error) {
-    std::cerr << "quiblox-find: Ein-/Ausgabefehler " << error.number << "\n";
-    return error.number;
   } catch (const std::exception& error) {
     std::cerr << "quiblox-find: " << error.what() << "\n";
     return quiblox::dictionary::kFindFailed;

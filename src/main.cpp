@@ -72,9 +72,6 @@ int run(platform::TerminalConsole& console, const std::vector<std::string>& argu
   } catch (const ProgramExit& exit) {
     restoreAndTell();
     return exit.code;
-  } catch (const RuntimeIoError& error) {
-    restoreAndTell();
-    return reportRuntimeError(console, error.number);
   } catch (const platform::ConsoleFailure& failure) {
     restoreAndTell();
     return reportRuntimeError(console, failure.number);

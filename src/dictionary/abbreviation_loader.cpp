@@ -4,7 +4,6 @@
 #include <string>
 
 #include "dictionary/dictionary.h"
-#include "shell/program.h"
 
 namespace quiblox::dictionary {
 namespace {
@@ -15,9 +14,9 @@ constexpr size_t kExpansionMax = 40;
 // 40 characters and the link to the next record.
 constexpr size_t kRecordBytes = (1 + kAbbreviationMax) + (1 + kExpansionMax) + 4;
 
-bool reserveRecord(Program& program) {
-  if (program.heap.tryReserve(kRecordBytes)) return true;
-  program.console.writeLine("Zuwenig Speicher!");
+bool reserveRecord(platform::HeapBudget& heap, Reporter& reporter) {
+  if (heap.tryReserve(kRecordBytes)) return true;
+  reporter.line("Zuwenig Speicher!");
   return false;
 }
 
@@ -38,23 +37,23 @@ bool splitEntry(const ShortText& text, std::string& abbreviation, std::string& e
 
 }  // namespace
 
-bool loadAbbreviations(Program& program) {
-  std::vector<AbbreviationRecord>& list = program.dictionary.abbreviationList;
+bool loadAbbreviations(Dictionary& dictionary, platform::HeapBudget& heap, Reporter& reporter) {
+  std::vector<AbbreviationRecord>& list = dictionary.abbreviationList;
   // Loading again (a fresh dictionary in the same program) gives back the
   // old records first. The list always ends in its empty sentinel, so that
   // readers can walk it even after a failed load.
-  program.heap.release(list.size() * kRecordBytes);
+  heap.release(list.size() * kRecordBytes);
   list.assign(1, AbbreviationRecord{});
-  if (!reserveRecord(program)) return false;
-  if (!readBlock(program, program.dictionary.blockDirectory[0])) return false;
+  if (!reserveRecord(heap, reporter)) return false;
+  if (!readBlock(dictionary, dictionary.blockDirectory[0], reporter)) return false;
 
-  for (ShortText text = nextEntry(program); !text.empty(); text = nextEntry(program)) {
+  for (ShortText text = nextEntry(dictionary); !text.empty(); text = nextEntry(dictionary)) {
     std::string abbreviation, expansion;
     if (!splitEntry(text, abbreviation, expansion)) {
-      reportBadFile(program, 1);
+      reportBadFile(dictionary, BadFile::Damaged, reporter);
       return false;
     }
-    if (!reserveRecord(program)) return false;
+    if (!reserveRecord(heap, reporter)) return false;
     list.back().abbreviation = abbreviation;
     list.back().expansion = expansion;
     list.emplace_back();

@@ -1,29 +1,18 @@
-// The abbreviation list at work: the listing by first letter, the check of
-// a search text's abbreviations and the writing out of the known ones.
+// The abbreviation list at work: the check of a search text's abbreviations
+// and the writing out of the known ones.
 #include "dictionary/abbreviations.h"
 
 #include <string>
 #include <string_view>
 
-#include "dictionary/dictionary.h"
-#include "shell/input.h"
-#include "shell/program.h"
 #include "base/text.h"
+#include "dictionary/dictionary.h"
 
 namespace quiblox::dictionary {
 
 namespace {
 
-constexpr int kLinesPerPage = 22;
-constexpr size_t kListingColumn = 20;  // where " - " and the expansion begin
-
 using List = std::vector<AbbreviationRecord>;
-
-// The list ends in an empty sentinel record, the only one without a
-// successor; a list that was never loaded counts as holding only it.
-bool isSentinel(const List& list, size_t index) { return index + 1 >= list.size(); }
-
-uint8_t foldedFirst(std::string_view text) { return text.empty() ? 0 : foldChar(byteOf(text[0])); }
 
 // Where the abbreviation that ends at the dot begins: the letters directly
 // before it, counting every character that folds to A..Z (umlauts too).
@@ -60,61 +49,20 @@ const AbbreviationRecord* findExpansion(const List& list, std::string_view abbre
   return nullptr;
 }
 
-void reportMissing(Program& program, std::string_view abbreviation) {
-  beep(program);
-  auto& console = program.console;
-  console.write("Abk\x81rzung \"");
-  console.write(abbreviation);
-  console.writeLine("\" nicht gefunden!");
+void reportMissing(Reporter& reporter, std::string_view abbreviation) {
+  reporter.beep();
+  reporter.line("Abk\x81rzung \"" + std::string(abbreviation) + "\" nicht gefunden!");
 }
 
 }  // namespace
 
-void listAbbreviationsByLetter(Program& program) {
-  auto& console = program.console;
-  const List& list = program.dictionary.abbreviationList;
-  console.clearScreen();
-  bool aborted = false;
-  console.write("Welcher Anfangsbuchstabe ? ");
-  const uint8_t letter = readLetterKey(program);
-  console.write(letter);
-  console.newLine();
-
-  int lines = 0;
-  for (size_t i = 0;; ++i) {
-    if (isSentinel(list, i)) {
-      console.writeLine("   fertig");
-      break;
-    }
-    const AbbreviationRecord& record = list[i];
-    if (record.abbreviation.empty()) continue;
-    const uint8_t first = foldedFirst(record.abbreviation);
-    if (first > letter) {
-      console.writeLine("   fertig");
-      break;
-    }
-    if (first != letter) continue;
-    std::string line = record.abbreviation;
-    line.push_back(' ');
-    if (line.size() < kListingColumn) line.resize(kListingColumn, ' ');
-    line += " - ";
-    line += record.expansion;
-    console.writeLine(line);
-    if (++lines == kLinesPerPage) {
-      if (waitForKeyPrompt(program) == kAbortAnswer) {
-        aborted = true;
-        console.newLine();
-        break;
-      }
-      console.clearScreen();
-      lines = 0;
-    }
-  }
-  if (!aborted) waitForKeyPrompt(program);
+bool isSentinel(const std::vector<AbbreviationRecord>& list, size_t index) {
+  return index + 1 >= list.size();
 }
 
-void checkAbbreviations(Program& program, const ShortText& text) {
-  Dictionary& dictionary = program.dictionary;
+uint8_t foldedFirst(std::string_view text) { return text.empty() ? 0 : foldChar(byteOf(text[0])); }
+
+void checkAbbreviations(Dictionary& dictionary, Reporter& reporter, const ShortText& text) {
   dictionary.abbreviationSearched = false;
   dictionary.abbreviationFound = false;
   const size_t firstDot = text.find('.');
@@ -132,12 +80,11 @@ void checkAbbreviations(Program& program, const ShortText& text) {
     if (isKnown(dictionary.abbreviationList, abbreviation))
       dictionary.abbreviationFound = true;
     else
-      reportMissing(program, abbreviation);
+      reportMissing(reporter, abbreviation);
   }
 }
 
-void expandAbbreviations(Program& program, ShortText& text) {
-  Dictionary& dictionary = program.dictionary;
+void expandAbbreviations(Dictionary& dictionary, ShortText& text) {
   dictionary.abbreviationFound = false;
   // Every dictionary entry a search reads comes through here: most have no
   // dot and must cost no more than this look.

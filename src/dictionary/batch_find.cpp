@@ -5,18 +5,16 @@
 #include <ostream>
 #include <string_view>
 
+#include "base/reporter.h"
+#include "base/text.h"
 #include "dictionary/abbreviations.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/search_engine.h"
 #include "dictionary/search_options.h"
-#include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/dos_files.h"
 #include "platform/heap_budget.h"
-#include "platform/memory_console.h"
-#include "printer/settings.h"
-#include "shell/program.h"
-#include "base/text.h"
+#include "printer/config_file.h"
 
 namespace quiblox::dictionary {
 
@@ -58,7 +56,6 @@ constexpr std::string_view kUsage =
 
 constexpr size_t kPatternMax = 55;  // as much as the search screens take
 constexpr size_t kExceptionMax = 30;
-constexpr int kLengthBase = 48;
 
 struct Request {
   bool byTermOrDefinition = false;
@@ -158,15 +155,16 @@ Request parseArguments(const std::vector<std::string>& arguments) {
   return request;
 }
 
-// The screen the dictionary code writes its messages to: nobody sees it, so
-// whatever lands there is passed on as lines of text.
-void passOnMessages(platform::MemoryConsole& console, std::ostream& err) {
-  for (int row = 1; row <= platform::TextScreen::kRows; ++row) {
-    const std::string line = console.row(row);
-    if (!line.empty()) err << line << '\n';
-  }
-  console.clearScreen();
-}
+// Messages go to the error stream as UTF-8 lines; a beep has nowhere to go.
+class StreamReporter : public Reporter {
+ public:
+  explicit StreamReporter(std::ostream& err) : err_(err) {}
+  void line(std::string_view cp437Text) override { err_ << cp437::toUtf8(cp437Text) << '\n'; }
+  void beep() override {}
+
+ private:
+  std::ostream& err_;
+};
 
 class PrintingListener : public SearchListener {
  public:
@@ -189,33 +187,15 @@ class PrintingListener : public SearchListener {
   bool unreadable_ = false;
 };
 
-void applyOptions(Program& program, const Request& request) {
-  validateSearchOptions(program);
-  ShortText& setting = program.settings.optionsSetting;
+void applyOptions(ShortText& setting, SearchOptions& options, const Request& request) {
+  validateSearchOptions(setting, options);
   if (request.mode) setting[0] = *request.mode;
   if (request.minLength) setting[1] = static_cast<char>(kLengthBase + *request.minLength);
   if (request.maxLength) setting[2] = static_cast<char>(kLengthBase + *request.maxLength);
-  validateSearchOptions(program);
+  validateSearchOptions(setting, options);
   // Newest first, as the options screen keeps them; the order changes
   // nothing but is kept alike.
-  program.options.exceptions.assign(request.exceptions.rbegin(), request.exceptions.rend());
-}
-
-// Opens the two files the way the program does; false after a message.
-bool openDictionary(Program& program, std::ostream& err) {
-  auto& shell = program.shell;
-  auto& reader = program.dictionary.reader;
-  const ShortText paths[2] = {shell.firstDataDir + "QUIBLOX1.DAT",
-                              shell.secondDataDir + "QUIBLOX2.DAT"};
-  for (size_t i = 0; i < 2; ++i) {
-    shell.dataFilePath = paths[i];
-    if (reader.files[i].open(paths[i]) != 0) {
-      err << cp437::toUtf8(platform::hostSpelling(paths[i])) << " nicht gefunden!\n";
-      return false;
-    }
-  }
-  reader.buffer.assign(kBlockBufferSize, 0);
-  return true;
+  options.exceptions.assign(request.exceptions.rbegin(), request.exceptions.rend());
 }
 
 int find(const Request& request, const BlockDirectory& directory, std::ostream& out,
@@ -225,44 +205,43 @@ int find(const Request& request, const BlockDirectory& directory, std::ostream& 
   if (pattern.size() > kPatternMax)
     throw UsageError{"Muster l\xC3\xA4nger als 55 Zeichen: " + request.positional.back()};
 
-  platform::MemoryConsole console;
-  platform::SystemClock clock;
+  StreamReporter reporter(err);
+  ShortText firstDir, secondDir;
+  if (request.positional.size() >= 2) firstDir = toCp437(request.positional[0], "VERZ1");
+  if (request.positional.size() == 3) secondDir = toCp437(request.positional[1], "VERZ2");
+  normalizeDirectory(firstDir);
+  normalizeDirectory(secondDir);
+  if (secondDir.empty()) secondDir = firstDir;
+
+  printer::Settings settings;
+  printer::setDefaultSettings(settings);
+  printer::readConfiguration(settings, secondDir + std::string(printer::kConfigFileName), reporter);
+  SearchOptions options;
+  applyOptions(settings.optionsSetting, options, request);
+  if (request.byTermOrDefinition && options.minLength > options.maxLength) {
+    err << "Minimale L\xC3\xA4nge " << options.minLength << " \xC3\xBC" "ber maximaler L\xC3\xA4nge "
+        << options.maxLength << ": es kann nichts gefunden werden\n";
+    return kFindFailed;
+  }
+
+  Dictionary dictionary(directory);
   platform::HeapBudget heap;
-  Program program(console, clock, heap, directory);
-  printer::setDefaultSettings(program.settings);
-  auto& shell = program.shell;
-  if (request.positional.size() >= 2) shell.firstDataDir = toCp437(request.positional[0], "VERZ1");
-  if (request.positional.size() == 3) shell.secondDataDir = toCp437(request.positional[1], "VERZ2");
-  normalizeDirectory(shell.firstDataDir);
-  normalizeDirectory(shell.secondDataDir);
-  if (shell.secondDataDir.empty()) shell.secondDataDir = shell.firstDataDir;
-
-  printer::readConfiguration(program);
-  applyOptions(program, request);
-  if (request.byTermOrDefinition && program.options.minLength > program.options.maxLength) {
-    err << "Minimale L\xC3\xA4nge " << program.options.minLength << " \xC3\xBC" "ber maximaler L\xC3\xA4nge "
-        << program.options.maxLength << ": es kann nichts gefunden werden\n";
+  allocateBlockBuffer(dictionary, heap);
+  if (openDictionaryFiles(dictionary, firstDir, secondDir) != 0) {
+    err << cp437::toUtf8(platform::hostSpelling(dictionary.dataFilePath)) << " nicht gefunden!\n";
     return kFindFailed;
   }
-
-  if (!openDictionary(program, err)) return kFindFailed;
   buildFoldTable();
-  if (!loadAbbreviations(program)) {
-    passOnMessages(console, err);
-    return kFindFailed;
-  }
-  passOnMessages(console, err);  // remarks of the configuration reader
+  if (!loadAbbreviations(dictionary, heap, reporter)) return kFindFailed;
 
   SearchQuery query;
   if (request.byTermOrDefinition) {
-    expandAbbreviations(program, pattern);
-    query = makeTermQuery(program, pattern);
-    passOnMessages(console, err);
-    const Dictionary& dictionary = program.dictionary;
+    expandAbbreviations(dictionary, pattern);
+    query = makeTermQuery(dictionary, options, reporter, pattern);
     if (dictionary.abbreviationSearched && !dictionary.abbreviationFound) return kFindFailed;
   } else {
     bool valid = false;
-    query = makeWordQuery(program, pattern, valid);
+    query = makeWordQuery(options, pattern, valid);
     if (!valid) {
       err << "Falsche Eingabe! Ein Wortmuster besteht aus Buchstaben und '?'.\n";
       return kFindFailed;
@@ -270,9 +249,8 @@ int find(const Request& request, const BlockDirectory& directory, std::ostream& 
   }
 
   PrintingListener listener(out);
-  searchDictionary(program, query, listener);
+  searchDictionary(dictionary, options, reporter, query, listener);
   out.flush();
-  passOnMessages(console, err);
   if (listener.unreadable()) return kFindFailed;
   return listener.hits() > 0 ? kFindFound : kFindNothing;
 }

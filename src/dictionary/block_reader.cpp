@@ -6,7 +6,6 @@
 
 #include "dictionary/dictionary.h"
 #include "platform/dos_files.h"
-#include "shell/program.h"
 
 namespace quiblox::dictionary {
 namespace {
@@ -24,19 +23,8 @@ std::string_view entryText(const BlockReader& reader, size_t position) {
 
 }  // namespace
 
-void openDictionaryBytes(Dictionary& dictionary, std::string firstFile, std::string secondFile) {
+bool readBlock(Dictionary& dictionary, const BlockDescriptor& block, Reporter& reporter) {
   BlockReader& reader = dictionary.reader;
-  reader.files[0].openBytes(std::move(firstFile));
-  reader.files[1].openBytes(std::move(secondFile));
-  if (reader.buffer.size() < kBlockBufferSize) reader.buffer.assign(kBlockBufferSize, 0);
-  reader.cacheKey = BlockDescriptor{};
-  reader.dataLength = 0;
-  reader.readPosition = 0;
-  reader.entryStart = 0;
-}
-
-bool readBlock(Program& program, const BlockDescriptor& block) {
-  BlockReader& reader = program.dictionary.reader;
   reader.readPosition = 0;
   reader.entryStart = 0;
   if (block == reader.cacheKey) {
@@ -56,7 +44,7 @@ bool readBlock(Program& program, const BlockDescriptor& block) {
   if (!complete) {
     // Part of the buffer may be overwritten: nothing counts as loaded.
     reader.cacheKey = BlockDescriptor{};
-    reportBadFile(program, 2);
+    reportBadFile(dictionary, BadFile::Unreadable, reporter);
     return false;
   }
   unscramble(reader.buffer.data(), block.length, block.keyStart);
@@ -65,8 +53,8 @@ bool readBlock(Program& program, const BlockDescriptor& block) {
   return true;
 }
 
-ShortText nextEntry(Program& program) {
-  BlockReader& reader = program.dictionary.reader;
+ShortText nextEntry(Dictionary& dictionary) {
+  BlockReader& reader = dictionary.reader;
   if (reader.readPosition >= reader.dataLength) return {};
   size_t position = reader.readPosition;
   std::string_view text = entryText(reader, position);
@@ -88,12 +76,11 @@ ShortText nextEntry(Program& program) {
   return ShortText(text);
 }
 
-void reportBadFile(Program& program, int kind) {
-  if (kind == 1)
-    program.console.writeLine("Fehlerhafte Datei: " +
-                              platform::hostSpelling(program.shell.dataFilePath));
+void reportBadFile(const Dictionary& dictionary, BadFile kind, Reporter& reporter) {
+  if (kind == BadFile::Damaged)
+    reporter.line("Fehlerhafte Datei: " + platform::hostSpelling(dictionary.dataFilePath));
   else
-    program.console.writeLine("Lesefehler!");
+    reporter.line("Lesefehler!");
 }
 
 }  // namespace quiblox::dictionary

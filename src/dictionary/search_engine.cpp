@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "dictionary/abbreviations.h"
-#include "dictionary/dictionary.h"
-#include "dictionary/search_options.h"
-#include "shell/program.h"
 #include "base/text.h"
+#include "dictionary/abbreviations.h"
 
 namespace quiblox::dictionary {
 
@@ -29,11 +26,12 @@ bool SearchQuery::searchesNothing() const {
   return !isCapital(firstLetter) || !isCapital(lastLetter) || firstLetter > lastLetter;
 }
 
-SearchQuery makeTermQuery(Program& program, const ShortText& expandedText) {
+SearchQuery makeTermQuery(Dictionary& dictionary, const SearchOptions& options,
+                          Reporter& reporter, const ShortText& expandedText) {
   SearchQuery query;
   query.rule = KeyRule::Term;
-  query.minLength = program.options.minLength;
-  query.maxLength = program.options.maxLength;
+  query.minLength = options.minLength;
+  query.maxLength = options.maxLength;
   const uint8_t first = expandedText.empty() ? 0 : byteOf(expandedText[0]);
   if (first == '*' || first == '?') {
     query.firstLetter = 'A';
@@ -41,18 +39,17 @@ SearchQuery makeTermQuery(Program& program, const ShortText& expandedText) {
   } else {
     query.firstLetter = query.lastLetter = first;
   }
-  checkAbbreviations(program, expandedText);
-  const Dictionary& dictionary = program.dictionary;
+  checkAbbreviations(dictionary, reporter, expandedText);
   if (dictionary.abbreviationSearched && !dictionary.abbreviationFound) query.searchNothing();
   query.pattern = foldForSearch(expandedText, static_cast<int>(expandedText.size()));
   foldRange(query);
   return query;
 }
 
-SearchQuery makeWordQuery(Program& program, const ShortText& text, bool& valid) {
+SearchQuery makeWordQuery(const SearchOptions& options, const ShortText& text, bool& valid) {
   SearchQuery query;
   query.rule = KeyRule::Word;
-  query.mode = searchMode(program);
+  query.mode = options.mode;
   query.pattern = foldForSearch(text, static_cast<int>(text.size()));
   const uint8_t first = query.pattern.empty() ? 0 : byteOf(query.pattern[0]);
   if (first == '?') {
@@ -131,14 +128,15 @@ HitColumns hitColumns(std::string_view entry) {
   return {key, value, false};
 }
 
-bool searchDictionary(Program& program, const SearchQuery& query, SearchListener& listener) {
+bool searchDictionary(Dictionary& dictionary, const SearchOptions& options, Reporter& reporter,
+                      const SearchQuery& query, SearchListener& listener) {
   if (query.searchesNothing()) return true;
-  EntryMatcher matcher(query, program.options.exceptions);
-  Dictionary& dictionary = program.dictionary;
+  EntryMatcher matcher(query, options.exceptions);
   ShortText entry;
   entry.reserve(kShortTextMax);
   for (int letter = query.firstLetter; letter <= query.lastLetter; ++letter) {
-    if (!readBlock(program, dictionary.blockDirectory[static_cast<size_t>(letter - 'A' + 1)])) {
+    if (!readBlock(dictionary, dictionary.blockDirectory[static_cast<size_t>(letter - 'A' + 1)],
+                   reporter)) {
       listener.blockUnreadable(static_cast<uint8_t>(letter));
       continue;
     }
@@ -147,9 +145,9 @@ bool searchDictionary(Program& program, const SearchQuery& query, SearchListener
     size_t count = 0;
     size_t nextCheck = kCheckInterval;
     for (;;) {
-      entry = nextEntry(program);
+      entry = nextEntry(dictionary);
       if (entry.empty()) break;
-      expandAbbreviations(program, entry);
+      expandAbbreviations(dictionary, entry);
       if (++count == nextCheck) {
         nextCheck = count + kCheckInterval;
         if (!listener.checkpoint()) return false;

@@ -8,11 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/reporter.h"
 #include "base/short_text.h"
-
-namespace quiblox {
-struct Program;
-}
+#include "dictionary/dictionary.h"
+#include "dictionary/search_options.h"
 
 namespace quiblox::dictionary {
 
@@ -45,11 +44,12 @@ struct SearchQuery {
 // have been written out already: the letter range comes from its first
 // character, an abbreviation the list does not know at its last dot is
 // reported and leaves nothing to search, and the text folded is the pattern.
-SearchQuery makeTermQuery(Program& program, const ShortText& expandedText);
+SearchQuery makeTermQuery(Dictionary& dictionary, const SearchOptions& options,
+                          Reporter& reporter, const ShortText& expandedText);
 
 // The search by word pattern: letters and '?' after folding. Nothing is
 // searched (and valid is false) when the pattern holds anything else.
-SearchQuery makeWordQuery(Program& program, const ShortText& text, bool& valid);
+SearchQuery makeWordQuery(const SearchOptions& options, const ShortText& text, bool& valid);
 
 // Decides whether one entry (abbreviations already written out) is a hit.
 // Keeps its key buffer between calls so that the walk does not allocate for
@@ -98,9 +98,11 @@ class SearchListener {
   virtual bool hit(std::string_view entry, const ShortText& key) = 0;
 };
 
-// Visits the query's letter blocks in order and reports every hit. Blocks
-// that cannot be read are skipped (the reader has reported them). Returns
-// false when the listener ended the search.
-bool searchDictionary(Program& program, const SearchQuery& query, SearchListener& listener);
+// Visits the query's letter blocks in order and reports every hit; entries
+// holding one of the options' exceptions are left out. Blocks that cannot be
+// read are skipped (the reader has reported them). Returns false when the
+// listener ended the search.
+bool searchDictionary(Dictionary& dictionary, const SearchOptions& options, Reporter& reporter,
+                      const SearchQuery& query, SearchListener& listener);
 
 }  // namespace quiblox::dictionary

@@ -1,151 +1,28 @@
-// The search options: the three option characters with their repair, and
-// the options screen with the exceptions.
+// The three option characters with their repair.
 #include "dictionary/search_options.h"
 
-#include <algorithm>
-#include <string>
-
-#include "printer/settings.h"
-#include "shell/help.h"
-#include "shell/input.h"
-#include "shell/program.h"
-#include "shell/startup.h"
-
 namespace quiblox::dictionary {
-
 namespace {
 
-// Position by position: the mode, the minimum and the maximum key length,
-// each length n stored as the character 48 + n.
-constexpr std::string_view kDefaults = "41N";
+// Position by position: the mode, the minimum and the maximum key length.
 constexpr std::string_view kLowerBounds = "111";
 constexpr std::string_view kUpperBounds = "4NN";
 constexpr size_t kOptionCount = 3;
-constexpr int kLengthBase = 48;
-constexpr size_t kExceptionMax = 30;
-constexpr int kScreenWidth = 80;
-constexpr int kExceptionIndent = 4;
-
-void setOption(Program& program, size_t position, int code) {
-  validateSearchOptions(program);  // makes sure all three positions exist
-  program.settings.optionsSetting[position] = static_cast<char>(code);
-  validateSearchOptions(program);
-}
-
-void showExceptions(Program& program) {
-  auto& console = program.console;
-  const std::string indent(kExceptionIndent, ' ');
-  console.write(indent);
-  const auto& exceptions = program.options.exceptions;
-  if (exceptions.empty()) console.write("<keine>");
-  int column = kExceptionIndent;
-  for (const ShortText& exception : exceptions) {
-    const int width = static_cast<int>(exception.size()) + 2;
-    if (column + width >= kScreenWidth) {
-      console.newLine();
-      console.write(indent);
-      column = kExceptionIndent;
-    }
-    console.write(exception);
-    console.write("  ");
-    column += width;
-  }
-  console.newLine();
-}
-
-ShortText askForException(Program& program) {
-  program.console.newLine();
-  program.console.write("Ausnahme: ");
-  return readLine(program, static_cast<int16_t>(kExceptionMax));
-}
-
-void askForLengths(Program& program) {
-  program.console.newLine();
-  const int16_t minimum = readIntegerInRange(program, "Minimale L\x84nge", 1, 30);
-  const int16_t maximum = readIntegerInRange(program, "Maximale L\x84nge", minimum, 30);
-  setOption(program, 1, kLengthBase + minimum);
-  setOption(program, 2, kLengthBase + maximum);
-}
-
-void saveConfiguration(Program& program) {
-  // The writer reports a failure on the screen, which is drawn anew right
-  // after this: wait, so that the message can be read.
-  const uint64_t before = program.console.screen().version();
-  printer::writeConfiguration(program, true);
-  if (program.console.screen().version() != before) waitForKeyPrompt(program);
-}
 
 }  // namespace
 
-void validateSearchOptions(Program& program) {
-  ShortText& setting = program.settings.optionsSetting;
+void validateSearchOptions(ShortText& setting, SearchOptions& options) {
   if (setting.size() > kOptionCount) setting.resize(kOptionCount);
-  while (setting.size() < kOptionCount) setting.push_back(kDefaults[setting.size()]);
+  while (setting.size() < kOptionCount) setting.push_back(kDefaultOptionsSetting[setting.size()]);
   // Compared as codes: a character above 127 is above every bound.
   for (size_t i = 0; i < kOptionCount; ++i) {
     const uint8_t code = byteOf(setting[i]);
-    if (code < byteOf(kLowerBounds[i]) || code > byteOf(kUpperBounds[i])) setting[i] = kDefaults[i];
+    if (code < byteOf(kLowerBounds[i]) || code > byteOf(kUpperBounds[i]))
+      setting[i] = kDefaultOptionsSetting[i];
   }
-  program.options.minLength = static_cast<int16_t>(setting[1] - kLengthBase);
-  program.options.maxLength = static_cast<int16_t>(setting[2] - kLengthBase);
-}
-
-void runSearchOptionsMenu(Program& program) {
-  auto& console = program.console;
-  auto& exceptions = program.options.exceptions;
-  for (;;) {
-    console.clearScreen();
-    ShortText values(1, searchMode(program));
-    values += ", erlaubte L\x84nge des Begriffs: ";
-    values += std::to_string(program.options.minLength);
-    values += "-";
-    values += std::to_string(program.options.maxLength);
-    showHelpPage(program, 'Q', values);
-    showExceptions(program);
-    showHelpPage(program, 'P');
-
-    const uint8_t key = readMenuKey(program);
-    switch (key) {
-      case '1':
-      case '2':
-      case '3':
-      case '4':
-        setOption(program, 0, key);
-        break;
-      case 'A':
-        break;
-      case 'D':
-        program.settings.optionsSetting = kDefaults;
-        validateSearchOptions(program);
-        break;
-      case 'E': {
-        ShortText exception = askForException(program);
-        if (!exception.empty()) exceptions.insert(exceptions.begin(), exception);
-        break;
-      }
-      case 'L': {
-        const ShortText exception = askForException(program);
-        auto found = std::find(exceptions.begin(), exceptions.end(), exception);
-        if (!exception.empty() && found != exceptions.end()) exceptions.erase(found);
-        break;
-      }
-      case 'M':
-        askForLengths(program);
-        break;
-      case 'S':
-        saveConfiguration(program);
-        break;
-      case 'V':
-        return;
-      default:
-        beep(program);
-    }
-  }
-}
-
-char searchMode(const Program& program) {
-  const ShortText& setting = program.settings.optionsSetting;
-  return setting.empty() ? kDefaults[0] : setting[0];
+  options.mode = setting[0];
+  options.minLength = static_cast<int16_t>(setting[1] - kLengthBase);
+  options.maxLength = static_cast<int16_t>(setting[2] - kLengthBase);
 }
 
 }  // namespace quiblox::dictionary

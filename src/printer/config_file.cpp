@@ -1,19 +1,15 @@
-// "QUIBLOX.CFG": reading the setting lines at start-up, writing them back or
-// listing them on the screen.
+// "QUIBLOX.CFG": reading the setting lines at start-up and writing them
+// back, to the file, to bytes or to another sink.
+#include "printer/config_file.h"
+
 #include <string>
 
-#include "platform/dos_files.h"
-#include "printer/config_file.h"
-#include "printer/settings.h"
-#include "shell/input.h"
-#include "shell/program.h"
 #include "base/text.h"
+#include "platform/dos_files.h"
 
 namespace quiblox::printer {
 namespace {
 
-constexpr std::string_view kFileName = "QUIBLOX.CFG";
-constexpr int kScreenPageLines = 24;
 
 struct SettingKey {
   std::string_view key;
@@ -50,10 +46,6 @@ constexpr SettingKey kKeys[] = {
     {"LEFTDOWN", false, [](Settings& s) -> std::string& { return s.profile.arrowLeftDown; }},
 };
 
-std::string configPath(const Program& program) {
-  return program.shell.secondDataDir + std::string(kFileName);
-}
-
 void cutJoined(std::string& line) {
   if (line.size() > kJoinedLineMax) line.resize(kJoinedLineMax);
 }
@@ -65,31 +57,8 @@ size_t splitColumn(const std::string& line) {
   return 0;
 }
 
-void emitPhysicalLine(Program& program, const std::string& line, SettingLineTarget& target) {
-  auto& console = program.console;
-  if (target.text) {
-    *target.text += line;
-    *target.text += "\r\n";
-    return;
-  }
-  if (target.file) {
-    if (target.file->writeLine(line) != 0) console.writeLine("Schreibfehler!");
-    return;
-  }
-  if (target.aborted) return;
-  console.writeLine(line);
-  if (++target.screenLines % kScreenPageLines == 0) {
-    if (waitForKeyPrompt(program) == kAbortAnswer) {
-      target.aborted = true;
-      return;
-    }
-    console.clearScreen();
-  }
-}
-
 // The setting lines of an opened file, one after the other.
-void readSettingLines(Program& program, platform::TextReader& reader) {
-  Settings& settings = program.settings;
+void readSettingLines(Settings& settings, platform::TextReader& reader, Reporter& reporter) {
   std::string line, next;
   while (reader.readLine(line)) {
     cutJoined(line);
@@ -104,7 +73,7 @@ void readSettingLines(Program& program, platform::TextReader& reader) {
     if (line.empty() || line.front() == ';') continue;
     size_t colon = line.find(':');
     if (colon == std::string::npos) {
-      beep(program);
+      reporter.beep();
       continue;
     }
     std::string_view key = std::string_view(line).substr(0, colon);
@@ -114,7 +83,7 @@ void readSettingLines(Program& program, platform::TextReader& reader) {
       if (entry.text) {
         parseTextSetting(settings, entry.field(settings));
       } else {
-        parseByteList(program, entry.field(settings));
+        parseByteList(settings, entry.field(settings), reporter);
       }
       break;
     }
@@ -122,79 +91,89 @@ void readSettingLines(Program& program, platform::TextReader& reader) {
   reader.close();
 }
 
-// Every setting line in the writer's order, to the target.
-void writeSettingLines(Program& program, SettingLineTarget& target) {
-  Settings& settings = program.settings;
-  for (const SettingKey& entry : kKeys) {
-    if (target.aborted) break;
-    if (entry.text) {
-      settings.settingLine = entry.field(settings);
-    } else {
-      formatByteList(settings, entry.field(settings));
-    }
-    writeSettingLine(program, entry.key, target);
+class FileSink : public SettingLineSink {
+ public:
+  FileSink(platform::TextWriter& writer, Reporter& reporter) : writer_(writer), reporter_(reporter) {}
+  bool line(std::string_view text) override {
+    if (writer_.writeLine(text) != 0) reporter_.line("Schreibfehler!");
+    return true;
   }
-}
+
+ private:
+  platform::TextWriter& writer_;
+  Reporter& reporter_;
+};
+
+class BytesSink : public SettingLineSink {
+ public:
+  explicit BytesSink(std::string& bytes) : bytes_(bytes) {}
+  bool line(std::string_view text) override {
+    bytes_ += text;
+    bytes_ += "\r\n";
+    return true;
+  }
+
+ private:
+  std::string& bytes_;
+};
 
 }  // namespace
 
-void readConfiguration(Program& program) {
+void readConfiguration(Settings& settings, std::string_view path, Reporter& reporter) {
   platform::TextReader reader;
-  if (reader.open(configPath(program)) != 0) return;
-  readSettingLines(program, reader);
+  if (reader.open(path) != 0) return;
+  readSettingLines(settings, reader, reporter);
 }
 
-void readConfigurationBytes(Program& program, std::string_view bytes) {
+void readConfigurationBytes(Settings& settings, std::string_view bytes, Reporter& reporter) {
   platform::TextReader reader;
   reader.openBytes(bytes);
-  readSettingLines(program, reader);
+  readSettingLines(settings, reader, reporter);
 }
 
-void writeSettingLine(Program& program, std::string_view key, SettingLineTarget& target) {
-  std::string line = std::string(key) + ": " + program.settings.settingLine;
+bool writeSettingLine(const Settings& settings, std::string_view key, SettingLineSink& sink) {
+  std::string line = std::string(key) + ": " + settings.settingLine;
   // A text value ending in '\' would swallow the next key's line when the
   // file is read again; a trailing blank keeps it a line of its own.
   if (line.back() == '\\') line.push_back(' ');
   while (!line.empty()) {
     size_t column = line.size() > kSettingLineWidth ? splitColumn(line) : 0;
-    if (column == 0) {
-      emitPhysicalLine(program, line, target);
-      return;
-    }
+    if (column == 0) return sink.line(line);
     line[column - 1] = '\\';
-    emitPhysicalLine(program, line.substr(0, column), target);
+    if (!sink.line(std::string_view(line).substr(0, column))) return false;
     line.erase(0, column);
   }
+  return true;
 }
 
-void writeSettingLine(Program& program, std::string_view key) {
-  SettingLineTarget screen;
-  writeSettingLine(program, key, screen);
-}
-
-void writeConfiguration(Program& program, bool toFile) {
-  auto& console = program.console;
-  platform::TextWriter writer;
-  SettingLineTarget target;
-  if (toFile) {
-    std::string path = configPath(program);
-    if (writer.create(path) != 0) {
-      console.write(platform::hostSpelling(path));
-      console.writeLine(" nicht schaffbar!");
-      return;
+bool writeSettingLines(Settings& settings, SettingLineSink& sink) {
+  for (const SettingKey& entry : kKeys) {
+    if (entry.text) {
+      settings.settingLine = entry.field(settings);
+    } else {
+      formatByteList(settings, entry.field(settings));
     }
-    target.file = &writer;
+    if (!writeSettingLine(settings, entry.key, sink)) return false;
   }
-  writeSettingLines(program, target);
-  if (toFile && writer.close() != 0) console.writeLine("Schlie\xE1" "fehler!");
+  return true;
 }
 
-std::string configurationBytes(Program& program) {
-  std::string text;
-  SettingLineTarget target;
-  target.text = &text;
-  writeSettingLines(program, target);
-  return text;
+void writeConfigurationFile(Settings& settings, std::string_view path, Reporter& reporter) {
+  platform::TextWriter writer;
+  if (writer.create(path) != 0) {
+    reporter.line(platform::hostSpelling(path) + " nicht schaffbar!");
+    return;
+  }
+  FileSink sink(writer, reporter);
+  writeSettingLines(settings, sink);
+  if (writer.close() != 0) reporter.line("Schlie\xE1" "fehler!");
+}
+
+std::string configurationBytes(Settings& settings) {
+  std::string bytes;
+  BytesSink sink(bytes);
+  writeSettingLines(settings, sink);
+  return bytes;
 }
 
 }  // namespace quiblox::printer

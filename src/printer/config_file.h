@@ -1,28 +1,16 @@
-// The writer's side of "QUIBLOX.CFG": where the setting lines go while the
-// file is written or listed.
+// "QUIBLOX.CFG": the setting lines read from the file or its bytes, and
+// written to the file, to bytes or to any other sink (the screen's listing).
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "platform/dos_files.h"
-
-namespace quiblox {
-struct Program;
-}
+#include "base/reporter.h"
+#include "printer/settings.h"
 
 namespace quiblox::printer {
 
-// The file to write to, the text to append the file's lines to, or
-// neither to list on the screen; a listing pauses after every 24 lines and
-// stops when the user answers the pause with the abort key.
-struct SettingLineTarget {
-  platform::TextWriter* file = nullptr;
-  std::string* text = nullptr;
-  int screenLines = 0;
-  bool aborted = false;
-};
-
+inline constexpr std::string_view kConfigFileName = "QUIBLOX.CFG";
 // A line longer than this is split after a ',' for the file.
 inline constexpr size_t kSettingLineWidth = 80;
 // Lines joined from continuations are kept to this length: enough for a
@@ -31,6 +19,30 @@ inline constexpr size_t kJoinedLineMax = 1023;
 // Text settings and control strings hold at most this many characters.
 inline constexpr size_t kSettingMax = 100;
 
-void writeSettingLine(Program& program, std::string_view key, SettingLineTarget& target);
+// Where the written lines go, one physical line (without its line end) at a
+// time; false stops the writing.
+class SettingLineSink {
+ public:
+  virtual ~SettingLineSink() = default;
+  virtual bool line(std::string_view text) = 0;
+};
+
+// Reads the setting lines of the file into the settings; a file that does
+// not open leaves them as they are. A line without ':' beeps, a bad value is
+// reported; reading goes on after either.
+void readConfiguration(Settings& settings, std::string_view path, Reporter& reporter);
+// The same from the file's bytes.
+void readConfigurationBytes(Settings& settings, std::string_view bytes, Reporter& reporter);
+
+// The value in settingLine under the key, split after a ',' into lines of
+// at most 80 characters, each but the last ending in '\'. False when the
+// sink stopped the writing.
+bool writeSettingLine(const Settings& settings, std::string_view key, SettingLineSink& sink);
+// Every setting in the file's order. False when the sink stopped the writing.
+bool writeSettingLines(Settings& settings, SettingLineSink& sink);
+// Writes the file; its failures are reported.
+void writeConfigurationFile(Settings& settings, std::string_view path, Reporter& reporter);
+// The bytes writeConfigurationFile puts into the file.
+std::string configurationBytes(Settings& settings);
 
 }  // namespace quiblox::printer

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "printer/config_file.h"
-#include "shell/program.h"
 
 namespace quiblox::printer {
 namespace {
@@ -67,9 +66,8 @@ void parseTextSetting(Settings& settings, ShortText& field) {
   storeCut(field, std::string_view(line).substr(first), kSettingMax);
 }
 
-void parseByteList(Program& program, ByteString& field) {
-  const ShortText& line = program.settings.settingLine;
-  auto& console = program.console;
+void parseByteList(Settings& settings, ByteString& field, Reporter& reporter) {
+  const ShortText& line = settings.settingLine;
   field.clear();
   size_t i = 0;
   while (i < line.size()) {
@@ -82,14 +80,12 @@ void parseByteList(Program& program, ByteString& field) {
       value = value * 10 + (line[i] - '0');
       if (value > 255) {
         // The digits after the one that overflowed count from 0 again.
-        console.write("Wert zu gro\xE1: ");
-        console.writeLine(line);
+        reporter.line("Wert zu gro\xE1: " + line);
         value = 0;
       }
     }
     if (field.size() >= kSettingMax) {
-      console.write("Zuviele Daten: ");
-      console.writeLine(line);
+      reporter.line("Zuviele Daten: " + line);
       return;
     }
     field.push_back(static_cast<char>(value));

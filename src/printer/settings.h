@@ -5,11 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/reporter.h"
 #include "base/short_text.h"
-
-namespace quiblox {
-struct Program;
-}
 
 namespace quiblox::printer {
 
@@ -32,15 +29,10 @@ struct Settings {
 };
 
 void setDefaultSettings(Settings& settings);
-void readConfiguration(Program& program);
-// The same from the file's bytes.
-void readConfigurationBytes(Program& program, std::string_view bytes);
-void writeConfiguration(Program& program, bool toFile);
-// The bytes writeConfiguration puts into the file.
-std::string configurationBytes(Program& program);
-void parseByteList(Program& program, ByteString& field);
+// The decimal numbers of settingLine as bytes; a number above 255 and a
+// list of more than 100 are reported.
+void parseByteList(Settings& settings, ByteString& field, Reporter& reporter);
 void parseTextSetting(Settings& settings, ShortText& field);
 void formatByteList(Settings& settings, const ByteString& field);
-void writeSettingLine(Program& program, std::string_view key);
 
 }  // namespace quiblox::printer

@@ -261,6 +261,21 @@ uint8_t waitForKeyPrompt(Program& program) {
   return noteAnswer(program.shared, readAnswerKey(program));
 }
 
+uint8_t readMenuKey(Program& program) {
+  auto& console = program.console;
+  console.newLine();
+  console.write("Eingabe (erster Buchstabe): ");
+  const platform::Key typed = readKeyUpper(program);
+  uint8_t key = typed.code;
+  if (typed.extended)
+    key = key == scan::F1 ? uint8_t{'H'} : uint8_t{'?'};
+  else if (key == ctrl::Enter || key == ctrl::Escape)
+    key = 'V';
+  console.write(key);
+  console.newLine();
+  return key;
+}
+
 bool abortRequested(Program& program) {
   if (!program.console.keyWaiting()) return false;
   if (readAnswerKey(program) != kAbortAnswer) return false;

@@ -43,6 +43,9 @@ int16_t readIntegerInRange(Program& program, std::string_view prompt, int16_t lo
                            int16_t high);
 // "Taste drücken..." on the last row; returns the answer (readAnswerKey).
 uint8_t waitForKeyPrompt(Program& program);
+// The menus' key question "Eingabe (erster Buchstabe): " with its echo: a
+// capital, 'H' for F1, 'V' for Enter and Esc, '?' for any other extended key.
+uint8_t readMenuKey(Program& program);
 // The check a long loop makes between its steps: a waiting key, if there is
 // one, is taken as an answer; true when that answer is the abort answer.
 bool abortRequested(Program& program);

@@ -1,8 +1,7 @@
 // The main menu and the title page.
-#include "platform/keys.h"
-#include "dictionary/abbreviations.h"
-#include "dictionary/search.h"
-#include "dictionary/search_options.h"
+#include "dictionary/abbreviation_list_screen.h"
+#include "dictionary/search_options_screen.h"
+#include "dictionary/search_screen.h"
 #include "shell/help.h"
 #include "shell/input.h"
 #include "shell/program.h"
@@ -32,21 +31,6 @@ bool showHelpScreen(Program& program, uint8_t page) {
 }
 
 }  // namespace
-
-uint8_t readMenuKey(Program& program) {
-  auto& console = program.console;
-  console.newLine();
-  console.write("Eingabe (erster Buchstabe): ");
-  const platform::Key typed = readKeyUpper(program);
-  uint8_t key = typed.code;
-  if (typed.extended)
-    key = key == platform::scan::F1 ? uint8_t{'H'} : uint8_t{'?'};
-  else if (key == platform::ctrl::Enter || key == platform::ctrl::Escape)
-    key = 'V';
-  console.write(key);
-  console.newLine();
-  return key;
-}
 
 void showTitlePage(Program& program) {
   program.console.clearScreen();

@@ -11,6 +11,7 @@
 #include "platform/console.h"
 #include "platform/heap_budget.h"
 #include "printer/settings.h"
+#include "shell/console_reporter.h"
 #include "shell/help.h"
 #include "shell/shared_variables.h"
 #include "base/short_text.h"
@@ -23,16 +24,9 @@ struct ProgramExit {
   int code;
 };
 
-// An input or output failure that no screen handles itself: the program ends
-// with a one-line report and this number as its exit code.
-struct RuntimeIoError {
-  int number;
-};
-
 struct ShellState {
   ShortText firstDataDir;   // at most 60
   ShortText secondDataDir;  // at most 60
-  ShortText dataFilePath;
   bool biosSwitch = false;
   ShortText screenModeLabel;  // "   bios" or "   direkt"
   bool directVideo = false;
@@ -50,6 +44,7 @@ struct Program {
   platform::Console& console;
   platform::Clock& clock;
   platform::HeapBudget& heap;
+  ConsoleReporter reporter{console};
 
   ShellState shell;
   SharedVariables shared;

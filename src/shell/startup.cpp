@@ -4,15 +4,16 @@
 // the screen.
 #include "shell/startup.h"
 
+#include "base/text.h"
 #include "dictionary/dictionary.h"
-#include "dictionary/search_options.h"
+#include "dictionary/search_options_screen.h"
 #include "platform/dos_files.h"
+#include "printer/config_screen.h"
 #include "printer/settings.h"
 #include "shell/command_line.h"
 #include "shell/help.h"
 #include "shell/input.h"
 #include "shell/program.h"
-#include "base/text.h"
 
 namespace quiblox {
 namespace {
@@ -36,18 +37,15 @@ void checkMemory(Program& program) {
 // The one block buffer of the dictionary reader, taken once for the whole
 // run.
 void allocateBlockBuffer(Program& program) {
-  auto& buffer = program.dictionary.reader.buffer;
-  if (buffer.size() >= dictionary::kBlockBufferSize) return;
-  if (!program.heap.tryReserve(dictionary::kBlockBufferSize)) {
+  if (!dictionary::allocateBlockBuffer(program.dictionary, program.heap)) {
     program.console.writeLine("Zuwenig Speicher!");
     failStartup(program, 4);
   }
-  buffer.assign(dictionary::kBlockBufferSize, 0);
 }
 
 void applyCommandLine(Program& program, const std::vector<std::string>& arguments) {
   ShellState& shell = program.shell;
-  shell.dataFilePath.clear();
+  program.dictionary.dataFilePath.clear();
   const CommandLine line = parseCommandLine(arguments);
   shell.firstDataDir = line.firstDataDir;
   shell.secondDataDir = line.secondDataDir;
@@ -77,29 +75,20 @@ void chooseScreenMode(Program& program) {
 }
 
 void openDictionaryFiles(Program& program) {
-  ShellState& shell = program.shell;
-  auto& files = program.dictionary.reader.files;
-  const ShortText paths[2] = {shell.firstDataDir + "QUIBLOX1.DAT",
-                              shell.secondDataDir + "QUIBLOX2.DAT"};
-  for (int i = 0; i < 2; ++i) {
-    shell.dataFilePath = paths[i];
-    if (noteIoStatus(program.shared, static_cast<int16_t>(files[i].open(paths[i]))) != 0) {
-      program.console.writeLine(platform::hostSpelling(shell.dataFilePath) + " nicht gefunden!");
-      program.console.writeLine(
-          "Syntax: QUIBLOX A: B:   (A: = Laufwerk f\x81r QUIBLOX1.DAT, B: f\x81r QUIBLOX2.DAT)");
-      // The program ends here; the first file must not stay open behind it.
-      for (auto& file : files) file.close();
-      failStartup(program, 0);
-    }
+  const int status = dictionary::openDictionaryFiles(program.dictionary, program.shell.firstDataDir,
+                                                     program.shell.secondDataDir);
+  if (noteIoStatus(program.shared, static_cast<int16_t>(status)) != 0) {
+    program.console.writeLine(platform::hostSpelling(program.dictionary.dataFilePath) +
+                              " nicht gefunden!");
+    program.console.writeLine(
+        "Syntax: QUIBLOX A: B:   (A: = Laufwerk f\x81r QUIBLOX1.DAT, B: f\x81r QUIBLOX2.DAT)");
+    failStartup(program, 0);
   }
 }
 
 void closeDictionaryFiles(Program& program) {
-  auto& files = program.dictionary.reader.files;
-  const int first = files[0].close();
-  const int second = files[1].close();
-  if (first != 0 || second != 0) {
-    program.console.writeLine("Kann " + platform::hostSpelling(program.shell.dataFilePath) +
+  if (dictionary::closeDictionaryFiles(program.dictionary) != 0) {
+    program.console.writeLine("Kann " + platform::hostSpelling(program.dictionary.dataFilePath) +
                               " nicht schliessen!");
     program.console.keepScreenAfterExit(true);
   }
@@ -177,7 +166,7 @@ bool loadResources(Program& program) {
   buildFoldTable();
 
   program.dictionary.reader.cacheKey = dictionary::BlockDescriptor{};
-  if (!dictionary::loadAbbreviations(program)) {
+  if (!dictionary::loadAbbreviations(program.dictionary, program.heap, program.reporter)) {
     noteIoStatus(program.shared, 1);
     return false;
   }

@@ -9,13 +9,11 @@ namespace quiblox {
 struct Program;
 
 // Runs the whole program (start-up, menu, exit) and returns its exit code.
-// A RuntimeIoError is passed on to the caller, which reports it.
 int runProgram(Program& program, const std::vector<std::string>& arguments);
 
 [[noreturn]] void terminate(Program& program, int exitCode);
 // False after a failure, which it has reported.
 bool loadResources(Program& program);
-uint8_t readMenuKey(Program& program);
 void showTitlePage(Program& program);
 void runMainMenu(Program& program);
 

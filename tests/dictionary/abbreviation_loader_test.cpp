@@ -23,13 +23,17 @@ Records recordsOf(const Program& program) {
   return records;
 }
 
+bool load(TestProgram& test) {
+  return loadAbbreviations(test.program.dictionary, test.heap, test.program.reporter);
+}
+
 // Writes an abbreviation block exactly as given (the compiler would refuse
 // the malformed ones) and loads it.
 bool loadRawAbbreviations(Program& program, const TempDir& dir, const std::vector<std::string>& texts) {
   dictbuild::PlainBlocks blocks;
   for (const std::string& text : texts) dictbuild::appendEntry(blocks[0], text);
   testing::openDictionaryFiles(program, dir, testing::writeRawDictionary(dir, blocks));
-  return loadAbbreviations(program);
+  return loadAbbreviations(program.dictionary, program.heap, program.reporter);
 }
 
 TEST(AbbreviationLoader, ReadsBothFormsUpToTheirLimitsAndEndsInASentinel) {
@@ -74,7 +78,7 @@ TEST(AbbreviationLoader, UnreadableBlockIsAReadErrorAndLeavesOnlyTheSentinel) {
   testing::openFixtureDictionary(test.program, dir, "[abbreviations]\nusw.=und so weiter\n");
   std::filesystem::resize_file(dir.path() / "QUIBLOX1.DAT", 3);
   test.program.dictionary.reader.cacheKey = BlockDescriptor{};
-  EXPECT_FALSE(loadAbbreviations(test.program));
+  EXPECT_FALSE(load(test));
   EXPECT_EQ(test.console.row(1), "Lesefehler!");
   EXPECT_EQ(recordsOf(test.program), (Records{{"", ""}}));
 }
@@ -84,7 +88,7 @@ TEST(AbbreviationLoader, RecordsAreTakenFromTheProgramHeap) {
   TestProgram roomy;
   testing::openFixtureDictionary(roomy.program, dir, "[abbreviations]\nusw.=und so weiter\n");
   size_t withOne = roomy.heap.used();
-  loadAbbreviations(roomy.program);
+  load(roomy);
   EXPECT_EQ(roomy.heap.used(), withOne) << "loading again gives the old records back";
   testing::openFixtureDictionary(roomy.program, dir,
                                  "[abbreviations]\nusw.=und so weiter\nugs.=umgangssprachlich\n");
@@ -93,7 +97,7 @@ TEST(AbbreviationLoader, RecordsAreTakenFromTheProgramHeap) {
   // Room for the block buffer only.
   TestProgram tight({}, kBlockBufferSize);
   testing::openDictionaryFiles(tight.program, dir, testing::writeFixtureDictionary(dir, "HAUS=Heim\n"));
-  EXPECT_FALSE(loadAbbreviations(tight.program));
+  EXPECT_FALSE(load(tight));
   EXPECT_EQ(tight.console.row(1), "Zuwenig Speicher!");
   EXPECT_EQ(recordsOf(tight.program), (Records{{"", ""}})) << "still ends in its sentinel";
 }

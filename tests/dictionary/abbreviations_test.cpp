@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "dictionary/abbreviation_list_screen.h"
+#include "support/recording_reporter.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,15 +17,20 @@
 namespace quiblox::dictionary {
 namespace {
 
+using testing::RecordingReporter;
 using testing::TestProgram;
 
 // The list in block order, ending in the empty sentinel as the loader
 // leaves it.
-void setList(Program& program, const std::vector<std::pair<std::string, std::string>>& records) {
-  auto& list = program.dictionary.abbreviationList;
+void setList(Dictionary& dictionary,
+             const std::vector<std::pair<std::string, std::string>>& records) {
+  auto& list = dictionary.abbreviationList;
   list.clear();
   for (const auto& [abbreviation, expansion] : records) list.push_back({abbreviation, expansion});
   list.push_back({});
+}
+void setList(Program& program, const std::vector<std::pair<std::string, std::string>>& records) {
+  setList(program.dictionary, records);
 }
 
 const std::vector<std::pair<std::string, std::string>> kList = {
@@ -63,17 +71,17 @@ TEST(CheckAbbreviations, ReportsUnknownAbbreviationsAndDescribesTheLastDot) {
       {"Hrsg.Xyz.", true, false, {"Xyz."}},     // the run stops at the previous dot
   };
   for (const CheckCase& c : cases) {
-    TestProgram t;
-    setList(t.program, kList);
-    checkAbbreviations(t.program, c.text);
-    EXPECT_EQ(t.program.dictionary.abbreviationSearched, c.searched) << c.text;
-    EXPECT_EQ(t.program.dictionary.abbreviationFound, c.found) << c.text;
-    EXPECT_EQ(t.console.bells(), static_cast<int>(c.missing.size())) << c.text;
-    for (size_t i = 0; i < c.missing.size(); ++i)
-      EXPECT_EQ(t.console.row(static_cast<int>(i) + 1),
-                "Abk\xC3\xBCrzung \"" + c.missing[i] + "\" nicht gefunden!")
-          << c.text;
-    EXPECT_EQ(t.console.row(static_cast<int>(c.missing.size()) + 1), "") << c.text;
+    Dictionary dictionary({});
+    RecordingReporter reporter;
+    setList(dictionary, kList);
+    checkAbbreviations(dictionary, reporter, c.text);
+    EXPECT_EQ(dictionary.abbreviationSearched, c.searched) << c.text;
+    EXPECT_EQ(dictionary.abbreviationFound, c.found) << c.text;
+    EXPECT_EQ(reporter.beeps, static_cast<int>(c.missing.size())) << c.text;
+    std::vector<std::string> messages;
+    for (const std::string& missing : c.missing)
+      messages.push_back("Abk\x81rzung \"" + missing + "\" nicht gefunden!");
+    EXPECT_EQ(reporter.lines, messages) << c.text;
   }
 }
 
@@ -100,32 +108,32 @@ TEST(ExpandAbbreviations, WritesOutTheKnownAbbreviations) {
       {"Bd. Band.", "Band Bandage", true},
   };
   for (const ExpandCase& c : cases) {
-    TestProgram t;
-    setList(t.program, kList);
+    Dictionary dictionary({});
+    setList(dictionary, kList);
     ShortText text = c.text;
-    expandAbbreviations(t.program, text);
+    expandAbbreviations(dictionary, text);
     EXPECT_EQ(text, c.expanded) << c.text;
-    EXPECT_EQ(t.program.dictionary.abbreviationFound, c.found) << c.text;
-    EXPECT_EQ(t.console.row(1), "") << "writing out is silent";
+    EXPECT_EQ(dictionary.abbreviationFound, c.found) << c.text;
   }
 }
 
 TEST(ExpandAbbreviations, CutsTheTextAt255Characters) {
-  TestProgram t;
-  setList(t.program, kList);
+  Dictionary dictionary({});
+  setList(dictionary, kList);
   ShortText text = std::string(248, 'x') + " usw.";
-  expandAbbreviations(t.program, text);
+  expandAbbreviations(dictionary, text);
   EXPECT_EQ(text, std::string(248, 'x') + " und so");
 }
 
 TEST(ExpandAbbreviations, AnEmptyListKnowsNothing) {
-  TestProgram t;
+  Dictionary dictionary({});
+  RecordingReporter reporter;
   ShortText text = "usw.";
-  expandAbbreviations(t.program, text);
+  expandAbbreviations(dictionary, text);
   EXPECT_EQ(text, "usw.");
-  checkAbbreviations(t.program, text);
-  EXPECT_TRUE(t.program.dictionary.abbreviationSearched);
-  EXPECT_FALSE(t.program.dictionary.abbreviationFound);
+  checkAbbreviations(dictionary, reporter, text);
+  EXPECT_TRUE(dictionary.abbreviationSearched);
+  EXPECT_FALSE(dictionary.abbreviationFound);
 }
 
 std::vector<std::pair<std::string, std::string>> numbered(char letter, int count) {

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/search.h"
+#include "dictionary/search_screen.h"
 #include "dictionary/search_options.h"
+#include "dictionary/search_options_screen.h"
 #include "printer/settings.h"
 #include "search_test_support.h"
 
@@ -79,7 +80,7 @@ TEST_F(BatchFind, FindsWhatTheSearchScreenShows) {
     validateSearchOptions(p.program);
     p.program.options.exceptions = c.exceptions;
     testing::openDictionaryFiles(p.program, dir, directory);
-    loadAbbreviations(p.program);
+    loadAbbreviations(p.program.dictionary, p.heap, p.program.reporter);
     p.console.type(c.typed + "\r");
     p.console.type(std::string(found.lines.size(), ' '));
     EXPECT_THROW(runSearch(p.program, c.byTerm), platform::KeysExhausted);

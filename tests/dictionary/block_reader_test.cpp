@@ -20,6 +20,8 @@ constexpr int blockOf(char letter) { return letter - 'A' + 1; }
 class BlockReaderTest : public ::testing::Test {
  protected:
   Program& program() { return test.program; }
+  Dictionary& dictionary() { return test.program.dictionary; }
+  Reporter& reporter() { return test.program.reporter; }
   BlockReader& reader() { return test.program.dictionary.reader; }
   const BlockDescriptor& block(char letter) {
     return test.program.dictionary.blockDirectory[blockOf(letter)];
@@ -31,7 +33,7 @@ class BlockReaderTest : public ::testing::Test {
   std::vector<std::string> remaining() {
     std::vector<std::string> entries;
     for (int i = 0; i <= 70000; ++i) {
-      ShortText text = nextEntry(program());
+      ShortText text = nextEntry(dictionary());
       if (text.empty()) return entries;
       EXPECT_LE(text.size(), kShortTextMax);
       entries.push_back(text);
@@ -40,7 +42,7 @@ class BlockReaderTest : public ::testing::Test {
     return entries;
   }
   std::vector<std::string> entriesOf(char letter) {
-    lastReadSucceeded = readBlock(program(), block(letter));
+    lastReadSucceeded = readBlock(dictionary(), block(letter), reporter());
     return remaining();
   }
 
@@ -107,16 +109,17 @@ TEST_F(BlockReaderTest, FilesGivenAsBytesReadLikeTheFiles) {
   TestProgram fromBytes(program().dictionary.blockDirectory);
   openDictionaryBytes(fromBytes.program.dictionary, dir.read("QUIBLOX1.DAT"),
                       dir.read("QUIBLOX2.DAT"));
-  ASSERT_TRUE(loadAbbreviations(fromBytes.program));
+  ASSERT_TRUE(loadAbbreviations(fromBytes.program.dictionary, fromBytes.heap,
+                                fromBytes.program.reporter));
   ASSERT_EQ(fromBytes.program.dictionary.abbreviationList.size(), 2u);
   EXPECT_EQ(fromBytes.program.dictionary.abbreviationList[0].expansion, "zum");
   for (char letter : {'H', 'Z'}) {
     SCOPED_TRACE(letter);
     const std::vector<std::string> fromFiles = entriesOf(letter);
-    readBlock(fromBytes.program, block(letter));
+    Dictionary& other = fromBytes.program.dictionary;
+    readBlock(other, block(letter), fromBytes.program.reporter);
     std::vector<std::string> entries;
-    for (ShortText text = nextEntry(fromBytes.program); !text.empty();
-         text = nextEntry(fromBytes.program))
+    for (ShortText text = nextEntry(other); !text.empty(); text = nextEntry(other))
       entries.push_back(text);
     EXPECT_EQ(entries, fromFiles);
   }
@@ -124,9 +127,9 @@ TEST_F(BlockReaderTest, FilesGivenAsBytesReadLikeTheFiles) {
 
 TEST_F(BlockReaderTest, SameBlockAgainComesFromTheCacheAndStartsAtTheFirstEntry) {
   testing::openFixtureDictionary(program(), dir, "HAUS=Heim\n=Wohnung\nHALS=Kehle\nNASE=Riechorgan\n");
-  readBlock(program(), block('H'));
-  ASSERT_EQ(nextEntry(program()), "HAUS=Heim");
-  ASSERT_EQ(nextEntry(program()), "HAUS=Wohnung");
+  readBlock(dictionary(), block('H'), reporter());
+  ASSERT_EQ(nextEntry(dictionary()), "HAUS=Heim");
+  ASSERT_EQ(nextEntry(dictionary()), "HAUS=Wohnung");
   int reads = fileReads(0);
 
   EXPECT_EQ(entriesOf('H'), (std::vector<std::string>{"HAUS=Heim", "HAUS=Wohnung", "HALS=Kehle"}));
@@ -150,7 +153,7 @@ TEST_F(BlockReaderTest, ShortReadReportsAndForgetsTheCachedBlock) {
   int reads = fileReads(0);
 
   std::filesystem::resize_file(dir.path() / "QUIBLOX2.DAT", block('Z').length - 1u);
-  EXPECT_FALSE(readBlock(program(), block('Z')));
+  EXPECT_FALSE(readBlock(dictionary(), block('Z'), reporter()));
   EXPECT_EQ(test.console.row(1), "Lesefehler!");
   EXPECT_EQ(test.console.whereY(), 2) << "a line end follows the message";
   EXPECT_TRUE(remaining().empty());
@@ -176,14 +179,14 @@ TEST_F(BlockReaderTest, ReadFailuresOfEveryKindAreReported) {
   };
   for (const Case& c : cases) {
     test.console.clearScreen();
-    EXPECT_FALSE(readBlock(program(), c.block)) << c.what;
+    EXPECT_FALSE(readBlock(dictionary(), c.block, reporter())) << c.what;
     EXPECT_EQ(test.console.row(1), "Lesefehler!") << c.what;
     EXPECT_TRUE(remaining().empty()) << c.what;
   }
 }
 
 TEST_F(BlockReaderTest, ReadingWithoutOpenFilesIsAReadError) {
-  EXPECT_FALSE(readBlock(program(), BlockDescriptor{0, 0, 10, 0}));
+  EXPECT_FALSE(readBlock(dictionary(), BlockDescriptor{0, 0, 10, 0}, reporter()));
   EXPECT_EQ(test.console.row(1), "Lesefehler!");
   EXPECT_TRUE(remaining().empty());
 }
@@ -203,7 +206,7 @@ TEST_F(BlockReaderTest, CorruptedDataFileNeverCrashesTheReader) {
   }
   dir.write("QUIBLOX2.DAT", garbage);
   for (char letter = 'N'; letter <= 'Z'; ++letter) {
-    EXPECT_TRUE(readBlock(program(), block(letter)));
+    EXPECT_TRUE(readBlock(dictionary(), block(letter), reporter()));
     remaining();
   }
 }
@@ -211,16 +214,17 @@ TEST_F(BlockReaderTest, CorruptedDataFileNeverCrashesTheReader) {
 TEST_F(BlockReaderTest, ReportBadFileNamesTheSecondFileOrSaysReadError) {
   // Named as the host spells it: the unmapped drive is the current directory.
   ::unsetenv("QUIBLOX_DRIVE_B");
-  program().shell.dataFilePath = "B:QUIBLOX2.DAT";
+  dictionary().dataFilePath = "B:QUIBLOX2.DAT";
   struct Case {
-    int kind;
+    BadFile kind;
     const char* message;
   };
-  const Case cases[] = {{1, "Fehlerhafte Datei: QUIBLOX2.DAT"}, {2, "Lesefehler!"}, {0, "Lesefehler!"}};
+  const Case cases[] = {{BadFile::Damaged, "Fehlerhafte Datei: QUIBLOX2.DAT"},
+                        {BadFile::Unreadable, "Lesefehler!"}};
   for (const Case& c : cases) {
     test.console.clearScreen();
-    reportBadFile(program(), c.kind);
-    EXPECT_EQ(test.console.row(1), c.message) << c.kind;
+    reportBadFile(dictionary(), c.kind, reporter());
+    EXPECT_EQ(test.console.row(1), c.message) << c.message;
     EXPECT_EQ(test.console.whereX(), 1);
     EXPECT_EQ(test.console.whereY(), 2);
   }

@@ -1,6 +1,7 @@
 // The search options: the repair of the three option characters and the
 // options screen with its keys.
 #include "dictionary/search_options.h"
+#include "dictionary/search_options_screen.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/search.h"
+#include "dictionary/search_screen.h"
 #include "dictionary/search_options.h"
+#include "dictionary/search_options_screen.h"
 #include "printer/settings.h"
 #include "search_test_support.h"
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "printer/config_file.h"
+#include "printer/config_screen.h"
 #include "printer/settings.h"
 #include "support/test_program.h"
 
@@ -185,7 +187,7 @@ TEST_F(ConfigFileTest, BytesAreReadAndWrittenLikeTheFile) {
   read(content);
   testing::TestProgram fromBytes;
   setDefaultSettings(fromBytes.program.settings);
-  readConfigurationBytes(fromBytes.program, content);
+  readConfigurationBytes(fromBytes.program.settings, content, fromBytes.program.reporter);
   for (const auto& [key, field] : kAllFields) {
     SCOPED_TRACE(key);
     EXPECT_EQ(field(fromBytes.program.settings), field(t.program.settings));
@@ -193,7 +195,7 @@ TEST_F(ConfigFileTest, BytesAreReadAndWrittenLikeTheFile) {
   EXPECT_EQ(fromBytes.console.text(), t.console.text());
 
   writeConfiguration(t.program, true);
-  EXPECT_EQ(configurationBytes(t.program), dir.read("QUIBLOX.CFG"));
+  EXPECT_EQ(configurationBytes(t.program.settings), dir.read("QUIBLOX.CFG"));
 }
 
 TEST_F(ConfigFileTest, TextEndingInABackslashDoesNotSwallowTheNextLine) {

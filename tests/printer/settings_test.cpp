@@ -48,7 +48,7 @@ class ValueSyntaxTest : public ::testing::Test {
   ByteString parse(const std::string& value) {
     t.program.settings.settingLine = value;
     ByteString field = "alt";
-    parseByteList(t.program, field);
+    parseByteList(t.program.settings, field, t.program.reporter);
     return field;
   }
   testing::TestProgram t;

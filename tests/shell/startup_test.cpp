@@ -95,7 +95,7 @@ TEST(StartupFiles, MissingDictionaryFileShowsItsPathAndTheSyntax) {
     // the file as the host spells it.
     const std::string path = commandLinePrefix(dir) + c.missing;
     expectEndedWithMessages(t, code, 0, {dir.prefix() + c.missing + " nicht gefunden!", kSyntax});
-    EXPECT_EQ(t.program.shell.dataFilePath, path);
+    EXPECT_EQ(t.program.dictionary.dataFilePath, path);
   }
 }
 
@@ -168,7 +168,7 @@ TEST(StartupCommandLine, NoArgumentsUsesTheCurrentDirectory) {
   std::filesystem::current_path(previous);
   EXPECT_EQ(t.program.shell.firstDataDir, "");
   EXPECT_EQ(t.program.shell.secondDataDir, "");
-  EXPECT_EQ(t.program.shell.dataFilePath, "QUIBLOX2.DAT");
+  EXPECT_EQ(t.program.dictionary.dataFilePath, "QUIBLOX2.DAT");
 }
 
 TEST(StartupCommandLine, SingleDriveLetterServesBothFiles) {
@@ -178,7 +178,7 @@ TEST(StartupCommandLine, SingleDriveLetterServesBothFiles) {
   expectNormalRun(t, {"a"});
   EXPECT_EQ(t.program.shell.firstDataDir, "A:");
   EXPECT_EQ(t.program.shell.secondDataDir, "A:");
-  EXPECT_EQ(t.program.shell.dataFilePath, "A:QUIBLOX2.DAT");
+  EXPECT_EQ(t.program.dictionary.dataFilePath, "A:QUIBLOX2.DAT");
 }
 
 TEST(StartupCommandLine, DirectoryAndDriveSplitTheFiles) {

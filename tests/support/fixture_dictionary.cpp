@@ -29,26 +29,17 @@ void openDictionaryFiles(Program& program, const TempDir& dir,
                          const dictionary::BlockDirectory& directory) {
   dictionary::Dictionary& dict = program.dictionary;
   dict.blockDirectory = directory;
-  dictionary::BlockReader& reader = dict.reader;
-  if (reader.buffer.size() < dictionary::kBlockBufferSize) {
-    program.heap.tryReserve(dictionary::kBlockBufferSize);
-    reader.buffer.assign(dictionary::kBlockBufferSize, 0);
-  }
-  reader.cacheKey = dictionary::BlockDescriptor{};
-  reader.dataLength = 0;
-  reader.readPosition = 0;
-  reader.entryStart = 0;
-  const std::string names[2] = {dir.prefix() + "QUIBLOX1.DAT", dir.prefix() + "QUIBLOX2.DAT"};
-  for (int i = 0; i < 2; ++i) {
-    program.shell.dataFilePath = names[i];
-    if (reader.files[i].open(names[i]) != 0)
-      throw std::runtime_error("cannot open " + names[i]);
-  }
+  // Taken from the budget as start-up does; a test's budget too small for
+  // it still gets one.
+  if (!dictionary::allocateBlockBuffer(dict, program.heap))
+    dict.reader.buffer.assign(dictionary::kBlockBufferSize, 0);
+  if (dictionary::openDictionaryFiles(dict, dir.prefix(), dir.prefix()) != 0)
+    throw std::runtime_error("cannot open " + dict.dataFilePath);
 }
 
 void openFixtureDictionary(Program& program, const TempDir& dir, std::string_view utf8Source) {
   openDictionaryFiles(program, dir, writeFixtureDictionary(dir, utf8Source));
-  if (!dictionary::loadAbbreviations(program))
+  if (!dictionary::loadAbbreviations(program.dictionary, program.heap, program.reporter))
     throw std::runtime_error("the fixture's abbreviations did not load");
 }
 

@@ -274,12 +274,13 @@ TEST(SampleDictionary, CompilesWithoutWarningsAndShowsEveryAbbreviationWrittenOu
   testing::TempDir dir;
   testing::TestProgram test;
   testing::openFixtureDictionary(test.program, dir, text.str());
+  dictionary::Dictionary& opened = test.program.dictionary;
   for (int i = 1; i < kBlockCount; ++i) {
-    dictionary::readBlock(test.program, test.program.dictionary.blockDirectory[i]);
-    for (ShortText entry = dictionary::nextEntry(test.program); !entry.empty();
-         entry = dictionary::nextEntry(test.program)) {
+    dictionary::readBlock(opened, opened.blockDirectory[i], test.program.reporter);
+    for (ShortText entry = dictionary::nextEntry(opened); !entry.empty();
+         entry = dictionary::nextEntry(opened)) {
       ShortText shown = entry;
-      dictionary::expandAbbreviations(test.program, shown);
+      dictionary::expandAbbreviations(opened, shown);
       for (size_t dot = shown.find('.'); dot != std::string::npos; dot = shown.find('.', dot + 1)) {
         EXPECT_FALSE(dot > 0 && isCapital(foldChar(byteOf(shown[dot - 1]))))
             << cp437::toUtf8(entry) << " shows as " << cp437::toUtf8(shown);

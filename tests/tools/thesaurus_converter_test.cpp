@@ -210,7 +210,7 @@ TEST(ThesaurusClue, TheProgramWritesKeptCluesOutAsTheConverterShowsThem) {
     ClueResult result = makeClue(cp437(kase.member), list);
     if (!result.clue) continue;
     ShortText entry = "KEY=" + result.clue->text;
-    dictionary::expandAbbreviations(t.program, entry);
+    dictionary::expandAbbreviations(t.program.dictionary, entry);
     EXPECT_EQ(utf8(entry), "KEY=" + utf8(result.clue->shown)) << kase.member;
   }
 }

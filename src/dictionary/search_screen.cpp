@@ -1,16 +1,16 @@
 // The search screens (by term or definition, by word pattern) and the
 // fill-in builder's silent search for a word that fits a slot.
-#include "dictionary/search.h"
+#include "dictionary/search_screen.h"
 
 #include <string>
 
+#include "base/text.h"
 #include "dictionary/abbreviations.h"
 #include "dictionary/search_engine.h"
-#include "dictionary/search_options.h"
+#include "dictionary/search_options_screen.h"
 #include "shell/help.h"
 #include "shell/input.h"
 #include "shell/program.h"
-#include "base/text.h"
 
 namespace quiblox::dictionary {
 
@@ -114,7 +114,7 @@ SearchQuery askForQuery(Program& program, bool byTermOrDefinition, bool& finishe
   if (finished) return {};
 
   if (byTermOrDefinition) {
-    expandAbbreviations(program, work);
+    expandAbbreviations(program.dictionary, work);
     if (program.dictionary.abbreviationFound) console.writeLine(work);
     console.write("erlaubte L\x84nge des Begriffs/der Definition: ");
     writeNumber(program, program.options.minLength);
@@ -122,11 +122,11 @@ SearchQuery askForQuery(Program& program, bool byTermOrDefinition, bool& finishe
     writeNumber(program, program.options.maxLength);
     if (!program.options.exceptions.empty()) console.write("   Suche mit Ausnahmen");
     console.newLine();
-    return makeTermQuery(program, work);
+    return makeTermQuery(program.dictionary, program.options, program.reporter, work);
   }
 
   bool valid = false;
-  SearchQuery query = makeWordQuery(program, work, valid);
+  SearchQuery query = makeWordQuery(program.options, work, valid);
   if (valid) {
     console.write("Wort: ");
     console.write(query.pattern);
@@ -157,7 +157,7 @@ void runSearch(Program& program, bool byTermOrDefinition) {
     console.writeLine("Begriff");
 
     ScreenListener listener(program);
-    searchDictionary(program, query, listener);
+    searchDictionary(program.dictionary, program.options, program.reporter, query, listener);
 
     beep(program);
     if (!listener.aborted()) {
@@ -204,7 +204,8 @@ WordLookup findDictionaryWord(Program& program, ShortText& pattern, bool allowSh
   FirstWordListener listener(program);
   // A one-cell open slot can take no key of two letters or more: no need to
   // read the dictionary to know.
-  if (length >= 2) searchDictionary(program, query, listener);
+  if (length >= 2)
+    searchDictionary(program.dictionary, program.options, program.reporter, query, listener);
   if (listener.found()) {
     storeCut(pattern, listener.word(), 80);
     return WordLookup::Found;
