@@ -37,4 +37,14 @@ void Console::write(std::string_view cp437) {
   afterWrite();
 }
 
+void Console::writeGlyph(uint8_t byte) {
+  screen_.putGlyph(byte);
+  afterWrite();
+}
+
+void Console::writeGlyphs(std::string_view cp437) {
+  for (char c : cp437) screen_.putGlyph(static_cast<uint8_t>(c));
+  afterWrite();
+}
+
 }  // namespace quiblox::platform

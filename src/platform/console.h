@@ -31,6 +31,10 @@ class Console {
   // Writes into the row from `column` on, cut at the last column, without
   // moving the cursor: for fields that must never wrap or scroll.
   void writeAt(int column, int row, std::string_view cp437);
+  // Cell contents and user texts that may hold any byte: each byte is drawn
+  // as its glyph (TextScreen::putGlyph), so that none acts as a control.
+  void writeGlyph(uint8_t byte);
+  void writeGlyphs(std::string_view cp437);
 
   // Direct output draws into the frame and shows it when the program waits
   // for a key (or now and then while a long job polls); without it ("bios"),

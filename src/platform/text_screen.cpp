@@ -78,6 +78,18 @@ void TextScreen::putAt(int column, int row, std::string_view cp437) {
   rowChanged(row);
 }
 
+void TextScreen::putGlyph(uint8_t byte) {
+  ++version_;
+  cells_[index(column_, row_)] = Cell{byte, color_};
+  rowChanged(row_);
+  if (column_ < kColumns) {
+    ++column_;
+  } else if (row_ < kRows) {
+    column_ = 1;
+    ++row_;
+  }
+}
+
 std::string TextScreen::rowText(int row) const {
   std::string out(kColumns, ' ');
   for (int c = 1; c <= kColumns; ++c) out[c - 1] = static_cast<char>(at(c, row).ch);

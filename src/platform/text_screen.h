@@ -39,6 +39,11 @@ class TextScreen {
   // colour, cut at the last column; the cursor stays where it is and
   // nothing wraps or scrolls. Outside the screen nothing is written.
   void putAt(int column, int row, std::string_view cp437);
+  // Stores the byte as a picture, whatever its value: a control byte is
+  // drawn as its glyph and never moves the cursor otherwise, rings or
+  // scrolls. After the last column of a line the cursor goes to the next
+  // line's start; after the last cell of the screen it stays there.
+  void putGlyph(uint8_t byte);
 
   const Cell& at(int column, int row) const { return cells_[index(column, row)]; }
   // The row's characters as CP437 bytes (80 of them).

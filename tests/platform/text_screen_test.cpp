@@ -62,6 +62,37 @@ TEST(TextScreen, BellIsCountedNotDrawn) {
   EXPECT_EQ(screen.cursorColumn(), 1);
 }
 
+TEST(TextScreen, GlyphsOfControlBytesAreDrawnAndActOnNothing) {
+  TextScreen screen;
+  screen.gotoXY(5, 3);
+  for (uint8_t byte : {uint8_t{7}, uint8_t{8}, uint8_t{10}, uint8_t{13}, uint8_t{26},
+                       uint8_t{27}, uint8_t{0}})
+    screen.putGlyph(byte);
+  EXPECT_EQ(screen.bellCount(), 0);
+  EXPECT_EQ(screen.cursorColumn(), 12);
+  EXPECT_EQ(screen.cursorRow(), 3);
+  EXPECT_EQ(screen.at(5, 3).ch, 7);
+  EXPECT_EQ(screen.at(6, 3).ch, 8);
+  EXPECT_EQ(screen.at(7, 3).ch, 10);
+  EXPECT_EQ(screen.at(8, 3).ch, 13);
+}
+
+TEST(TextScreen, GlyphInTheLastCellNeverScrolls) {
+  TextScreen screen;
+  screen.gotoXY(1, 1);
+  screen.putGlyph('T');
+  screen.gotoXY(80, 24);
+  screen.putGlyph('a');
+  EXPECT_EQ(screen.cursorColumn(), 1) << "column 80 goes on at the next line";
+  EXPECT_EQ(screen.cursorRow(), 25);
+  screen.gotoXY(80, 25);
+  screen.putGlyph('\n');
+  EXPECT_EQ(screen.at(80, 25).ch, '\n');
+  EXPECT_EQ(screen.at(1, 1).ch, 'T') << "nothing scrolled";
+  EXPECT_EQ(screen.cursorColumn(), 80);
+  EXPECT_EQ(screen.cursorRow(), 25);
+}
+
 TEST(TextScreen, ClearToEndOfLineKeepsTheStartOfTheRow) {
   TextScreen screen;
   for (char c : std::string("abcdef")) screen.put(static_cast<uint8_t>(c));
