@@ -2,6 +2,7 @@
 #include "dictionary/abbreviation_list_screen.h"
 #include "dictionary/search_options_screen.h"
 #include "dictionary/search_screen.h"
+#include "editor/editor_loop.h"
 #include "shell/help.h"
 #include "shell/input.h"
 #include "shell/program.h"
@@ -53,6 +54,9 @@ void runMainMenu(Program& program) {
       case 'C':
         showTitlePage(program);
         break;
+      case 'E':
+        editor::runEditor(program);
+        break;
       case 'H':
         if (showHelpScreen(program, 'C')) waitForKeyPrompt(program);
         break;
@@ -69,7 +73,7 @@ void runMainMenu(Program& program) {
       case 'W':
         dictionary::runSearch(program, false);
         break;
-      // D (printer settings), E (puzzle editor) and F (fill-in word list)
+      // D (printer settings) and F (fill-in word list)
       // belong to parts of the program that are not in yet: until then they
       // answer like any unknown key.
       default:

@@ -1,0 +1,97 @@
+#include "editor/editor_keys.h"
+
+#include <array>
+
+#include "dictionary/abbreviations.h"
+#include "dictionary/search.h"
+#include "editor/editor_cursor.h"
+#include "editor/editor_loop.h"
+#include "editor/editor_screen.h"
+#include "shell/input.h"
+#include "shell/program.h"
+
+namespace quiblox::editor {
+namespace {
+
+// The dictionary screens take the whole screen; the table's redraw flag
+// brings the editor back.
+void listAbbreviations(Program& program, EditorState&) {
+  dictionary::listAbbreviationsByLetter(program);
+}
+void searchTermOrDefinition(Program& program, EditorState&) {
+  dictionary::runSearch(program, true);
+}
+void searchWordPattern(Program& program, EditorState&) { dictionary::runSearch(program, false); }
+
+void nextCommandPage(Program& program, EditorState& state) {
+  state.menuPage = state.menuPage >= '5' ? '1' : static_cast<char>(state.menuPage + 1);
+  drawCommandPanel(program, state);
+}
+
+void cursorDownKey(Program&, EditorState& state) { cursorDown(state); }
+
+void enterKey(Program&, EditorState& state) {
+  cursorDown(state);
+  state.cursorCol = 1;
+}
+
+void doubleWidthKey(Program& program, EditorState& state) { toggleDoubleWidth(program, state); }
+
+void leaveEditor(Program& program, EditorState& state) {
+  state.key = confirmDiscard(program, state) ? kKeyLeave : kKeyHandled;
+}
+
+// The fill-in commands while the program has no fill-in word list: they
+// answer as for a missing list (help page R) and change nothing.
+void noWordList(Program& program, EditorState& state) {
+  showHelpPrompt(program, state, 'R');
+  beepAndReadKey(program);
+  hideMessage(program, state);
+  state.key = kKeyHandled;
+}
+
+constexpr ControlKeyCommand kNone{};
+
+// Indexed by key code. Flags: refused in solve mode, fill-in view, extent,
+// redraw all.
+constexpr std::array<ControlKeyCommand, kLastControlKey + 1> kControlKeys = {{
+    /*  0      */ kNone,
+    /*  1 ^A   */ {.run = listAbbreviations, .redrawAll = true},
+    /*  2 ^B   */ {.run = searchTermOrDefinition, .redrawAll = true},
+    /*  3 ^C   */ {.run = nullptr, .refusedWhenSolving = true, .recomputeExtent = true},
+    /*  4 ^D   */ {.run = nullptr, .recomputeExtent = true},
+    /*  5 ^E   */ {.run = nullptr, .refusedWhenSolving = true},
+    /*  6 ^F   */ {.run = nullptr, .refusedWhenSolving = true},
+    /*  7 ^G   */ {.run = nullptr, .recomputeExtent = true},
+    /*  8 ^H   */ {.run = nextCommandPage},
+    /*  9 ^I   */ {.run = nullptr, .refusedWhenSolving = true, .recomputeExtent = true},
+    /* 10 ^J   */ {.run = cursorDownKey},
+    /* 11 ^K   */ {.run = nullptr, .refusedWhenSolving = true, .fillInView = true,
+                   .recomputeExtent = true},
+    /* 12 ^L   */ {.run = nullptr},
+    /* 13 Enter*/ {.run = enterKey},
+    /* 14 ^N   */ {.run = nullptr},
+    /* 15 ^O   */ {.run = noWordList},
+    /* 16 ^P   */ {.run = noWordList, .refusedWhenSolving = true, .fillInView = true},
+    /* 17 ^Q   */ {.run = noWordList, .fillInView = true, .recomputeExtent = true},
+    /* 18 ^R   */ {.run = nullptr, .recomputeExtent = true, .redrawAll = true},
+    /* 19 ^S   */ {.run = nullptr},
+    /* 20 ^T   */ {.run = nullptr, .refusedWhenSolving = true, .recomputeExtent = true},
+    /* 21 ^U   */ {.run = nullptr, .refusedWhenSolving = true},
+    /* 22 ^V   */ {.run = noWordList, .refusedWhenSolving = true, .fillInView = true,
+                   .recomputeExtent = true},
+    /* 23 ^W   */ {.run = searchWordPattern, .redrawAll = true},
+    /* 24 ^X   */ {.run = noWordList, .refusedWhenSolving = true, .fillInView = true,
+                   .recomputeExtent = true},
+    /* 25 ^Y   */ {.run = doubleWidthKey},
+    /* 26 ^Z   */ {.run = nullptr, .refusedWhenSolving = true, .recomputeExtent = true},
+    /* 27 Esc  */ {.run = leaveEditor},
+}};
+
+}  // namespace
+
+const ControlKeyCommand& controlKeyCommand(uint8_t code) {
+  return code <= kLastControlKey ? kControlKeys[code] : kNone;
+}
+
+}  // namespace quiblox::editor

@@ -1,0 +1,31 @@
+// The editor's run: entered with E from the main menu, one key per turn
+// until Esc leaves (after asking about an unsaved puzzle).
+#pragma once
+
+#include "editor/editor_state.h"
+
+namespace quiblox {
+struct Program;
+}
+
+namespace quiblox::editor {
+
+// The whole run of the editor, on a fresh puzzle.
+void runEditor(Program& program);
+
+// Screen and state of a freshly entered editor (the first steps of
+// runEditor), for callers that then drive turns themselves.
+void enterEditor(Program& program, EditorState& state);
+// One turn: show the cursor's clues and position, read a key, carry it out.
+void runEditorTurn(Program& program, EditorState& state);
+
+// A typed character (code 32 or above) into the cell at the cursor.
+void typeCharacter(Program& program, EditorState& state, uint8_t character);
+
+// The unsaved-puzzle question; true = go on (discard).
+bool confirmDiscard(Program& program, EditorState& state);
+
+// resetPuzzle with the two panel lines it updates (free memory, start row).
+void resetPuzzleOnScreen(Program& program, EditorState& state);
+
+}  // namespace quiblox::editor
