@@ -5,7 +5,7 @@
 #include "dictionary/abbreviations.h"
 #include "dictionary/search.h"
 #include "editor/editor_cursor.h"
-#include "editor/editor_loop.h"
+#include "editor/editor_operations.h"
 #include "editor/editor_screen.h"
 #include "shell/input.h"
 #include "shell/program.h"

@@ -2,8 +2,9 @@
 
 #include "editor/editor_cursor.h"
 #include "editor/editor_keys.h"
-#include "editor/editor_rules.h"
+#include "editor/editor_operations.h"
 #include "editor/editor_screen.h"
+#include "editor/words.h"
 #include "shell/input.h"
 #include "shell/program.h"
 
@@ -45,17 +46,11 @@ void runControlKey(Program& program, EditorState& state) {
 
 }  // namespace
 
-void resetPuzzleOnScreen(Program& program, EditorState& state) {
-  resetPuzzle(state);
-  showFreeMemory(program);
-  showStartRow(program, state);
-}
-
 void enterEditor(Program& program, EditorState& state) {
   program.console.clearScreen();
   state.menuPage = '1';
   state.messageBoxShown = false;
-  resetPuzzleOnScreen(program, state);
+  resetPuzzle(program, state);
   drawCommandPanel(program, state);
   drawGrid(program, state);
 }
@@ -115,14 +110,6 @@ void runEditorTurn(Program& program, EditorState& state) {
   }
 
   if (state.key == kKeyRedrawAll) redrawEditorScreen(program, state);
-}
-
-bool confirmDiscard(Program& program, EditorState& state) {
-  if (!state.modified) return true;
-  showMessage(program, state, "R\x84tsel nicht gespeichert! Trotzdem weiter (J/N) ? ");
-  const bool yes = askYesNo(program);
-  hideMessage(program, state);
-  return yes;
 }
 
 }  // namespace quiblox::editor

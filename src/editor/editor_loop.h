@@ -22,10 +22,4 @@ void runEditorTurn(Program& program, EditorState& state);
 // A typed character (code 32 or above) into the cell at the cursor.
 void typeCharacter(Program& program, EditorState& state, uint8_t character);
 
-// The unsaved-puzzle question; true = go on (discard).
-bool confirmDiscard(Program& program, EditorState& state);
-
-// resetPuzzle with the two panel lines it updates (free memory, start row).
-void resetPuzzleOnScreen(Program& program, EditorState& state);
-
 }  // namespace quiblox::editor

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "editor/definition_wrap.h"
-#include "editor/word_occurrences.h"
+#include "editor/definition_pairing.h"
 #include "shell/help.h"
 #include "shell/input.h"
 #include "shell/program.h"
@@ -66,7 +66,7 @@ void showClueBlock(Program& program, const EditorState& state, bool across) {
   auto& console = program.console;
   const int first = across ? kAcrossBlockLine : kDownBlockLine;
   for (int line = first; line < first + 3; ++line) clearPanelLine(program, line);
-  const Definition* node = definitionForWordAt(state, state.cursorRow, state.cursorCol, across);
+  const Definition* node = definitionAt(state, state.cursorCol, state.cursorRow, across);
   if (node == nullptr) return;
   WrappedLines lines = wrapDefinition(node->text, kClueWidth, 4, false);
   console.gotoXY(kPanelColumn, first);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/editor_operations.h"
 #include "editor/editor_screen_support.h"
 #include "shell/input.h"
 
@@ -302,6 +303,35 @@ TEST_F(EditorScreenTest, CellsOfHiddenColumnsAreNotDrawnInDoubleWidth) {
   EXPECT_EQ(t.console.text().find('Q'), std::string::npos);
   putScreenCell(t.program, state, 30, 3, 'Q');
   EXPECT_EQ(cell(59, 3), 'Q');
+}
+
+}  // namespace
+}  // namespace quiblox::editor
+
+namespace quiblox::editor {
+namespace {
+
+TEST(AlignDefinitions, RemovedCluesAreReportedInTheBoxThatStays) {
+  testing::EditorRun run;
+  run.state.grid.set(1, 1, 'O');
+  run.state.grid.set(1, 2, 'X');
+  run.state.acrossDefinitions.append("GONE", "weg");
+  run.state.acrossDefinitions.append("OX", "Rind");
+  alignDefinitions(run.t.program, run.state);
+  ASSERT_EQ(run.state.acrossDefinitions.size(), 1u);
+  EXPECT_EQ(run.state.acrossDefinitions.head()->word, "OX");
+  EXPECT_TRUE(run.state.messageBoxShown);
+  EXPECT_NE(run.row(13).find("Definitionen ohne Wort wurden entfernt."), std::string::npos);
+  EXPECT_EQ(run.t.console.bells(), 1);
+  EXPECT_FALSE(run.state.modified);
+
+  testing::EditorRun quiet;
+  quiet.state.acrossDefinitions.append("OX", "Rind");
+  quiet.state.grid.set(1, 1, 'O');
+  quiet.state.grid.set(1, 2, 'X');
+  alignDefinitions(quiet.t.program, quiet.state);
+  EXPECT_FALSE(quiet.state.messageBoxShown);
+  EXPECT_EQ(quiet.t.console.bells(), 0);
 }
 
 }  // namespace

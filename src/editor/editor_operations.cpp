@@ -1,0 +1,34 @@
+#include "editor/editor_operations.h"
+
+#include "editor/definition_pairing.h"
+#include "editor/editor_screen.h"
+#include "editor/reset_puzzle.h"
+#include "shell/input.h"
+#include "shell/program.h"
+
+namespace quiblox::editor {
+
+void resetPuzzle(Program& program, EditorState& state) {
+  resetPuzzleData(state);
+  showFreeMemory(program);
+  showStartRow(program, state);
+}
+
+void alignDefinitions(Program& program, EditorState& state) {
+  const AlignResult result = alignDefinitionLists(state);
+  // Freed nodes give their memory back.
+  if (result.removedAny()) showFreeMemory(program);
+  if (!result.removedAny()) return;
+  showHelpPrompt(program, state, 'U');
+  beepAndPause(program);
+}
+
+bool confirmDiscard(Program& program, EditorState& state) {
+  if (!state.modified) return true;
+  showMessage(program, state, "R\x84tsel nicht gespeichert! Trotzdem weiter (J/N) ? ");
+  const bool yes = askYesNo(program);
+  hideMessage(program, state);
+  return yes;
+}
+
+}  // namespace quiblox::editor
