@@ -79,10 +79,14 @@ void typeCharacter(Program& program, EditorState& state, uint8_t character) {
   if (state.cursorCol < state.columnLimit) ++state.cursorCol;
 }
 
-void runEditorTurn(Program& program, EditorState& state) {
+void showTurnState(Program& program, EditorState& state) {
   showCursorDefinitions(program, state);
   showCursorPosition(program, state);
   placeGridCursor(program, state, state.cursorCol, state.cursorRow - state.viewTop);
+}
+
+void runEditorTurn(Program& program, EditorState& state) {
+  showTurnState(program, state);
   state.key = readKeyUpper(program);
   const bool extended = program.shell.extendedKey;
 

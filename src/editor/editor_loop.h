@@ -18,6 +18,9 @@ void runEditor(Program& program);
 void enterEditor(Program& program, EditorState& state);
 // One turn: show the cursor's clues and position, read a key, carry it out.
 void runEditorTurn(Program& program, EditorState& state);
+// The first steps of a turn, before its key is read: the clues and the
+// position of the cursor on the panel, the screen cursor on its cell.
+void showTurnState(Program& program, EditorState& state);
 
 // A typed character (code 32 or above) into the cell at the cursor.
 void typeCharacter(Program& program, EditorState& state, uint8_t character);

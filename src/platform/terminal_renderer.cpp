@@ -61,9 +61,10 @@ void TerminalRenderer::render(const TextScreen& frame, std::string& out) {
           visibleAttribute(cell.color) == visibleAttribute(shown.color))
         continue;
       // The cursor is hidden while it jumps about, so that it does not
-      // flicker; for the one cell of a typed letter (a write shown at once)
-      // that costs more than it saves, so it is hidden from the second on.
-      if (!drawn && ++cellsDrawn == 2) {
+      // flicker; for the few cells of a typed letter and its panel fields
+      // that costs more than it saves, so it is hidden only from the
+      // cell after those on.
+      if (!drawn && ++cellsDrawn > kCellsWithVisibleCursor) {
         out.insert(hideAt, "\x1b[?25l");
         drawn = true;
       }

@@ -29,6 +29,7 @@ class TerminalRenderer {
 
  private:
   static constexpr int kCells = TextScreen::kColumns * TextScreen::kRows;
+  static constexpr int kCellsWithVisibleCursor = 8;
   void moveTo(int column, int row, std::string& out);
 
   std::array<Cell, kCells> shown_{};

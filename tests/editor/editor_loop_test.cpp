@@ -355,3 +355,36 @@ TEST(ControlKeyTable, FlagsMatchTheCommandsTheyDescribe) {
 
 }  // namespace
 }  // namespace quiblox::editor
+
+#include "platform/terminal_renderer.h"
+
+namespace quiblox::editor {
+namespace {
+
+// What the terminal receives for one typed letter in direct output: the
+// renderer sends only the cells that changed between two key waits.
+TEST(TypingOutput, OneLetterSendsAtMost40BytesToTheTerminal) {
+  EditorRun run;
+  run.t.console.setDirectOutput(true);
+  platform::TerminalRenderer renderer;
+  std::string out;
+  // Row 12 after a first word: every letter of the row changes the cursor
+  // column, most of them the extent too, some both by two digits.
+  run.type("QUIZ\r");
+  run.extended(platform::scan::Down, 10);
+  run.runKeys();
+  renderer.render(run.t.console.screen(), out);
+  size_t most = 0;
+  for (int column = 1; column <= 60; ++column) {
+    run.type(column % 7 == 0 ? "#" : "a");
+    run.runKeys();
+    out.clear();
+    renderer.render(run.t.console.screen(), out);
+    most = std::max(most, out.size());
+    EXPECT_LE(out.size(), 40u) << column << ": " << ::testing::PrintToString(out);
+  }
+  RecordProperty("most_bytes_per_letter", static_cast<int>(most));
+}
+
+}  // namespace
+}  // namespace quiblox::editor

@@ -80,6 +80,21 @@ TEST_F(RendererTest, OnlyChangedCellsAreSent) {
   expectModelShowsFrame();
 }
 
+TEST_F(RendererTest, CursorIsHiddenOnlyWhileALargerUpdateIsDrawn) {
+  render();
+  write(5, 3, "A");
+  write(79, 1, "7");
+  std::string small = render();
+  EXPECT_EQ(small.find("\x1b[?25"), std::string::npos) << "a keystroke's few cells";
+  EXPECT_EQ(model.drawn(), 2);
+  write(1, 10, "eine ganze Zeile");
+  std::string large = render();
+  EXPECT_EQ(large.substr(0, 6), "\x1b[?25l");
+  EXPECT_EQ(large.substr(large.size() - 6), "\x1b[?25h");
+  EXPECT_TRUE(model.cursorVisible());
+  expectModelShowsFrame();
+}
+
 TEST_F(RendererTest, CursorMoveAloneSendsOnlyThePosition) {
   render();
   screen.gotoXY(10, 20);
