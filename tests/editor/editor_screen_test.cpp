@@ -336,3 +336,26 @@ TEST(AlignDefinitions, RemovedCluesAreReportedInTheBoxThatStays) {
 
 }  // namespace
 }  // namespace quiblox::editor
+
+namespace quiblox::editor {
+namespace {
+
+TEST(EditorScreenObserver, ChangedCellsAndGridAreDrawn) {
+  testing::EditorRun run;
+  EditorScreen screen(run.t.program, run.state);
+  run.state.grid.set(3, 7, 'K');
+  run.state.grid.set(40, 7, 'L');
+  screen.cellChanged(3, 7);
+  screen.cellChanged(40, 7);  // not in the view
+  EXPECT_EQ(run.cell(7, 3), 'K');
+  for (int line = 1; line <= 25; ++line) EXPECT_NE(run.cell(7, line), 'L') << line;
+  run.state.viewTop = 25;
+  run.state.messageBoxShown = true;
+  screen.gridChanged();
+  EXPECT_EQ(run.cell(7, 15), 'L');
+  EXPECT_EQ(run.cell(7, 3), ' ');
+  EXPECT_FALSE(run.state.messageBoxShown);
+}
+
+}  // namespace
+}  // namespace quiblox::editor
