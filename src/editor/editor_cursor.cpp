@@ -81,11 +81,7 @@ void runExtendedKey(Program& program, EditorState& state) {
 
 void showEditorHelp(Program& program) {
   program.console.clearScreen();
-  // Only an abort during this page may skip the wait, not one left over
-  // from an earlier listing.
-  program.shell.lastKey = 0;
-  showHelpPage(program, 'D');
-  if (program.shell.lastKey != 'A') waitForKeyPrompt(program);
+  if (showHelpPage(program, 'D')) waitForKeyPrompt(program);
 }
 
 }  // namespace quiblox::editor

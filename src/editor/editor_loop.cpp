@@ -5,6 +5,7 @@
 #include "editor/editor_operations.h"
 #include "editor/editor_screen.h"
 #include "editor/words.h"
+#include "platform/keys.h"
 #include "shell/input.h"
 #include "shell/program.h"
 
@@ -87,8 +88,9 @@ void showTurnState(Program& program, EditorState& state) {
 
 void runEditorTurn(Program& program, EditorState& state) {
   showTurnState(program, state);
-  state.key = readKeyUpper(program);
-  const bool extended = program.shell.extendedKey;
+  const platform::Key key = readKeyUpper(program);
+  state.key = key.code;
+  const bool extended = key.extended;
 
   if (state.solving && !extended && controlKeyCommand(state.key).refusedWhenSolving) {
     showMessage(program, state, "Sie l\x94sen doch jetzt das R\x84tsel!");

@@ -183,8 +183,7 @@ void showMessage(Program& program, EditorState& state, std::string_view text) {
 }
 
 void showHelpPrompt(Program& program, EditorState& state, uint8_t page) {
-  showHelpPage(program, static_cast<uint8_t>(page | kPromptMode));
-  showMessage(program, state, program.help.promptText);
+  showMessage(program, state, takeHelpPrompt(program, page));
 }
 
 void hideMessage(Program& program, EditorState& state) {
