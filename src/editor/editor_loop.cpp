@@ -86,11 +86,30 @@ void showTurnState(Program& program, EditorState& state) {
   placeGridCursor(program, state, state.cursorCol, state.cursorRow - state.viewTop);
 }
 
+void typePastedKey(Program& program, EditorState& state) {
+  if (state.key >= kFirstTyped) {
+    typeCharacter(program, state, state.key);
+    if (state.usedWidth < 0) {
+      updateUsedExtent(state);
+      showUsedExtent(program, state);
+    }
+  } else if (state.key == platform::ctrl::Enter) {
+    cursorDown(state);
+    state.cursorCol = 1;
+  }
+  state.key = kKeyHandled;
+}
+
 void runEditorTurn(Program& program, EditorState& state) {
   showTurnState(program, state);
   const platform::Key key = readKeyUpper(program);
   state.key = key.code;
   const bool extended = key.extended;
+
+  if (key.pasted) {
+    typePastedKey(program, state);
+    return;
+  }
 
   if (state.solving && !extended && controlKeyCommand(state.key).refusedWhenSolving) {
     showMessage(program, state, "Sie l\x94sen doch jetzt das R\x84tsel!");

@@ -24,5 +24,9 @@ void showTurnState(Program& program, EditorState& state);
 
 // A typed character (code 32 or above) into the cell at the cursor.
 void typeCharacter(Program& program, EditorState& state, uint8_t character);
+// A key of pasted text (in state.key): typed as its character would be, a
+// line end moves to column 1 of the next row as Enter does, and nothing
+// else is done: pasted text never runs a command.
+void typePastedKey(Program& program, EditorState& state);
 
 }  // namespace quiblox::editor

@@ -388,3 +388,41 @@ TEST(TypingOutput, OneLetterSendsAtMost40BytesToTheTerminal) {
 
 }  // namespace
 }  // namespace quiblox::editor
+
+namespace quiblox::editor {
+namespace {
+
+// Pasted text as the terminal delivers it: every key marked pasted.
+void paste(EditorRun& run, std::string_view bytes) {
+  for (char c : bytes)
+    run.t.console.typeKey(platform::Key{static_cast<uint8_t>(c), false, true});
+}
+
+TEST(PastedText, IsTypedIntoTheGridButNeverRunsACommand) {
+  EditorRun run;
+  run.state.cursorCol = 5;
+  // Lower case goes up as typed keys do; Enter goes to column 1 of the next
+  // row; ^S, ^R, ^Y, Esc and Tab inside a paste do nothing.
+  paste(run, "ab\x13" "c\rd\x12\x19\x1b\x09" "e#");
+  run.runKeys();
+  EXPECT_EQ(run.state.grid.at(1, 5), 'A');
+  EXPECT_EQ(run.state.grid.at(1, 6), 'B');
+  EXPECT_EQ(run.state.grid.at(1, 7), 'C');
+  EXPECT_EQ(run.state.grid.at(2, 1), 'D');
+  EXPECT_EQ(run.state.grid.at(2, 2), 'E');
+  EXPECT_EQ(run.state.grid.at(2, 3), '#');
+  EXPECT_EQ(run.state.cursorRow, 2);
+  EXPECT_EQ(run.state.cursorCol, 4);
+  EXPECT_FALSE(run.state.doubleWidth);
+  EXPECT_TRUE(run.state.modified) << "not cleared by a pasted ^R";
+  EXPECT_EQ(run.t.console.bells(), 0);
+  EXPECT_EQ(run.row(1).substr(0, 7), "    ABC");
+  EXPECT_EQ(run.panel(2), "Feld (HxB):  2/ 7");
+  // A pasted Esc does not leave; a typed one asks.
+  run.control('[');
+  EXPECT_FALSE(run.run());
+  EXPECT_NE(run.row(13).find("Trotzdem weiter"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quiblox::editor
