@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "dictionary/abbreviations.h"
-#include "dictionary/search.h"
+#include "dictionary/abbreviation_list_screen.h"
+#include "dictionary/search_screen.h"
 #include "editor/editor_cursor.h"
 #include "editor/editor_operations.h"
 #include "editor/editor_screen.h"
