@@ -1,4 +1,6 @@
-// Converts OpenThesaurus into the dictionary entry source.
+// Converts OpenThesaurus into the dictionary entry source, in both
+// directions: answer entries for the word search and the editor, definition
+// entries for the search by definition.
 //
 // The thesaurus holds synonym groups, one per line, members separated by
 // ';', with usage labels and context in parentheses: "abdüsen (ugs.)",
@@ -16,38 +18,57 @@
 // Clues (values). Every other member of the group is a clue for the
 // answer, in its own spelling with its labels, so that the search writes
 // the labels' abbreviations out when it shows them. A clue is left out when
-// it gives the answer away (it is the answer after folding or holds it as a
-// word: "Ruhe und Frieden" for RUHE), when it is a word part ("Deputat..."),
-// when it is longer than 49 characters as shown (abbreviations written out:
-// it would not fit the definition column), or when it holds an abbreviation
-// the list does not know. The program takes any run of letters directly
-// before a dot for an abbreviation, so every such run in a clue must be in
-// the list: a dot that ends a phrase ("Das geht dich nichts an.") is
-// removed, and "z.B." becomes "z. B." (the program would otherwise read
-// "zumB." after writing out "z."). The editorial mark "(Hauptform)" is
-// removed too.
+// it gives the answer away (the answer folded is a word of it or a part of
+// one, "Opernhaus" for OPER, or a word of it is a part of the answer, "Öl"
+// for ERDOEL), when it is a fragment ("Deputat...", "etwas ... tun"), a
+// symbol or unit sign ("' (Einheitenzeichen)", "C17H21NO4"), longer than 49
+// characters as shown (abbreviations written out: it would not fit the
+// definition column), or when it holds an abbreviation the list does not
+// know. The program takes any run of letters directly before a dot for an
+// abbreviation, so every such run in a clue must be in the list: a dot that
+// ends a phrase ("Das geht dich nichts an.") is removed, and "z.B." becomes
+// "z. B." (the program would otherwise read "zumB." after writing out
+// "z."). The editorial mark "(Hauptform)" is removed too.
+//
+// Definition keys. The other direction: a member that is a word or a short
+// phrase (up to three words of letters, 24 characters, labels removed, not
+// all capitals, which the search would take for an answer) becomes a key
+// "Narr" with the answers of its groups as values in capitals, "ESEL",
+// "TOELPEL", none that it gives away or that gives it away.
+//
+// Offensive words. A member the thesaurus marks coarse, vulgar or
+// derogatory ("derb", "vulg.", "abwertend", "beleidigend", ...) or that
+// holds a word of our own list (data/offensive_words.txt) is dropped before
+// anything else: it is never an answer, a clue or a definition key.
 //
 // Merging and order. An answer that stands in several groups gets one
-// entry with the clues of all of them. Its clues are ordered so that every
-// group's best clue comes before any group's second best, and so on: within
-// that, plain clues first, then those with parentheses, then those without
-// small letters ("PKW": abbreviations and symbols); then the shorter as
-// shown, then by their bytes. Clues that hold the answer as the head or
-// tail of a compound ("Hauskatze" for KATZE; answers of three letters or
-// more) come after all others: they are taken only where nothing better is
-// at hand ("Haifisch" for HAI). Clues that show the same text once folded are
-// kept once. At most 8 clues per answer. Nothing depends on hash order or on
-// the order of the lines.
+// entry with the clues of all of them, best first: a clue that meets the
+// answer in two groups (their shared main sense) before one that meets it
+// once; then clues of groups where the answer is its main form or plain
+// before those where it carries a usage label (a side sense, "Schnee
+// (ugs.)" among the drugs); then plain clues, labelled ones, slang, trade
+// and foreign words, abbreviations; then the commonly used (how many
+// members of the thesaurus use the clue's word, up to 4) before the rare;
+// then the shorter as shown, then by their bytes. A clue that is only
+// another spelling of the answer ("Panter" for PANTHER) comes after all
+// others, and an answer with nothing better is left out. Clues that show
+// the same text once folded are kept once; at most 8 per answer. The
+// answers of a definition key: those of its main or plain sense first, of
+// 3 to 12 letters before others, the commonly used first, then shorter,
+// then alphabetically; at most 10. Nothing depends on hash order or on the
+// order of the lines.
 //
-// Block budget. All answers of a letter go to one block of at most 65,520
-// bytes; we stop at 65,000. Answers are admitted in this order: 2 to 15
-// letters before longer ones, then answers standing in more groups first,
-// then shorter first, then alphabetically. Each is admitted with its first
-// two clues (or one, if two do not fit; an answer that does not fit with one
-// is dropped, later smaller ones may still fit). Room left over goes to
-// further clues round by round: every admitted answer's third clue in the
-// same order, then the fourth, up to eight. Within the block the answers
-// stand alphabetically.
+// Block budget. All entries of a letter go to one block of at most 65,520
+// bytes; we stop at 65,000. Answer entries come first, within half of it
+// (answerShare): answers of 3 to 12 letters before others, then answers
+// standing in more groups first, then shorter first, then alphabetically,
+// each with its best clue (an answer that does not fit is dropped; later
+// smaller ones may still fit). Definition keys take the rest: single words
+// before phrases, commonly used first, each with up to six answers. What is
+// left goes round by round to further clues of the answers (every answer's
+// second clue in rank order, then the third, ...), then to further answers
+// of the keys. Within the block the entries stand by their folded key, an
+// answer before a definition key that folds the same.
 //
 // Abbreviations. Our list (data/abbreviations.txt) becomes the abbreviation
 // section, ordered by the folded first letter (the program stops walking
