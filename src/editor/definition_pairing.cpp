@@ -1,7 +1,9 @@
 #include "editor/definition_pairing.h"
 
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <algorithm>
+#include <cstdint>
 
 namespace quiblox::editor {
 
@@ -12,30 +14,70 @@ const PairedWord* DefinitionPairing::at(int row, int column) const {
   return nullptr;
 }
 
-DefinitionPairing pairDefinitions(const Grid& grid, const DefinitionList& list, bool across) {
-  // For each word text, the indices of its nodes in list order, and how
-  // many of them occurrences have taken so far.
-  struct Nodes {
-    std::vector<size_t> indices;
-    size_t taken = 0;
-  };
-  std::unordered_map<std::string, Nodes> nodesByWord;
-  size_t index = 0;
-  for (const Definition& node : list) nodesByWord[node.word].indices.push_back(index++);
+namespace {
 
-  DefinitionPairing pairing;
+// The rule itself: for every word start in reading order, the index of the
+// node that describes it, if any. Every use of the pairing goes through
+// here.
+// FNV-1a: words are compared by hash first, so that sorting and searching
+// the nodes rarely compares their texts.
+uint64_t wordHash(std::string_view word) {
+  uint64_t hash = 14695981039346656037ull;
+  for (char c : word) hash = (hash ^ byteOf(c)) * 1099511628211ull;
+  return hash;
+}
+
+template <typename Visit>
+void visitPairing(const Grid& grid, const DefinitionList& list, bool across, Visit visit) {
+  // The nodes sorted by word and, within a word, by list order; for the
+  // first node of each word, how many of its nodes earlier occurrences
+  // have taken. Two allocations, whatever the number of words.
+  struct Node {
+    uint64_t hash;
+    std::string_view word;
+    size_t index;
+  };
+  auto before = [](const Node& a, uint64_t hash, std::string_view word) {
+    return a.hash != hash ? a.hash < hash : a.word < word;
+  };
+  std::vector<Node> nodes;
+  nodes.reserve(list.size());
+  for (const Definition& node : list) nodes.push_back(Node{wordHash(node.word), node.word, nodes.size()});
+  std::sort(nodes.begin(), nodes.end(), [&before](const Node& a, const Node& b) {
+    if (a.hash == b.hash && a.word == b.word) return a.index < b.index;
+    return before(a, b.hash, b.word);
+  });
+  std::vector<size_t> taken(nodes.size(), 0);
+
   for (WordStart& start : wordStarts(grid, across)) {
-    PairedWord paired{std::move(start), std::nullopt};
-    auto found = nodesByWord.find(paired.start.word);
-    if (found != nodesByWord.end() && found->second.taken < found->second.indices.size()) {
-      paired.node = found->second.indices[found->second.taken++];
+    std::optional<size_t> node;
+    if (!nodes.empty()) {
+      const std::string_view word = start.word;
+      const uint64_t hash = wordHash(word);
+      auto first = std::lower_bound(nodes.begin(), nodes.end(), hash,
+                                    [&](const Node& n, uint64_t h) { return before(n, h, word); });
+      if (first != nodes.end() && first->hash == hash && first->word == word) {
+        const size_t group = static_cast<size_t>(first - nodes.begin());
+        const size_t next = group + taken[group];
+        if (next < nodes.size() && nodes[next].hash == hash && nodes[next].word == word) {
+          node = nodes[next].index;
+          ++taken[group];
+        }
+      }
     }
-    pairing.words.push_back(std::move(paired));
+    visit(start, node);
   }
+}
+
+}  // namespace
+
+DefinitionPairing pairDefinitions(const Grid& grid, const DefinitionList& list, bool across) {
+  DefinitionPairing pairing;
   std::vector<bool> paired(list.size(), false);
-  for (const PairedWord& word : pairing.words) {
-    if (word.node) paired[*word.node] = true;
-  }
+  visitPairing(grid, list, across, [&](WordStart& start, std::optional<size_t> node) {
+    if (node) paired[*node] = true;
+    pairing.words.push_back(PairedWord{std::move(start), node});
+  });
   for (size_t i = 0; i < paired.size(); ++i) {
     if (!paired[i]) pairing.orphans.push_back(i);
   }
@@ -61,12 +103,14 @@ const Definition* definitionAt(const EditorState& state, int column, int row, bo
 namespace {
 
 std::vector<DefinitionList::Removed> alignOne(EditorState& state, bool across) {
-  DefinitionPairing pairing = pairDefinitions(state, across);
+  DefinitionList& list = state.definitions(across);
+  if (list.empty()) return {};
   std::vector<size_t> order;
-  for (const PairedWord& word : pairing.words) {
-    if (word.node) order.push_back(*word.node);
-  }
-  return state.definitions(across).keepInOrder(order);
+  order.reserve(list.size());
+  visitPairing(state.wordGrid(), list, across, [&order](const WordStart&, std::optional<size_t> node) {
+    if (node) order.push_back(*node);
+  });
+  return list.keepInOrder(order);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <stdexcept>
+#include <string_view>
 
 namespace quiblox::editor {
 
@@ -36,6 +37,12 @@ class Grid {
   }
 
   void clear() { cells_.fill(kBlankCell); }
+
+  // The 60 cells of a row, for scanning a row at once.
+  std::string_view row(int row) const {
+    if (row < 1 || row > kGridRows) throw std::out_of_range("grid row outside 1..50");
+    return std::string_view(cells_.data() + uncheckedIndex(row, 1), kGridColumns);
+  }
 
   friend bool operator==(const Grid&, const Grid&) = default;
 

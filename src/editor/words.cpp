@@ -1,5 +1,8 @@
 #include "editor/words.h"
 
+#include <array>
+#include <string_view>
+
 namespace quiblox::editor {
 
 bool isWordStart(const Grid& grid, int column, int row, bool across) {
@@ -26,12 +29,30 @@ ShortText extractWord(const EditorState& state, int column, int row, bool across
 }
 
 std::vector<WordStart> wordStarts(const Grid& grid, bool across) {
+  // Scans the rows as they are stored: a start is a letter whose
+  // predecessor in the direction is no letter or lies outside the grid.
+  std::array<std::string_view, kGridRows + 1> rows{};
+  for (int row = 1; row <= kGridRows; ++row) rows[static_cast<size_t>(row)] = grid.row(row);
   std::vector<WordStart> starts;
-  for (int row = 1; row <= kGridRows; ++row) {
-    for (int column = 1; column <= kGridColumns; ++column) {
-      if (isWordStart(grid, column, row, across)) {
-        starts.push_back(WordStart{row, column, extractWord(grid, column, row, across)});
+  starts.reserve(256);
+  for (size_t row = 1; row <= kGridRows; ++row) {
+    const std::string_view cells = rows[row];
+    for (size_t i = 0; i < cells.size(); ++i) {
+      if (!isGridLetter(cells[i])) continue;
+      WordStart start{static_cast<int>(row), static_cast<int>(i) + 1, {}};
+      if (across) {
+        if (i > 0 && isGridLetter(cells[i - 1])) continue;
+        size_t end = i;
+        while (end < cells.size() && end - i < kWordMax && isGridLetter(cells[end])) ++end;
+        start.word.assign(cells.substr(i, end - i));
+      } else {
+        if (row > 1 && isGridLetter(rows[row - 1][i])) continue;
+        for (size_t down = row; down <= kGridRows && start.word.size() < kWordMax && isGridLetter(rows[down][i]);
+             ++down) {
+          start.word.push_back(rows[down][i]);
+        }
       }
+      starts.push_back(std::move(start));
     }
   }
   return starts;

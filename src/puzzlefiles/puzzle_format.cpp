@@ -93,10 +93,10 @@ DefinitionsRead decodeDefinitionsFile(std::string_view bytes, editor::Definition
     line = line.substr(0, kMaxReadLine);
     const size_t separator = line.find(kEntrySeparator);
     if (separator != std::string_view::npos) {
-      std::string_view word = line.substr(0, std::min(separator, editor::kDefinitionWordMax));
+      const std::string_view word = line.substr(0, std::min(separator, editor::kDefinitionWordMax));
       const std::string_view text = line.substr(separator + 1, editor::kDefinitionTextMax);
-      ShortText plain = alphabet ? unscrambleWord(*alphabet, word) : ShortText(word);
-      if (!(inAcross ? across : down).append(plain, text)) {
+      editor::DefinitionList& list = inAcross ? across : down;
+      if (!(alphabet ? list.append(unscrambleWord(*alphabet, word), text) : list.append(word, text))) {
         read.outOfMemory = true;
         break;
       }
