@@ -1,0 +1,24 @@
+// Line input in a field of fixed width: a text longer than the field
+// scrolls inside it, so that a long answer typed behind a question in the
+// message box never runs over the box's border onto the panel. The keys
+// are those of readLine: insert mode, cursor left and right (also Ctrl+S
+// and Ctrl+D), Home, End, Del, Backspace, Esc empties the line, Tab is a
+// blank, Enter ends; the result is trimmed and runs of blanks cut to one.
+#pragma once
+
+#include <cstdint>
+
+#include "base/short_text.h"
+
+namespace quiblox {
+struct Program;
+}
+
+namespace quiblox::editor {
+
+// The field starts at the screen cursor and is `width` columns wide (at
+// least 1). At most `maxLength` characters are taken; a key beyond them,
+// or a control key without a meaning here, beeps.
+ShortText readScrollingLine(Program& program, int16_t maxLength, int width);
+
+}  // namespace quiblox::editor
