@@ -4,8 +4,9 @@
 
 #include "editor/editor_screen.h"
 #include "editor/grid_commands.h"
+#include "editor/scrolling_line_input.h"
 #include "platform/dos_files.h"
-#include "puzzlefiles/file_naming.h"
+#include "puzzlefiles/puzzle_format.h"
 #include "shell/file_list.h"
 #include "shell/input.h"
 #include "shell/program.h"
@@ -25,7 +26,8 @@ constexpr size_t kTextFileBytes = 64u << 20;
 bool readNamedFile(Program& program, EditorState& state, std::string& bytes) {
   for (;;) {
     showHelpPrompt(program, state, 'W');
-    ShortText name = readMessageLine(program, kFileNameLength);
+    // A name of 60 characters is longer than the room behind the question.
+    ShortText name = readScrollingLine(program, kFileNameLength, messageAnswerRoom(program));
     if (name.empty()) return false;
     puzzlefiles::setFileExtension(name, 'L');
     const int status = platform::readFilePrefix(name, kTextFileBytes, bytes);

@@ -123,6 +123,25 @@ TEST(ReadTextQuestions, AskedInTheMessageBox) {
   }
 }
 
+TEST_F(ReadTextTest, LongNameScrollsInsideTheBox) {
+  // A directory whose name makes the path about 60 characters long.
+  const std::string sub(60 - dir.prefix().size() - 6, 'd');
+  dir.write(sub + "/P.KXL", "XY\r\n");
+  const std::string name = dir.prefix() + sub + "/P.TXT";
+  ASSERT_EQ(name.size(), 60u);
+  control('D');
+  type(name);
+  runKeys();
+  EXPECT_EQ(screenCells(13, 58).back(), '\xBA') << "the border stays";
+  EXPECT_EQ(bells(), 0) << "all 60 characters taken";
+  CommandRun run;
+  run.dir.write(sub + "/P.KXL", "XY\r\n");
+  run.control('D');
+  run.type(run.dir.prefix() + sub + "/P.TXT\r1\r2\r1\r1\r");
+  run.runKeys();
+  EXPECT_EQ(run.gridRow(1), "XY");
+}
+
 TEST_F(ReadTextTest, EmptyNameEndsTheCommand) {
   control('D');
   type("   \r");
