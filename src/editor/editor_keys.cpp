@@ -4,9 +4,12 @@
 
 #include "dictionary/abbreviation_list_screen.h"
 #include "dictionary/search_screen.h"
+#include "editor/definition_commands.h"
 #include "editor/editor_cursor.h"
 #include "editor/editor_operations.h"
 #include "editor/editor_screen.h"
+#include "editor/grid_commands_screen.h"
+#include "editor/read_text_command.h"
 #include "shell/input.h"
 #include "shell/program.h"
 
@@ -58,33 +61,33 @@ constexpr std::array<ControlKeyCommand, kLastControlKey + 1> kControlKeys = {{
     /*  0      */ kNone,
     /*  1 ^A   */ {.run = listAbbreviations, .redrawAll = true},
     /*  2 ^B   */ {.run = searchTermOrDefinition, .redrawAll = true},
-    /*  3 ^C   */ {.run = nullptr, .refusedWhenSolving = true, .recomputeExtent = true},
-    /*  4 ^D   */ {.run = nullptr, .recomputeExtent = true},
-    /*  5 ^E   */ {.run = nullptr, .refusedWhenSolving = true},
+    /*  3 ^C   */ {.run = replaceCharacter, .refusedWhenSolving = true, .recomputeExtent = true},
+    /*  4 ^D   */ {.run = readTextIntoGrid, .recomputeExtent = true},
+    /*  5 ^E   */ {.run = enterDefinition, .refusedWhenSolving = true},
     /*  6 ^F   */ {.run = nullptr, .refusedWhenSolving = true},
     /*  7 ^G   */ {.run = nullptr, .recomputeExtent = true},
     /*  8 ^H   */ {.run = nextCommandPage},
-    /*  9 ^I   */ {.run = nullptr, .refusedWhenSolving = true, .recomputeExtent = true},
+    /*  9 ^I   */ {.run = transposeGrid, .refusedWhenSolving = true, .recomputeExtent = true},
     /* 10 ^J   */ {.run = cursorDownKey},
     /* 11 ^K   */ {.run = nullptr, .refusedWhenSolving = true, .fillInView = true,
                    .recomputeExtent = true},
     /* 12 ^L   */ {.run = nullptr},
     /* 13 Enter*/ {.run = enterKey},
-    /* 14 ^N   */ {.run = nullptr},
+    /* 14 ^N   */ {.run = newStartRow},
     /* 15 ^O   */ {.run = noWordList},
     /* 16 ^P   */ {.run = noWordList, .refusedWhenSolving = true, .fillInView = true},
     /* 17 ^Q   */ {.run = noWordList, .fillInView = true, .recomputeExtent = true},
     /* 18 ^R   */ {.run = nullptr, .recomputeExtent = true, .redrawAll = true},
     /* 19 ^S   */ {.run = nullptr},
-    /* 20 ^T   */ {.run = nullptr, .refusedWhenSolving = true, .recomputeExtent = true},
-    /* 21 ^U   */ {.run = nullptr, .refusedWhenSolving = true},
+    /* 20 ^T   */ {.run = copyMoveBlock, .refusedWhenSolving = true, .recomputeExtent = true},
+    /* 21 ^U   */ {.run = showUndefinedCells, .refusedWhenSolving = true},
     /* 22 ^V   */ {.run = noWordList, .refusedWhenSolving = true, .fillInView = true,
                    .recomputeExtent = true},
     /* 23 ^W   */ {.run = searchWordPattern, .redrawAll = true},
     /* 24 ^X   */ {.run = noWordList, .refusedWhenSolving = true, .fillInView = true,
                    .recomputeExtent = true},
     /* 25 ^Y   */ {.run = doubleWidthKey},
-    /* 26 ^Z   */ {.run = nullptr, .refusedWhenSolving = true, .recomputeExtent = true},
+    /* 26 ^Z   */ {.run = insertDeleteLine, .refusedWhenSolving = true, .recomputeExtent = true},
     /* 27 Esc  */ {.run = leaveEditor},
 }};
 
