@@ -1,26 +1,18 @@
-// The help file: pages of screen text, one per capital letter, shown with a
-// little markup or taken as one-line prompts.
+// The help pages on the screen: shown with a little markup, or their first
+// line taken as a one-line prompt; and the program's help file loaded.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "base/short_text.h"
-#include "shell/help_format.h"
+#include "shell/help_file.h"
 
 namespace quiblox {
 
 struct Program;
 
-struct HelpText {
-  static constexpr size_t kCapacity = helpformat::kFileCapacity;
-  std::string text;  // the file's bytes and one added 0xFE
-  bool allocated = false;
-  std::array<int16_t, 26> pageStart{};  // 1-based; 0 = no such page
-};
-
+// The program's help text loaded, its messages on the screen.
 int16_t loadHelpFile(Program& program, std::string_view path);
 // The same from the file's bytes; `path` only names the file in messages.
 int16_t loadHelpBytes(Program& program, std::string_view path, std::string_view bytes);

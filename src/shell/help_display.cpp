@@ -1,4 +1,5 @@
-// Showing a help page with its markup, or taking its first line as a prompt.
+// Showing a help page with its markup, or taking its first line as a prompt;
+// the program's own help text loaded with its messages on the screen.
 #include <string>
 
 #include "shell/help.h"
@@ -147,6 +148,14 @@ size_t pagePosition(Program& program, uint8_t letter) {
 }
 
 }  // namespace
+
+int16_t loadHelpFile(Program& program, std::string_view path) {
+  return loadHelpFile(program.help, program.heap, program.reporter, path);
+}
+
+int16_t loadHelpBytes(Program& program, std::string_view path, std::string_view bytes) {
+  return loadHelpBytes(program.help, program.heap, program.reporter, path, bytes);
+}
 
 bool showHelpPage(Program& program, uint8_t letter) {
   // Whoever looks at the last answer after the display finds 'A' only when

@@ -12,7 +12,7 @@
 #include "platform/heap_budget.h"
 #include "printer/settings.h"
 #include "shell/console_reporter.h"
-#include "shell/help.h"
+#include "shell/help_file.h"
 #include "shell/shared_variables.h"
 #include "base/short_text.h"
 
@@ -30,7 +30,6 @@ struct ShellState {
   bool biosSwitch = false;
   ShortText screenModeLabel;  // "   bios" or "   direkt"
   bool directVideo = false;
-  bool savedBreakState = true;
   // Told on the normal screen once the terminal has been given back (where
   // the emergency copy of an unsaved puzzle went); empty for nothing.
   ShortText exitNote;

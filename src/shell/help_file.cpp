@@ -1,10 +1,10 @@
 // Loading the help file: one read into the block reserved at the first load,
 // then a scan for the page marks.
-#include "shell/help.h"
+#include "shell/help_file.h"
 
+#include "base/short_text.h"
 #include "platform/dos_files.h"
 #include "shell/help_format.h"
-#include "shell/program.h"
 
 namespace quiblox {
 namespace {
@@ -20,15 +20,15 @@ void forgetPages(HelpText& help) {
 
 }  // namespace
 
-int16_t loadHelpFile(Program& program, std::string_view path) {
+int16_t loadHelpFile(HelpText& help, platform::HeapBudget& heap, Reporter& reporter,
+                     std::string_view path) {
   // A second load must never leave page starts pointing into the old text.
-  forgetPages(program.help);
+  forgetPages(help);
 
   platform::BinaryFile file;
   int openResult = file.open(path);
   if (openResult != 0) {
-    program.console.write(platform::hostSpelling(path));
-    program.console.writeLine(" nicht gefunden.");
+    reporter.line(platform::hostSpelling(path) + " nicht gefunden.");
     return static_cast<int16_t>(openResult);
   }
   // One byte more than the block holds tells a file that fills it from one
@@ -38,18 +38,17 @@ int16_t loadHelpFile(Program& program, std::string_view path) {
   file.close();
   // A failed read is treated like an empty file: there is nothing to show.
   bytes.resize(got > 0 ? static_cast<size_t>(got) : 0);
-  return loadHelpBytes(program, path, bytes);
+  return loadHelpBytes(help, heap, reporter, path, bytes);
 }
 
-int16_t loadHelpBytes(Program& program, std::string_view path, std::string_view bytes) {
-  HelpText& help = program.help;
-  auto& console = program.console;
+int16_t loadHelpBytes(HelpText& help, platform::HeapBudget& heap, Reporter& reporter,
+                      std::string_view path, std::string_view bytes) {
   forgetPages(help);
 
   // The block is taken from the heap once and kept for the whole run.
   if (!help.allocated) {
-    if (!program.heap.tryReserve(HelpText::kCapacity)) {
-      console.writeLine("Zuwenig Speicher!");
+    if (!heap.tryReserve(HelpText::kCapacity)) {
+      reporter.line("Zuwenig Speicher!");
       return kOutOfMemory;
     }
     help.allocated = true;
@@ -58,9 +57,7 @@ int16_t loadHelpBytes(Program& program, std::string_view path, std::string_view 
   // An empty file has nothing to show; a full block means the file may go
   // on beyond it, so it is refused too.
   if (bytes.empty() || bytes.size() >= HelpText::kCapacity) {
-    console.write("Lesefehler mit ");
-    console.write(platform::hostSpelling(path));
-    console.newLine();
+    reporter.line("Lesefehler mit " + platform::hostSpelling(path));
     return 2;
   }
   help.text.assign(bytes);
@@ -76,9 +73,7 @@ int16_t loadHelpBytes(Program& program, std::string_view path, std::string_view 
       // same letter replaces an earlier one.
       help.pageStart[letter - 'A'] = static_cast<int16_t>(i + 3);
     } else {
-      console.write("Fehler in ");
-      console.write(platform::hostSpelling(path));
-      console.newLine();
+      reporter.line("Fehler in " + platform::hostSpelling(path));
       result = 1;
     }
   }

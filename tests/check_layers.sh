@@ -1,0 +1,44 @@
+#!/bin/sh
+# The layers of src/, checked on the includes:
+#   base       includes nothing of the project but base;
+#   platform   includes only platform and base;
+#   pure code  (every file of a subsystem not named *_screen.* or
+#              *_dialogue.* -- in editor/ the editor_* files are the
+#              editor's screen side -- and the shell's command line, help
+#              file and shared variables) includes no shell header and no
+#              screen;
+#   screens    may include anything but main.
+# Prints each offending include and fails if there is one.
+src=${1:?usage: check_layers.sh SRC_DIR}
+status=0
+
+offend() {  # file, pattern of includes it must not have
+  hits=$(grep -n "^#include \"$2" "$1" 2>/dev/null) || return 0
+  printf '%s\n' "$hits" | sed "s|^|$1:|"
+  status=1
+}
+
+for file in "$src"/base/*; do
+  grep -n '^#include "' "$file" | grep -v '"base/' | sed "s|^|$file:|" | grep . && status=1
+done
+for file in "$src"/platform/*; do
+  grep -n '^#include "[a-z]*/' "$file" | grep -v '"platform/\|"base/' | sed "s|^|$file:|" |
+    grep . && status=1
+done
+for dir in dictionary printer editor puzzlefiles fillin; do
+  for file in "$src/$dir"/*; do
+    [ -f "$file" ] || continue
+    case "$file" in *_screen.* | *_dialogue.* | */editor/editor_*) continue ;; esac
+    offend "$file" 'shell/'
+    offend "$file" '[^"]*_screen\.h'
+    offend "$file" '[^"]*_dialogue\.h'
+  done
+done
+for file in "$src"/shell/command_line.* "$src"/shell/help_file.* "$src"/shell/help_format.h \
+            "$src"/shell/shared_variables.*; do
+  grep -n '^#include "shell/' "$file" |
+    grep -v '"shell/command_line.h"\|"shell/help_file.h"\|"shell/help_format.h"\|"shell/shared_variables.h"' |
+    sed "s|^|$file:|" | grep . && status=1
+done
+[ $status -eq 0 ] && echo "layers: every include points down"
+exit $status
