@@ -2,11 +2,11 @@
 # The layers of src/, checked on the includes:
 #   base       includes nothing of the project but base;
 #   platform   includes only platform and base;
-#   pure code  (every file of a subsystem not named *_screen.* or
-#              *_dialogue.* -- in editor/ the editor_* files are the
-#              editor's screen side -- and the shell's command line, help
-#              file and shared variables) includes no shell header and no
-#              screen;
+#   pure code  (every file of dictionary/, printer/, puzzlefiles/ and
+#              fillin/ not named *_screen.* or *_dialogue.*; the grid model
+#              of editor/, whose screen side has no common name yet; and the
+#              shell's command line, help file and shared variables)
+#              includes no shell header and no screen;
 #   screens    may include anything but main.
 # Prints each offending include and fails if there is one.
 src=${1:?usage: check_layers.sh SRC_DIR}
@@ -25,14 +25,19 @@ for file in "$src"/platform/*; do
   grep -n '^#include "[a-z]*/' "$file" | grep -v '"platform/\|"base/' | sed "s|^|$file:|" |
     grep . && status=1
 done
-for dir in dictionary printer editor puzzlefiles fillin; do
+editor_model="grid.h grid_observer.h grid_commands.* words.* definition_list.*
+  definition_pairing.* definition_wrap.* reset_puzzle.* editor_state.h"
+model_files=$(cd "$src/editor" && for name in $editor_model; do [ -f "$name" ] && echo "editor/$name"; done)
+pure_files=$(for dir in dictionary printer puzzlefiles fillin; do
   for file in "$src/$dir"/*; do
-    [ -f "$file" ] || continue
-    case "$file" in *_screen.* | *_dialogue.* | */editor/editor_*) continue ;; esac
-    offend "$file" 'shell/'
-    offend "$file" '[^"]*_screen\.h'
-    offend "$file" '[^"]*_dialogue\.h'
+    case "$file" in *_screen.* | *_dialogue.*) ;; *) echo "$file" ;; esac
   done
+done; printf '%s\n' $model_files | sed "s|^|$src/|")
+for file in $pure_files; do
+  [ -f "$file" ] || continue
+  offend "$file" 'shell/'
+  offend "$file" '[^"]*_screen\.h'
+  offend "$file" '[^"]*_dialogue\.h'
 done
 for file in "$src"/shell/command_line.* "$src"/shell/help_file.* "$src"/shell/help_format.h \
             "$src"/shell/shared_variables.*; do
