@@ -10,6 +10,10 @@
 #include "editor/editor_screen.h"
 #include "editor/grid_commands_screen.h"
 #include "editor/read_text_command.h"
+#include "puzzlefiles/clear_puzzle_command.h"
+#include "puzzlefiles/load_command.h"
+#include "puzzlefiles/save_command.h"
+#include "puzzlefiles/solution_check_command.h"
 #include "shell/input.h"
 #include "shell/program.h"
 
@@ -65,20 +69,21 @@ constexpr std::array<ControlKeyCommand, kLastControlKey + 1> kControlKeys = {{
     /*  4 ^D   */ {.run = readTextIntoGrid, .recomputeExtent = true},
     /*  5 ^E   */ {.run = enterDefinition, .refusedWhenSolving = true},
     /*  6 ^F   */ {.run = nullptr, .refusedWhenSolving = true},
-    /*  7 ^G   */ {.run = nullptr, .recomputeExtent = true},
+    /*  7 ^G   */ {.run = puzzlefiles::checkSolution, .recomputeExtent = true},
     /*  8 ^H   */ {.run = nextCommandPage},
     /*  9 ^I   */ {.run = transposeGrid, .refusedWhenSolving = true, .recomputeExtent = true},
     /* 10 ^J   */ {.run = cursorDownKey},
     /* 11 ^K   */ {.run = nullptr, .refusedWhenSolving = true, .fillInView = true,
                    .recomputeExtent = true},
-    /* 12 ^L   */ {.run = nullptr},
+    /* 12 ^L   */ {.run = puzzlefiles::loadPuzzleCommand},
     /* 13 Enter*/ {.run = enterKey},
     /* 14 ^N   */ {.run = newStartRow},
     /* 15 ^O   */ {.run = noWordList},
     /* 16 ^P   */ {.run = noWordList, .refusedWhenSolving = true, .fillInView = true},
     /* 17 ^Q   */ {.run = noWordList, .fillInView = true, .recomputeExtent = true},
-    /* 18 ^R   */ {.run = nullptr, .recomputeExtent = true, .redrawAll = true},
-    /* 19 ^S   */ {.run = nullptr},
+    /* 18 ^R   */ {.run = puzzlefiles::clearPuzzleCommand, .recomputeExtent = true,
+                   .redrawAll = true},
+    /* 19 ^S   */ {.run = puzzlefiles::savePuzzle},
     /* 20 ^T   */ {.run = copyMoveBlock, .refusedWhenSolving = true, .recomputeExtent = true},
     /* 21 ^U   */ {.run = showUndefinedCells, .refusedWhenSolving = true},
     /* 22 ^V   */ {.run = noWordList, .refusedWhenSolving = true, .fillInView = true,

@@ -6,6 +6,8 @@
 #include "editor/editor_screen.h"
 #include "editor/words.h"
 #include "platform/keys.h"
+#include "platform/terminal_console.h"
+#include "puzzlefiles/emergency_copy_command.h"
 #include "shell/input.h"
 #include "shell/program.h"
 
@@ -59,7 +61,16 @@ void enterEditor(Program& program, EditorState& state) {
 void runEditor(Program& program) {
   EditorState state(program.heap);
   enterEditor(program, state);
-  while (state.key != kKeyLeave) runEditorTurn(program, state);
+  try {
+    while (state.key != kKeyLeave) runEditorTurn(program, state);
+  } catch (const platform::TerminalSignal&) {
+    // Told to end, or the terminal is gone: an unsaved puzzle is not lost.
+    puzzlefiles::saveEmergencyCopy(program, state);
+    throw;
+  } catch (const platform::ConsoleFailure&) {
+    puzzlefiles::saveEmergencyCopy(program, state);
+    throw;
+  }
 }
 
 void typeCharacter(Program& program, EditorState& state, uint8_t character) {

@@ -46,6 +46,24 @@ bool nameTaken(std::string_view dosName) {
   return fs::exists(fs::symlink_status(resolveDosPath(dosName), ec));
 }
 
+int removeFile(std::string_view dosName) {
+  const fs::path target = resolveDosPath(dosName);
+  return ::unlink(target.c_str()) == 0 ? 0 : writeErrorOf(errno);
+}
+
+int testCreate(std::string_view dosName) {
+  const fs::path target = resolveDosPath(dosName);
+  std::error_code ec;
+  if (fs::is_directory(target, ec)) return ioerr::kAccessDenied;
+  const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::string temporary = (dir / ".quiblox-new-XXXXXX").string();
+  int fd = ::mkstemp(temporary.data());
+  if (fd < 0) return writeErrorOf(errno);
+  ::close(fd);
+  ::unlink(temporary.c_str());
+  return 0;
+}
+
 int writeNewFile(std::string_view dosName, std::string_view bytes) {
   const fs::path target = resolveDosPath(dosName);
   if (nameTaken(dosName)) return kFileExists;

@@ -17,6 +17,14 @@ inline constexpr int kFileExists = 80;
 // any failure no file of that name has been made and no temporary is left.
 int writeNewFile(std::string_view dosName, std::string_view bytes);
 
+// Whether a file of this name could be written through a temporary beside
+// it: the I/O result of making and removing such a temporary. A directory
+// of that name is refused. Nothing is left behind.
+int testCreate(std::string_view dosName);
+
+// Removes the file of that name; I/O result.
+int removeFile(std::string_view dosName);
+
 // True when something (a file, a directory, a dangling link) has this name.
 bool nameTaken(std::string_view dosName);
 

@@ -1,0 +1,40 @@
+"""SIGTERM while the editor holds an unsaved puzzle: the program writes an
+emergency copy under a name no file has, and says where on its way out."""
+
+import os
+import signal
+
+import e2e_support as e2e
+from editor_e2e import EditorCase
+
+
+class EmergencyCopy(EditorCase):
+    def setUp(self):
+        self.work = e2e.WorkDir()
+        self.term = e2e.shell_around_program(self.work)
+        self.addCleanup(self.work.cleanup)
+        self.addCleanup(self.term.close)
+        e2e.wait_for_title_page(self.term)
+        self.term.type(" ")
+        e2e.wait_for_menu(self.term)
+        self.term.type("e")
+        self.wait_for_panel("Zeile/Kol.:  1/ 1")
+
+    def test_sigterm_with_an_unsaved_puzzle_leaves_a_copy_and_says_where(self):
+        with open(self.work.file("NOTKOP01.KXL"), "wb") as f:
+            f.write(b"des Benutzers\r\n")
+        self.term.type("haus")
+        self.wait_for_panel("Zeile/Kol.:  1/ 5")
+        os.kill(self.term.child_pid("quiblox"), signal.SIGTERM)
+        self.term.wait_exit()
+        self.assertEqual(self.work.read("status"), str(128 + signal.SIGTERM))
+        with open(self.work.file("NOTKOP01.KXL"), "rb") as f:
+            self.assertEqual(f.read(), b"des Benutzers\r\n", "a user's file is never replaced")
+        with open(self.work.file("NOTKOP02.KXL"), "rb") as f:
+            self.assertEqual(f.read(), b"HAUS\r\n")
+        with open(self.work.file("NOTKOP02.KXD"), "rb") as f:
+            self.assertEqual(f.read(), b"Waagrecht\r\nSenkrecht\r\n")
+        self.assertIn("NOTKOP02.KXL", self.term.text(), "the way out says where")
+
+if __name__ == "__main__":
+    e2e.main()
