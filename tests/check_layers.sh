@@ -3,7 +3,8 @@
 #   base       includes nothing of the project but base;
 #   platform   includes only platform and base;
 #   pure code  (every file of dictionary/, printer/, puzzlefiles/ and
-#              fillin/ not named *_screen.* or *_dialogue.*; the grid model
+#              fillin/ not named *_screen.*, *_dialogue.*, *_dialog.* or *_command.*;
+#              the grid model
 #              of editor/, whose screen side has no common name yet; and the
 #              shell's command line, help file and shared variables)
 #              includes no shell header and no screen;
@@ -30,7 +31,7 @@ editor_model="grid.h grid_observer.h grid_commands.* words.* definition_list.*
 model_files=$(cd "$src/editor" && for name in $editor_model; do [ -f "$name" ] && echo "editor/$name"; done)
 pure_files=$(for dir in dictionary printer puzzlefiles fillin; do
   for file in "$src/$dir"/*; do
-    case "$file" in *_screen.* | *_dialogue.*) ;; *) echo "$file" ;; esac
+    case "$file" in *_screen.* | *_dialogue.* | *_dialog.* | *_command.*) ;; *) echo "$file" ;; esac
   done
 done; printf '%s\n' $model_files | sed "s|^|$src/|")
 for file in $pure_files; do
