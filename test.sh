@@ -3,8 +3,12 @@
 # end-to-end (the real program in a pseudo-terminal).
 #   ./test.sh              normal build in build-test/
 #   ./test.sh --sanitize   the same under AddressSanitizer and UBSan in build-sanitize/
+#   ./test.sh --fuzz       a short run of every fuzz target (scripts/fuzz.sh) in build-fuzz/
 set -euo pipefail
 cd "$(dirname "$0")"
+if [ "${1:-}" = "--fuzz" ]; then
+  exec scripts/fuzz.sh 5
+fi
 source scripts/setup.sh
 quiblox_install_packages
 

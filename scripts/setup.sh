@@ -10,6 +10,9 @@ QUIBLOX_PACKAGES=(
   python3 python3-pexpect python3-pyte tmux
 )
 
+# What scripts/fuzz.sh adds: clang and its libFuzzer runtime.
+QUIBLOX_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
 quiblox_install_packages() {
   local missing=()
   for package in "${QUIBLOX_PACKAGES[@]}"; do

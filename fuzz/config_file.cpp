@@ -1,0 +1,54 @@
+// The configuration reader (QUIBLOX.CFG) on any file. The fuzzer's bytes
+// are the file.
+//
+// Promises: whatever settings a file gives, the file the program writes
+// for them reads back to the same settings, without a message or a beep,
+// and writing those again gives the same bytes.
+#include <string>
+
+#include "printer/settings.h"
+#include "support/fuzz_support.h"
+
+namespace {
+
+using namespace quiblox;
+using namespace quiblox::fuzzing;
+
+using printer::Settings;
+
+std::string describe(const Settings& s) {
+  const printer::PrinterProfile& p = s.profile;
+  const std::string* fields[] = {&s.screenSetting, &s.optionsSetting, &p.printerName, &p.initCode,
+                                 &p.endCode, &p.pitch10, &p.pitch12, &p.pitch20, &p.lineFeed,
+                                 &p.reverseLineFeed, &p.halfLineFeed, &p.reverseHalfLineFeed,
+                                 &p.quarterLineFeed, &p.reverseQuarterLineFeed, &p.backspace,
+                                 &p.formFeed, &p.blockedCellFill, &p.arrowRight, &p.arrowDownRight,
+                                 &p.arrowUpRight, &p.arrowRightDown, &p.arrowDown, &p.arrowLeftDown};
+  std::string out;
+  for (const std::string* field : fields) out += "  [" + escaped(*field) + "]\n";
+  return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzProgram first;
+  printer::setDefaultSettings(first.program.settings);
+  printer::readConfigurationBytes(first.program, asText(data, size));
+  const std::string written = printer::configurationBytes(first.program);
+
+  FuzzProgram second;
+  printer::setDefaultSettings(second.program.settings);
+  printer::readConfigurationBytes(second.program, written);
+  const std::string settingsRead = describe(first.program.settings);
+  const std::string settingsReread = describe(second.program.settings);
+  FUZZ_PROMISE(settingsReread == settingsRead, "settings read:\n" + settingsRead +
+                                                   "read back from the written file:\n" +
+                                                   settingsReread + "file:\n" + escaped(written));
+  FUZZ_PROMISE(second.console.bells() == 0 &&
+                   second.console.text().find_first_not_of('\n') == std::string::npos,
+               "reading the written file complains: " + second.console.text() + "\nfile:\n" +
+                   escaped(written));
+  FUZZ_PROMISE(printer::configurationBytes(second.program) == written, "written again differently");
+  return 0;
+}
