@@ -5,7 +5,9 @@
 // Promises: every answer other than "need more" takes at least one byte and
 // never more than there are; "need more" only comes while more bytes may
 // arrive; the keys do not depend on how the stream was cut into reads (the
-// terminal delivers bytes in pieces of any size); an ordinary printable
+// terminal delivers bytes in pieces of any size; streams are kept shorter
+// than the 256 bytes after which an unfinished sequence counts as noise, whose
+// cut does depend on the reads); an ordinary printable
 // ASCII byte that does not follow an Esc is that key.
 #include <string>
 #include <vector>
