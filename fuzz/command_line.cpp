@@ -7,11 +7,9 @@
 // directory that ends in '\' unless cutting it to 60 characters took that;
 // "/B" as a word of its own sets the switch; the same words give the same
 // result.
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
 #include "shell/command_line.h"
 #include "support/fuzz_support.h"
 
@@ -28,11 +26,13 @@ std::string describe(const CommandLine& line) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::vector<std::string> arguments;
-  for (std::string_view raw : splitAt(asText(data, size), '\0')) {
-    const std::optional<std::string> converted = cp437::fromUtf8(raw);
-    arguments.push_back(converted ? *converted : std::string(raw));
-  }
+  std::vector<std::string> host = {"quiblox"};
+  for (std::string_view raw : splitAt(asText(data, size), '\0')) host.emplace_back(raw);
+  std::vector<const char*> argv;
+  for (const std::string& argument : host) argv.push_back(argument.c_str());
+  const std::vector<std::string> arguments =
+      argumentsFromHost(static_cast<int>(argv.size()), argv.data());
+  FUZZ_PROMISE(arguments.size() + 1 == host.size(), "arguments lost");
   const CommandLine line = parseCommandLine(arguments);
   FUZZ_PROMISE(line.firstDataDir.size() <= 60 && line.secondDataDir.size() <= 60, describe(line));
   FUZZ_PROMISE(line.firstDataDir.find(' ') == std::string::npos, describe(line));

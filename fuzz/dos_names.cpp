@@ -5,10 +5,15 @@
 // Promises: any name resolves without a crash and without a NUL in the
 // result; a fixture file spelt the DOS way (its parts in any mix of upper and
 // lower case, umlauts included, '\' or '/' between them, with or without a
-// drive mapped to the fixture's directory) resolves to that very file.
+// drive mapped to the fixture's directory) resolves to that very file; the
+// last part of the name taken as a file-list pattern lists exactly the
+// entries of the fixture's top directory whose upper-case names the plain
+// reference matcher matches, in their 8.3 form ('*' and '?' in a name are
+// characters like any other).
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +21,7 @@
 
 #include "platform/cp437.h"
 #include "platform/dos_files.h"
+#include "search_reference.h"
 #include "support/fuzz_support.h"
 
 namespace {
@@ -33,6 +39,31 @@ const std::vector<std::vector<std::string>> kFixtureFiles = {
     {"\xC3\x84RGER", "\xC3\xBC" "ber.kxl"},
     {"stern*name.kxd"},
 };
+
+// The top directory's entries: the name as a listing compares it (CP437,
+// upper case) and as it shows it (8.3).
+struct ListedName {
+  std::string upper;
+  std::string shown;
+};
+const std::vector<ListedName> kTopDirectory = {
+    {"QUIBLOX1.DAT", "QUIBLOX1.DAT"}, {"DATEN", "DATEN"},          {"PUZZLES", "PUZZLES"},
+    {"\x8ERGER", "\x8ERGER"},          {"STERN*NAME.KXD", "STERN*NA.KXD"},
+};
+
+// Upper case as DOS shows names, umlauts and accented letters included.
+std::string upperDos(std::string_view text) {
+  static constexpr std::pair<char, char> kPairs[] = {{'\x84', '\x8E'}, {'\x94', '\x99'}, {'\x81', '\x9A'},
+                                                     {'\x82', '\x90'}, {'\x86', '\x8F'}, {'\x87', '\x80'},
+                                                     {'\x91', '\x92'}, {'\xA4', '\xA5'}};
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    for (const auto& [lower, upper] : kPairs)
+      if (c == lower) c = upper;
+  }
+  return out;
+}
 
 void makeFixture() {
   const fs::path& root = scratchDirectory();
@@ -91,5 +122,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   FUZZ_PROMISE(platform::resolveDosPath(dosName) == expected,
                escaped(dosName) + " resolves to " + platform::resolveDosPath(dosName).string());
+
+  std::string_view pattern = name.substr(0, name.find('\0'));
+  const size_t lastSeparator = pattern.find_last_of("\\/:");
+  if (lastSeparator != std::string_view::npos) pattern.remove_prefix(lastSeparator + 1);
+  std::vector<std::string> wanted;
+  for (const ListedName& entry : kTopDirectory)
+    if (referenceMatch(entry.upper, upperDos(pattern))) wanted.push_back(entry.shown);
+  std::sort(wanted.begin(), wanted.end());
+  const std::vector<std::string> listed = platform::findFiles(pattern);
+  std::string shown;
+  for (const std::string& n : listed) shown += " " + escaped(n);
+  FUZZ_PROMISE(listed == wanted, "pattern " + escaped(pattern) + " lists" + shown);
   return 0;
 }
