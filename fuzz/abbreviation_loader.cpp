@@ -71,20 +71,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   directory[0] = {0, 0, static_cast<uint16_t>(block.size()), 0x3C};
   std::string stored(block);
   dictionary::scramble(reinterpret_cast<uint8_t*>(stored.data()), stored.size(), 0x3C);
-  FuzzProgram fuzz(directory);
-  Program& program = fuzz.program;
-  dictionary::openDictionaryBytes(program.dictionary, stored, "");
-  const bool loaded = dictionary::loadAbbreviations(program);
+  dictionary::Dictionary dictionary(directory);
+  platform::HeapBudget heap;
+  RecordingReporter reporter;
+  dictionary::openDictionaryBytes(dictionary, stored, "");
+  const bool loaded = dictionary::loadAbbreviations(dictionary, heap, reporter);
 
   std::vector<Record> expected;
   const bool wellFormed = plainRecords(block, expected);
-  const auto& list = program.dictionary.abbreviationList;
+  const auto& list = dictionary.abbreviationList;
   FUZZ_PROMISE(!list.empty() && list.back().abbreviation.empty() && list.back().expansion.empty(),
                "the list does not end in its sentinel");
   FUZZ_PROMISE(loaded == wellFormed, std::string(loaded ? "loads" : "refuses") + " a " +
                                         (wellFormed ? "well-formed" : "malformed") + " block");
   if (!wellFormed) {
-    FUZZ_PROMISE(fuzz.console.find("Fehlerhafte Datei") != std::make_pair(0, 0), fuzz.console.text());
+    FUZZ_PROMISE(reporter.lines.find("Fehlerhafte Datei") != std::string::npos, reporter.lines);
     return 0;
   }
   std::vector<Record> records;
@@ -92,11 +93,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_PROMISE(records == expected, "records differ from the block's entries");
 
   ShortText searchText(text);
-  dictionary::checkAbbreviations(program, searchText);
+  dictionary::checkAbbreviations(dictionary, reporter, searchText);
   ShortText expanded = searchText;
-  dictionary::expandAbbreviations(program, expanded);
+  dictionary::expandAbbreviations(dictionary, expanded);
   FUZZ_PROMISE(expanded.size() <= kShortTextMax, escaped(expanded));
-  FUZZ_PROMISE(program.dictionary.abbreviationFound || expanded == searchText,
+  FUZZ_PROMISE(dictionary.abbreviationFound || expanded == searchText,
                "the text changed although nothing was written out: " + escaped(searchText) + " -> " +
                    escaped(expanded));
   return 0;

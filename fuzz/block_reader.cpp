@@ -40,10 +40,10 @@ std::vector<std::string> plainWalk(std::string_view block) {
   return entries;
 }
 
-std::vector<std::string> readEntries(Program& program) {
+std::vector<std::string> readEntries(dictionary::Dictionary& dictionary) {
   std::vector<std::string> entries;
   for (size_t i = 0; i <= dictionary::kBlockBufferSize; ++i) {
-    ShortText text = dictionary::nextEntry(program);
+    ShortText text = dictionary::nextEntry(dictionary);
     if (text.empty()) return entries;
     FUZZ_PROMISE(text.size() <= kShortTextMax, escaped(text));
     entries.push_back(text);
@@ -71,13 +71,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   dictionary::BlockDirectory directory{};
   // Block A, after a few bytes of something else in the first file.
   directory[1] = {0, 3, static_cast<uint16_t>(size), keyStart};
-  FuzzProgram fuzz(directory);
-  dictionary::openDictionaryBytes(fuzz.program.dictionary, "xyz" + stored, "");
+  dictionary::Dictionary dictionary(directory);
+  dictionary::openDictionaryBytes(dictionary, "xyz" + stored, "");
+  RecordingReporter reporter;
 
   const std::vector<std::string> expected = plainWalk(plain);
   for (int pass = 0; pass < 2; ++pass) {
-    FUZZ_PROMISE(dictionary::readBlock(fuzz.program, directory[1]), "the block was not read");
-    const std::vector<std::string> entries = readEntries(fuzz.program);
+    FUZZ_PROMISE(dictionary::readBlock(dictionary, directory[1], reporter), "the block was not read");
+    const std::vector<std::string> entries = readEntries(dictionary);
     FUZZ_PROMISE(entries == expected, "read:\n" + describe(entries) + "expected:\n" + describe(expected));
   }
   return 0;

@@ -6,6 +6,7 @@
 // and writing those again gives the same bytes.
 #include <string>
 
+#include "printer/config_file.h"
 #include "printer/settings.h"
 #include "support/fuzz_support.h"
 
@@ -32,23 +33,24 @@ std::string describe(const Settings& s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  FuzzProgram first;
-  printer::setDefaultSettings(first.program.settings);
-  printer::readConfigurationBytes(first.program, asText(data, size));
-  const std::string written = printer::configurationBytes(first.program);
+  Settings first;
+  RecordingReporter firstReporter;
+  printer::setDefaultSettings(first);
+  printer::readConfigurationBytes(first, asText(data, size), firstReporter);
+  const std::string written = printer::configurationBytes(first);
 
-  FuzzProgram second;
-  printer::setDefaultSettings(second.program.settings);
-  printer::readConfigurationBytes(second.program, written);
-  const std::string settingsRead = describe(first.program.settings);
-  const std::string settingsReread = describe(second.program.settings);
+  Settings second;
+  RecordingReporter secondReporter;
+  printer::setDefaultSettings(second);
+  printer::readConfigurationBytes(second, written, secondReporter);
+  const std::string settingsRead = describe(first);
+  const std::string settingsReread = describe(second);
   FUZZ_PROMISE(settingsReread == settingsRead, "settings read:\n" + settingsRead +
                                                    "read back from the written file:\n" +
                                                    settingsReread + "file:\n" + escaped(written));
-  FUZZ_PROMISE(second.console.bells() == 0 &&
-                   second.console.text().find_first_not_of('\n') == std::string::npos,
-               "reading the written file complains: " + second.console.text() + "\nfile:\n" +
+  FUZZ_PROMISE(secondReporter.beeps == 0 && secondReporter.lines.empty(),
+               "reading the written file complains: " + secondReporter.lines + "\nfile:\n" +
                    escaped(written));
-  FUZZ_PROMISE(printer::configurationBytes(second.program) == written, "written again differently");
+  FUZZ_PROMISE(printer::configurationBytes(second) == written, "written again differently");
   return 0;
 }

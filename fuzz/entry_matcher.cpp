@@ -77,9 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (matched) FUZZ_PROMISE(matchPattern(matcher.key(), query.pattern), escaped(matcher.key()));
 
   // The word search's validity of the text, with the program's options.
-  FuzzProgram fuzz;
+  dictionary::SearchOptions options;
+  options.mode = query.mode;
   bool valid = false;
-  const SearchQuery word = dictionary::makeWordQuery(fuzz.program, text, valid);
+  const SearchQuery word = dictionary::makeWordQuery(options, text, valid);
   const bool lettersAndMarks =
       !word.pattern.empty() && std::all_of(word.pattern.begin(), word.pattern.end(), [](char c) {
         return c == '?' || isCapital(static_cast<uint8_t>(c));

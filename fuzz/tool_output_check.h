@@ -16,11 +16,12 @@ namespace quiblox::fuzzing {
 // every block: no complaint, and as many records and entries in each block
 // as the compiler's report counts.
 inline void checkProgramReadsBuild(const dictbuild::BuildResult& built, const std::string& source) {
-  FuzzProgram fuzz(built.directory);
-  Program& program = fuzz.program;
-  dictionary::openDictionaryBytes(program.dictionary, built.file1, built.file2);
-  FUZZ_PROMISE(dictionary::loadAbbreviations(program),
-               "the program refuses the abbreviations: " + fuzz.console.text() + "\nsource:\n" + escaped(source));
+  dictionary::Dictionary dictionary(built.directory);
+  platform::HeapBudget heap;
+  RecordingReporter reporter;
+  dictionary::openDictionaryBytes(dictionary, built.file1, built.file2);
+  FUZZ_PROMISE(dictionary::loadAbbreviations(dictionary, heap, reporter),
+               "the program refuses the abbreviations: " + reporter.lines + "\nsource:\n" + escaped(source));
   for (int block = 0; block < dictionary::kBlockCount; ++block) {
     int entries = 0, continuations = 0;
     FUZZ_PROMISE(std::sscanf(built.report[static_cast<size_t>(block)].c_str() + 13,
@@ -28,11 +29,11 @@ inline void checkProgramReadsBuild(const dictbuild::BuildResult& built, const st
                  built.report[static_cast<size_t>(block)]);
     size_t read = 0;
     if (block == 0) {
-      read = program.dictionary.abbreviationList.size() - 1;
+      read = dictionary.abbreviationList.size() - 1;
     } else {
-      FUZZ_PROMISE(dictionary::readBlock(program, built.directory[static_cast<size_t>(block)]),
+      FUZZ_PROMISE(dictionary::readBlock(dictionary, built.directory[static_cast<size_t>(block)], reporter),
                    "block " + std::to_string(block) + " unreadable");
-      while (!dictionary::nextEntry(program).empty()) ++read;
+      while (!dictionary::nextEntry(dictionary).empty()) ++read;
     }
     FUZZ_PROMISE(read == static_cast<size_t>(entries + continuations),
                  "block " + std::to_string(block) + ": the program reads " + std::to_string(read) +

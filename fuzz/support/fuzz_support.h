@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/reporter.h"
 #include "dictionary/block_format.h"
 #include "platform/clock.h"
 #include "platform/heap_budget.h"
@@ -40,6 +41,19 @@ inline std::string_view asText(const uint8_t* data, size_t size) {
 
 // The parts between separator bytes (an input without one is one part).
 std::vector<std::string_view> splitAt(std::string_view bytes, char separator);
+
+// Keeps what the reader under test reports.
+class RecordingReporter : public Reporter {
+ public:
+  void line(std::string_view cp437) override {
+    lines += cp437;
+    lines += '\n';
+  }
+  void beep() override { ++beeps; }
+
+  std::string lines;  // CP437, each line ended by '\n'
+  int beeps = 0;
+};
 
 // A fresh program as the tests make it: in-memory console, fake clock.
 struct FuzzProgram {
