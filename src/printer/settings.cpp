@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "printer/config_file.h"
 
@@ -68,7 +69,10 @@ void parseTextSetting(Settings& settings, ShortText& field) {
 
 void parseByteList(Settings& settings, ByteString& field, Reporter& reporter) {
   const ShortText& line = settings.settingLine;
-  field.clear();
+  // Parsed aside: a value with a number that does not fit a byte is
+  // rejected whole, so the field keeps what it held instead of a number
+  // that wrapped round to some other control byte.
+  ByteString parsed;
   size_t i = 0;
   while (i < line.size()) {
     if (!isDigit(line[i])) {
@@ -79,17 +83,17 @@ void parseByteList(Settings& settings, ByteString& field, Reporter& reporter) {
     for (; i < line.size() && isDigit(line[i]); ++i) {
       value = value * 10 + (line[i] - '0');
       if (value > 255) {
-        // The digits after the one that overflowed count from 0 again.
         reporter.line("Wert zu gro\xE1: " + line);
-        value = 0;
+        return;
       }
     }
-    if (field.size() >= kSettingMax) {
+    if (parsed.size() >= kSettingMax) {
       reporter.line("Zuviele Daten: " + line);
-      return;
+      break;
     }
-    field.push_back(static_cast<char>(value));
+    parsed.push_back(static_cast<char>(value));
   }
+  field = std::move(parsed);
 }
 
 void formatByteList(Settings& settings, const ByteString& field) {

@@ -29,8 +29,9 @@ struct Settings {
 };
 
 void setDefaultSettings(Settings& settings);
-// The decimal numbers of settingLine as bytes; a number above 255 and a
-// list of more than 100 are reported.
+// The decimal numbers of settingLine as bytes. A number above 255 is
+// reported and leaves the field as it was; of a list of more than 100 the
+// first 100 are kept and the rest reported.
 void parseByteList(Settings& settings, ByteString& field, Reporter& reporter);
 void parseTextSetting(Settings& settings, ShortText& field);
 void formatByteList(Settings& settings, const ByteString& field);

@@ -102,8 +102,10 @@ TEST_F(ConfigFileTest, ReadingLines) {
       {"END: 5\\\r\n\\\r\n6\r\n", "END", bytes({5, 6}), "", 0},
       {"END: 1,\\", "END", bytes({1}), "", 0},  // continued at the end of the file
       {"FF:\r\n", "FF", bytes({}), "", 0},
-      {"BS:300\r\n", "BS", bytes({0}), "Wert zu gro\xC3\x9F: 300", 0},
-      {"BS:2567\r\n", "BS", bytes({7}), "Wert zu gro\xC3\x9F: 2567", 0},
+      // A number above 255 is reported and the setting keeps its value.
+      {"BS:8\r\nBS:300\r\n", "BS", bytes({8}), "Wert zu gro\xC3\x9F: 300", 0},
+      {"BS:8\r\nBS:2567\r\n", "BS", bytes({8}), "Wert zu gro\xC3\x9F: 2567", 0},
+      {"BS:8\r\nBS:8,9\\\r\n300\r\n", "BS", bytes({8}), "Wert zu gro\xC3\x9F: 8,9,300", 0},
       {"SCREEN:   bios\r\n", "SCREEN", "BIOS", "", 0},
       {"Printer: Nadel 24\r\n", "PRINTER", "NADEL 24", "", 0},
       {"PRINTER:" + std::string(120, 'p') + "\r\n", "PRINTER", std::string(100, 'P'), "", 0},

@@ -65,8 +65,15 @@ TEST_F(ValueSyntaxTest, ByteLists) {
       {" 27 64;1 x 2", bytes({27, 64, 1, 2}), nullptr},  // any non-digit separates
       {"", bytes({}), nullptr},
       {"0,255", bytes({0, 255}), nullptr},
-      {"300", bytes({0}), "Wert zu gro\xC3\x9F: 300"},
-      {"2567", bytes({7}), "Wert zu gro\xC3\x9F: 2567"},  // goes on from 0 after 256
+      // A number that does not fit a byte rejects the whole value: the
+      // field keeps what it held ("alt"), nothing wraps round.
+      {"300", "alt", "Wert zu gro\xC3\x9F: 300"},
+      {"2567", "alt", "Wert zu gro\xC3\x9F: 2567"},
+      {"256", "alt", "Wert zu gro\xC3\x9F: 256"},
+      {"0256", "alt", "Wert zu gro\xC3\x9F: 0256"},
+      {"27,64,1000,5", "alt", "Wert zu gro\xC3\x9F: 27,64,1000,5"},
+      {"99999999999999999999", "alt", "Wert zu gro\xC3\x9F: 99999999999999999999"},
+      {"255,00255", bytes({255, 255}), nullptr},
       {"007", bytes({7}), nullptr},
   };
   for (const Case& c : cases) {
