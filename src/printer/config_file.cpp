@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/text.h"
+#include "platform/atomic_file.h"
 #include "platform/dos_files.h"
 
 namespace quiblox::printer {
@@ -91,16 +92,20 @@ void readSettingLines(Settings& settings, platform::TextReader& reader, Reporter
   reader.close();
 }
 
+// The lines to the temporary file. The first line that cannot be written
+// is reported and ends the writing: the file will not replace the old one,
+// so the lines after it would be lost anyway.
 class FileSink : public SettingLineSink {
  public:
-  FileSink(platform::TextWriter& writer, Reporter& reporter) : writer_(writer), reporter_(reporter) {}
+  FileSink(platform::AtomicFile& file, Reporter& reporter) : file_(file), reporter_(reporter) {}
   bool line(std::string_view text) override {
-    if (writer_.writeLine(text) != 0) reporter_.line("Schreibfehler!");
-    return true;
+    if (file_.write(text) && file_.write("\r\n")) return true;
+    reporter_.line("Schreibfehler!");
+    return false;
   }
 
  private:
-  platform::TextWriter& writer_;
+  platform::AtomicFile& file_;
   Reporter& reporter_;
 };
 
@@ -159,14 +164,16 @@ bool writeSettingLines(Settings& settings, SettingLineSink& sink) {
 }
 
 void writeConfigurationFile(Settings& settings, std::string_view path, Reporter& reporter) {
-  platform::TextWriter writer;
-  if (writer.create(path) != 0) {
+  // Written beside the old file and put in its place only when complete:
+  // a full disk or a failed close leaves the old configuration as it was.
+  platform::AtomicFile file;
+  if (file.create(path) != 0) {
     reporter.line(platform::hostSpelling(path) + " nicht schaffbar!");
     return;
   }
-  FileSink sink(writer, reporter);
-  writeSettingLines(settings, sink);
-  if (writer.close() != 0) reporter.line("Schlie\xE1" "fehler!");
+  FileSink sink(file, reporter);
+  if (!writeSettingLines(settings, sink)) return;  // reported; the file discards itself
+  if (file.finish() != 0 || file.publish() != 0) reporter.line("Schlie\xE1" "fehler!");
 }
 
 std::string configurationBytes(Settings& settings) {

@@ -40,7 +40,9 @@ void readConfigurationBytes(Settings& settings, std::string_view bytes, Reporter
 bool writeSettingLine(const Settings& settings, std::string_view key, SettingLineSink& sink);
 // Every setting in the file's order. False when the sink stopped the writing.
 bool writeSettingLines(Settings& settings, SettingLineSink& sink);
-// Writes the file; its failures are reported.
+// Writes the file through a temporary file beside it, which replaces the
+// old file only when every line and the close succeeded; a failure is
+// reported and leaves the old file as it was.
 void writeConfigurationFile(Settings& settings, std::string_view path, Reporter& reporter);
 // The bytes writeConfigurationFile puts into the file.
 std::string configurationBytes(Settings& settings);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <initializer_list>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -230,11 +232,47 @@ TEST_F(ConfigFileTest, UnwritableFileIsReported) {
   EXPECT_EQ(t.console.row(1), dir.prefix() + "Puzzles/quiblox.cfg nicht schaffbar!");
 }
 
-TEST_F(ConfigFileTest, FailedCloseIsReported) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
-  std::filesystem::create_symlink("/dev/full", dir.path() / "QUIBLOX.CFG");
+// A file-size limit makes the disk "full" part way: with the defaults the
+// bytes fit the write buffer and fail when it is flushed at the close; with
+// long values a line itself fails. Either way the failure is reported, the
+// old file stays as it was and no temporary file is left beside it.
+TEST_F(ConfigFileTest, AFailedWriteKeepsTheOldFile) {
+  struct Case {
+    bool longValues;
+    const char* message;
+  };
+  const Case cases[] = {
+      {false, "Schlie\xC3\x9F" "fehler!"},
+      {true, "Schreibfehler!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    testing::TestProgram fresh;
+    useDirectory(fresh);
+    if (c.longValues)
+      for (const auto& [key, field] : kAllFields) field(fresh.program.settings) = ByteString(100, '7');
+    dir.write("QUIBLOX.CFG", "LF: 10\r\n");
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 20;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    writeConfiguration(fresh.program, true);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_EQ(fresh.console.row(1), c.message);
+    EXPECT_EQ(dir.read("QUIBLOX.CFG"), "LF: 10\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()), 1);
+  }
+}
+
+// The new file replaces the old one, which may be longer: nothing of it
+// is left behind the new lines.
+TEST_F(ConfigFileTest, WritingReplacesTheOldFileWhole) {
+  dir.write("QUIBLOX.CFG", std::string(5000, ';'));
   writeConfiguration(t.program, true);
-  EXPECT_NE(t.console.find("Schlie\xC3\x9F" "fehler!").first, 0);
+  EXPECT_EQ(dir.read("QUIBLOX.CFG"), configurationBytes(t.program.settings));
+  EXPECT_EQ(t.console.text().find_first_not_of("\n"), std::string::npos);
 }
 
 TEST_F(ConfigFileTest, ListingFitsOneScreenWithTheDefaults) {
