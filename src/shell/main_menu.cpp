@@ -3,6 +3,7 @@
 #include "dictionary/search_options_screen.h"
 #include "dictionary/search_screen.h"
 #include "editor/editor_loop.h"
+#include "printer/printer_menu.h"
 #include "shell/help.h"
 #include "shell/input.h"
 #include "shell/program.h"
@@ -54,6 +55,9 @@ void runMainMenu(Program& program) {
       case 'C':
         showTitlePage(program);
         break;
+      case 'D':
+        printer::runPrinterMenu(program);
+        break;
       case 'E':
         editor::runEditor(program);
         break;
@@ -73,9 +77,8 @@ void runMainMenu(Program& program) {
       case 'W':
         dictionary::runSearch(program, false);
         break;
-      // D (printer settings) and F (fill-in word list)
-      // belong to parts of the program that are not in yet: until then they
-      // answer like any unknown key.
+      // F (fill-in word list) belongs to a part of the program that is not
+      // in yet: until then it answers like any unknown key.
       default:
         beep(program);
     }

@@ -159,5 +159,19 @@ TEST(MainMenu, HelpAboutAndTitleKeysShowTheirPages) {
   }
 }
 
+TEST(MainMenu, DOpensThePrinterMenuAndItsVLeadsBack) {
+  MenuRun inMenu;
+  EXPECT_FALSE(inMenu.runWith({key('d')}));
+  EXPECT_EQ(inMenu.t.console.row(1), "Druckermen\xC3\xBC");
+  EXPECT_NE(inMenu.t.console.find(kPrompt).first, 0);
+  EXPECT_FALSE(inMenu.atMenu());
+  EXPECT_EQ(inMenu.t.console.bells(), 1) << "only the title page's wait";
+
+  MenuRun back;
+  EXPECT_FALSE(back.runWith({key('d'), key('v')}));
+  EXPECT_TRUE(back.atMenu());
+  EXPECT_EQ(back.t.console.row(1), kTitleLine);
+}
+
 }  // namespace
 }  // namespace quiblox

@@ -54,12 +54,13 @@ inline constexpr std::string_view kSmallDictionary =
     "HAUS=Geb\xC3\xA4ude\n";
 
 // Page A the title, B about the program, C the menu help with a page break,
-// I the menu text.
+// I the menu text, O the printer menu's text.
 inline const std::string kHelpFile =
     "\xFE" "A" "QUIBLOX Titelseite\r\n"
     "\xFE" "B" "Ueber QUIBLOX\r\n"
     "\xFE" "C" "Hilfe Seite 1\r\n\xF8" "Hilfe Seite 2\r\n"
-    "\xFE" "I" "Hauptmen\x81\r\n";
+    "\xFE" "I" "Hauptmen\x81\r\n"
+    "\xFE" "O" "Druckermen\x81\r\n";
 
 // Both dictionary files and the help file in dir; returns the directory of
 // blocks the program must be built with.

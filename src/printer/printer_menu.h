@@ -1,0 +1,20 @@
+// The printer settings menu (main-menu key D): lists, resets, edits and
+// saves the settings of "QUIBLOX.CFG".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quiblox {
+struct Program;
+}
+
+namespace quiblox::printer {
+
+// Returns when the user leaves with V, Enter or Esc.
+void runPrinterMenu(Program& program);
+// The three-line dialogue for one setting: its old value, and the new one
+// typed after "neu: "; "=" keeps the old value, an empty line empties it.
+void editSetting(Program& program, std::string_view key, std::string& field, bool byteString);
+
+}  // namespace quiblox::printer
