@@ -3,7 +3,7 @@
 #include "dictionary/search_options_screen.h"
 #include "dictionary/search_screen.h"
 #include "editor/editor_loop.h"
-#include "printer/printer_menu.h"
+#include "printer/printer_menu_screen.h"
 #include "shell/help.h"
 #include "shell/input.h"
 #include "shell/program.h"

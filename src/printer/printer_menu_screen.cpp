@@ -1,4 +1,4 @@
-#include "printer/printer_menu.h"
+#include "printer/printer_menu_screen.h"
 
 #include "printer/config_screen.h"
 #include "printer/settings.h"
