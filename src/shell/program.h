@@ -7,6 +7,7 @@
 
 #include "dictionary/dictionary.h"
 #include "dictionary/search_options.h"
+#include "fillin/fill_in_list.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/heap_budget.h"
@@ -51,6 +52,8 @@ struct Program {
   printer::Settings settings;
   dictionary::SearchOptions options;
   dictionary::Dictionary dictionary;
+  // The fill-in word list outlives every run of the editor.
+  fillin::FillInList fillIn{&heap};
 };
 
 }  // namespace quiblox
