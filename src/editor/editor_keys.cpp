@@ -10,6 +10,7 @@
 #include "editor/editor_screen.h"
 #include "editor/grid_commands_screen.h"
 #include "editor/read_text_command.h"
+#include "fillin/fill_in_check_command.h"
 #include "puzzlefiles/clear_puzzle_command.h"
 #include "puzzlefiles/load_command.h"
 #include "puzzlefiles/save_command.h"
@@ -78,8 +79,8 @@ constexpr std::array<ControlKeyCommand, kLastControlKey + 1> kControlKeys = {{
     /* 12 ^L   */ {.run = puzzlefiles::loadPuzzleCommand},
     /* 13 Enter*/ {.run = enterKey},
     /* 14 ^N   */ {.run = newStartRow},
-    /* 15 ^O   */ {.run = noWordList},
-    /* 16 ^P   */ {.run = noWordList, .refusedWhenSolving = true, .fillInView = true},
+    /* 15 ^O   */ {.run = fillin::showFillInDataCommand},
+    /* 16 ^P   */ {.run = fillin::showFillInScore, .refusedWhenSolving = true, .fillInView = true},
     /* 17 ^Q   */ {.run = noWordList, .fillInView = true, .recomputeExtent = true},
     /* 18 ^R   */ {.run = puzzlefiles::clearPuzzleCommand, .recomputeExtent = true,
                    .redrawAll = true},

@@ -103,10 +103,9 @@ void putScreenCell(Program& program, const EditorState& state, int column, int r
   program.console.writeGlyph(byteOf(c));
 }
 
-FillInArea currentFillInArea(const Program&) {
-  // The fill-in word list, which sets the area, is not part of the program
-  // yet: until it is, the whole grid is the area.
-  return FillInArea{};
+FillInArea currentFillInArea(const Program& program) {
+  return FillInArea{std::clamp<int>(program.fillIn.maxHeight, 0, kGridRows),
+                    std::clamp<int>(program.fillIn.maxWidth, 0, kGridColumns)};
 }
 
 void drawGridRow(Program& program, const EditorState& state, int screenLine) {

@@ -3,6 +3,7 @@
 #include "dictionary/search_options_screen.h"
 #include "dictionary/search_screen.h"
 #include "editor/editor_loop.h"
+#include "fillin/word_list_menu_screen.h"
 #include "printer/printer_menu_screen.h"
 #include "shell/help.h"
 #include "shell/input.h"
@@ -61,6 +62,9 @@ void runMainMenu(Program& program) {
       case 'E':
         editor::runEditor(program);
         break;
+      case 'F':
+        fillin::runWordListMenu(program);
+        break;
       case 'H':
         if (showHelpScreen(program, 'C')) waitForKeyPrompt(program);
         break;
@@ -77,8 +81,6 @@ void runMainMenu(Program& program) {
       case 'W':
         dictionary::runSearch(program, false);
         break;
-      // F (fill-in word list) belongs to a part of the program that is not
-      // in yet: until then it answers like any unknown key.
       default:
         beep(program);
     }
