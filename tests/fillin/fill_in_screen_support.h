@@ -2,7 +2,7 @@
 // pages those screens use, a keyboard that never reports a waiting key
 // (so timed pauses run out on the test clock instead of swallowing the
 // keys queued behind them), and a record of the message-box text standing
-// at every key the program read.
+// at every key the program read, and of every screen it waited on.
 #pragma once
 
 #include <string>
@@ -38,9 +38,20 @@ class FillInConsole final : public platform::MemoryConsole {
  public:
   platform::Key readKey() override {
     messages.push_back(boxText());
+    noteScreen();
     return MemoryConsole::readKey();
   }
-  bool keyWaiting() override { return false; }
+  bool keyWaiting() override {
+    noteScreen();
+    return false;
+  }
+
+  // True when the text stood on the screen at some key read or key test.
+  bool everShown(std::string_view utf8) const {
+    for (const std::string& screen : screens)
+      if (screen.find(utf8) != std::string::npos) return true;
+    return false;
+  }
 
   // The text line of the message box (screen line 13) between its
   // borders, trailing blanks removed; empty when no box stands.
@@ -62,6 +73,13 @@ class FillInConsole final : public platform::MemoryConsole {
   }
 
   std::vector<std::string> messages;
+  std::vector<std::string> screens;  // each different screen once in a row
+
+ private:
+  void noteScreen() {
+    std::string now = text();
+    if (screens.empty() || screens.back() != now) screens.push_back(std::move(now));
+  }
 };
 
 struct FillInRun {

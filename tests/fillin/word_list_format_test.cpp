@@ -93,6 +93,8 @@ TEST(WordListFormat, StopsAtTheFirstFaultyLine) {
       {"no width", "10x\r\n", false, {}, {"10x"}},
       {"second line", "10x10\r\nEinmal\r\n", false, {}, {"Einmal"}},
       {"empty file", "", false, {}, {}},
+      {"points line with a trailing blank", "10x10\r\neinmal\r\nA=5 \r\n\r\n", true, {},
+       {"Fehler: A=5 "}},
       {"points line", "10x10\r\neinmal\r\nA=27\r\n\r\nHAUS\r\n\r\n", true, {}, {"Fehler: A=27"}},
       {"word too long",
        head + "HAUS\r\nABCDEFGHIJKLMNOPQRSTUVWXYZABCDE\r\nTOR\r\n\r\n",
