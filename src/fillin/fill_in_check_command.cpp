@@ -61,6 +61,10 @@ bool fillInListReady(Program& program, EditorState& state) {
 }
 
 void showFillInScore(Program& program, EditorState& state) {
+  if (!fillInListReady(program, state)) {
+    state.key = editor::kKeyHandled;
+    return;
+  }
   MessageBoxCheck reporter(program, state);
   if (!checkFillInGrid(state.grid, program.fillIn, reporter)) return;
   tell(program, state, "Gesamtpunktzahl: " + std::to_string(fillInScore(state.grid, program.fillIn)));
