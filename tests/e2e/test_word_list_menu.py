@@ -2,6 +2,7 @@
 limits, words, points, saving to an .EBR file, loading it back and the
 fill-in data display."""
 
+import os
 import unittest
 
 import e2e_support as e2e
@@ -58,6 +59,7 @@ class WordListMenu(unittest.TestCase):
         self.command("\r")
 
         self.command("sliste\r")
+        self.term.wait_for(lambda: os.path.exists(self.work.file("liste.EBR")), "the saved list")
         with open(self.work.file("liste.EBR"), "rb") as f:
             saved = f.read()
         points = b"".join(b"%c=%d\r\n" % (c, 26 if c <= ord("C") else 1)
