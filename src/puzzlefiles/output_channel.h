@@ -12,7 +12,9 @@
 
 namespace quiblox::puzzlefiles {
 
-class OutputChannel {
+// Also a sink itself, so that a writer of bytes (the printer stream) can
+// go through it: its write answers whether the run is still sound.
+class OutputChannel final : public platform::ByteSink {
  public:
   explicit OutputChannel(platform::ByteSink& sink, std::function<void()> onFirstFailure = {})
       : sink_(&sink), onFirstFailure_(std::move(onFirstFailure)) {}
@@ -23,6 +25,11 @@ class OutputChannel {
   // The next bytes go to another sink (the second file of a pair); a
   // failure so far still drops them.
   void switchSink(platform::ByteSink& sink) { sink_ = &sink; }
+
+  bool write(std::string_view bytes) override {
+    emitText(bytes);
+    return ok_;
+  }
 
   void emitByte(uint8_t b) { emitText(std::string_view(reinterpret_cast<const char*>(&b), 1)); }
   void emitText(std::string_view text);
