@@ -12,6 +12,7 @@
 #include "editor/read_text_command.h"
 #include "fillin/fill_in_check_command.h"
 #include "puzzlefiles/clear_puzzle_command.h"
+#include "puzzlefiles/finished_puzzle_command.h"
 #include "puzzlefiles/load_command.h"
 #include "puzzlefiles/save_command.h"
 #include "puzzlefiles/solution_check_command.h"
@@ -69,7 +70,7 @@ constexpr std::array<ControlKeyCommand, kLastControlKey + 1> kControlKeys = {{
     /*  3 ^C   */ {.run = replaceCharacter, .refusedWhenSolving = true, .recomputeExtent = true},
     /*  4 ^D   */ {.run = readTextIntoGrid, .recomputeExtent = true},
     /*  5 ^E   */ {.run = enterDefinition, .refusedWhenSolving = true},
-    /*  6 ^F   */ {.run = nullptr, .refusedWhenSolving = true},
+    /*  6 ^F   */ {.run = puzzlefiles::writeFinishedPuzzleCommand, .refusedWhenSolving = true},
     /*  7 ^G   */ {.run = puzzlefiles::checkSolution, .recomputeExtent = true},
     /*  8 ^H   */ {.run = nextCommandPage},
     /*  9 ^I   */ {.run = transposeGrid, .refusedWhenSolving = true, .recomputeExtent = true},

@@ -163,7 +163,7 @@ void writeClueLists(FinishedOutput& run) {
   } else {
     twoNewlines(run);
   }
-  ListWriter writer{run};
+  ListWriter writer{run, 0, {}};
 
   run.out.text("Waagrecht:");
   twoNewlines(run);

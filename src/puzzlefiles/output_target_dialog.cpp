@@ -4,6 +4,7 @@
 #include "editor/editor_screen.h"
 #include "platform/dos_files.h"
 #include "platform/new_file.h"
+#include "printer/config_file.h"
 #include "puzzlefiles/puzzle_format.h"
 #include "shell/input.h"
 #include "shell/program.h"
@@ -20,6 +21,12 @@ constexpr std::string_view kOverwriteTail = " \x81" "berschreiben (J/N) ? ";
 ShortText overwriteQuestion(const ShortText& name) {
   // The end of a path is the file's own name: that part is kept.
   return editor::fitQuestion(name, kOverwriteTail, 1, true);
+}
+
+std::unique_ptr<platform::PrinterJob> openProgramPrinter(Program& program) {
+  platform::PrinterSetup setup = platform::printerSetupFromEnvironment();
+  setup.settingsText = printer::configurationBytes(program.settings);
+  return platform::openPrinter(setup);
 }
 
 OutputTarget chooseOutputTarget(Program& program, editor::EditorState& state, ShortText& name,

@@ -6,7 +6,10 @@
 
 #include "base/short_text.h"
 #include "editor/editor_state.h"
+#include <memory>
+
 #include "platform/byte_sink.h"
+#include "platform/printer_port.h"
 
 namespace quiblox {
 struct Program;
@@ -23,13 +26,16 @@ enum class OutputTarget { Cancelled, File, Printer };
 OutputTarget chooseOutputTarget(Program& program, editor::EditorState& state, ShortText& name,
                                 char letter);
 
-// The printer behind "PRN" until the program drives one: its first byte
-// fails, so a run sent there ends in "Schreibfehler!" instead of claiming
-// it printed.
-class UnavailablePrinter final : public platform::ByteSink {
+// A target that takes no byte: a run whose file could not be made goes
+// here and ends in "Schreibfehler!" instead of claiming it wrote.
+class RefusingSink final : public platform::ByteSink {
  public:
   bool write(std::string_view bytes) override { return bytes.empty(); }
 };
+
+// The job behind "PRN", as QUIBLOX_PRN names it. Without it the stream is
+// rendered to PDF with the control strings now in effect, saved or not.
+std::unique_ptr<platform::PrinterJob> openProgramPrinter(Program& program);
 
 // The question before an existing file is replaced, shortened at the
 // front when needed so that it and the answer fit in the message box.

@@ -25,13 +25,15 @@ ShortText askForKey(Program& program, EditorState& state) {
   return editor::readMessageLine(program, static_cast<int16_t>(kKeyMax));
 }
 
-// Sends the bytes of both files to the printer, one after the other.
+// Sends the bytes of both files to the printer, one after the other; the
+// job must also end well.
 bool printPuzzle(Program& program, const PuzzleFileBytes& bytes) {
-  UnavailablePrinter printer;
-  OutputChannel channel(printer, [&program] { beep(program); });
+  const std::unique_ptr<platform::PrinterJob> printer = openProgramPrinter(program);
+  OutputChannel channel(*printer, [&program] { beep(program); });
   channel.toFile = false;
   emitPuzzle(channel, bytes);
-  return channel.ok();
+  const bool finished = printer->finish();
+  return channel.ok() && finished;
 }
 
 }  // namespace

@@ -201,9 +201,9 @@ TEST(FinishedPuzzle, StartsWithInitAndPitchAndEndsWithEndAndFormFeed) {
 std::set<int> boxPlaces(const PrinterPage& page, int y) {
   std::set<int> places;
   for (const auto& [place, chars] : page.printed()) {
-    if (place.page == 0 && place.y == y &&
+    if (place.sheet == 0 && place.down == y &&
         chars.find_first_of("\xB3\xDA\xC2\xBF\xC3\xC5\xB4\xC0\xC1\xD9") != std::string::npos) {
-      places.insert(place.x);
+      places.insert(place.across);
     }
   }
   return places;
@@ -241,7 +241,9 @@ TEST(FinishedPuzzle, GridLinesLineUpOnPaperInEveryLayout) {
       for (int line = 0; line <= 4 * 3; ++line) {
         const int y = top + line * PrinterPage::kLine;
         const bool borderLine = line % 3 == 0;
-        if (!borderLine) EXPECT_EQ(boxPlaces(page, y), border) << which << ' ' << mode << line;
+        if (!borderLine) {
+          EXPECT_EQ(boxPlaces(page, y), border) << which << ' ' << mode << line;
+        }
         for (int x : border) {
           EXPECT_EQ(page.at(0, y, x).size(), 1u) << which << ' ' << mode << " line " << line;
         }
@@ -328,7 +330,7 @@ TEST(FinishedPuzzle, ALineTooLongForItsCellIsReportedAndCut) {
   const DefinitionList across = listOf({{"AB", "Donaudampfschiff"}});
   const DefinitionList down;
   const Printed printed = print(grid, across, down, 'S');
-  EXPECT_EQ(printed.reporter.lines, std::vector<std::string>{"\"Donaudam\" zu lang!"});
+  EXPECT_EQ(printed.reporter.lines, std::vector<std::string>{"\"Donaudampfschiff\" zu lang!"});
   EXPECT_EQ(printed.reporter.beeps, 1);
   EXPECT_NE(printed.bytes.find("<20><H>Donaudam<-H><10>"), std::string::npos);
 }
@@ -338,7 +340,7 @@ TEST(FinishedPuzzle, ControlBytesInACluePrintAsBlanks) {
   const DefinitionList across = listOf({{"AB", "a\x1b" "b\x0c\x7f" "c\x08\r"}});
   const DefinitionList down;
   for (char mode : {'I', 'S', 'Z'}) {
-    const Printed printed = print(grid, across, down, mode, PrinterProfile{});
+    const Printed printed = print(grid, across, down, mode);
     EXPECT_NE(printed.bytes.find("a b  c"), std::string::npos) << mode;
     for (char c : {'\x1b', '\x0c', '\x7f', '\x08'}) {
       EXPECT_EQ(printed.bytes.find(c), std::string::npos) << mode << int(c);

@@ -37,13 +37,13 @@ class PrinterPage {
   void feed(std::string_view stream) { play(stream, profile_); }
 
   struct Place {
-    int page, y, x;
+    int sheet, down, across;
     friend auto operator<=>(const Place&, const Place&) = default;
   };
   // Every character printed there, in the order printed.
   const std::map<Place, std::string>& printed() const { return printed_; }
-  std::string at(int page, int y, int x) const {
-    auto it = printed_.find({page, y, x});
+  std::string at(int sheet, int down, int across) const {
+    auto it = printed_.find({sheet, down, across});
     return it == printed_.end() ? std::string() : it->second;
   }
 
