@@ -29,11 +29,11 @@ void leftMargin(FinishedOutput& run) {
 
 void drawBorderLine(FinishedOutput& run, char left, char middle, char right) {
   leftMargin(run);
-  const std::string run_(cellWidth(run), kHorizontal);
+  const std::string stroke(cellWidth(run), kHorizontal);
   run.out.text(std::string_view(&left, 1));
   for (int column = 1; column <= run.columns; ++column) {
     if (column > 1) run.out.text(std::string_view(&middle, 1));
-    run.out.text(run_);
+    run.out.text(stroke);
   }
   run.out.text(std::string_view(&right, 1));
   run.out.newline();

@@ -21,11 +21,13 @@
 
 namespace quiblox::testing {
 
-// Page W asks for a file name, X for the printer, U tells of removed clues.
+// Page W asks for a file name, X for the printer, U tells of removed clues,
+// V asks for the layout of a finished puzzle.
 inline const std::string kPuzzleFilesHelp =
     "\xFE" "DHilfe zum Editor\r\n"
     "\xFE" "RKeine Wortliste vorhanden!\r\n"
     "\xFE" "UDefinitionen ohne Wort wurden entfernt.\r\n"
+    "\xFE" "VAusgabe: I=Koordinaten, S=Schwedenr\x84tsel, Z=Zahlen ?\r\n"
     "\xFE" "WDateiname:\r\n"
     "\xFE" "XDrucker bereit machen, dann Taste dr\x81" "cken.\r\n"
     "\xFE" "Z\r\n";
