@@ -132,9 +132,9 @@ class PdfPrinting : public ::testing::Test {
   // writes a "PDF"; lp notes its argument and the PDF's content.
   void workingTools() {
     const std::string d = dir.path().string();
-    script(setup.renderer, "[ \"$2\" = -o ] && [ \"$4\" = --config ] || exit 2\ncp \"$1\" '" + d +
-                               "/stream'; cp \"$5\" '" + d + "/settings'; echo PDF > \"$3\"");
-    script(dir.path() / "bin" / "lp", "cat \"$1\" > '" + d + "/queued'");
+    script(setup.renderer, "[ \"$2\" = -o ] && [ \"$4\" = --config ] || exit 2\n/bin/cp \"$1\" '" +
+                               d + "/stream'; /bin/cp \"$5\" '" + d + "/settings'; echo PDF > \"$3\"");
+    script(dir.path() / "bin" / "lp", "/bin/cat \"$1\" > '" + d + "/queued'");
   }
   TempDir dir;
   PrinterSetup setup;

@@ -79,8 +79,10 @@ TEST_F(FinishedPuzzleCommandTest, WritesTheFileInTheChosenLayout) {
   }
   EXPECT_TRUE(console.saw(kLayoutQuestion));
   EXPECT_TRUE(console.saw("Dateiname:"));
-  EXPECT_TRUE(console.saw("Bitte etwas Geduld ..."));
-  EXPECT_EQ(console.bells(), 0);
+  // In layout S the down H has no free blocked cell: HAUS took the one
+  // on its left.
+  EXPECT_TRUE(console.saw("Definitionen ohne Platz im Gitter: 1"));
+  EXPECT_EQ(console.bells(), 1);
   EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"QUIBLOX.HLP", "RAETSEL.KXF"}));
   // The lists were put into grid order on the way.
   EXPECT_EQ(state.acrossDefinitions.head()->word, "HAUS");
