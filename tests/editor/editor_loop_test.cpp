@@ -250,7 +250,7 @@ TEST_F(EditorLoopTest, CommandsNotBuiltYetAnswerWithoutChangingAnything) {
   type("ab");
   runKeys();
   const Grid grid = state.grid;
-  for (char letter : {'F', 'K'}) {
+  for (char letter : {'K'}) {
     const int bells = t.console.bells();
     control(letter);
     runKeys();
