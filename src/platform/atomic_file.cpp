@@ -47,7 +47,9 @@ mode_t modeFor(const fs::path& target) {
 
 }  // namespace
 
-int AtomicFile::create(std::string_view dosName) {
+int AtomicFile::create(std::string_view dosName) { return createAtHostPath(resolveDosPath(dosName)); }
+
+int AtomicFile::createAtHostPath(const std::filesystem::path& target) {
   // Past a file-size limit a write must fail (and the old file stay), not
   // end the program: the default of SIGXFSZ is to terminate.
   static const bool sizeLimitIsAnError = [] {
@@ -56,7 +58,7 @@ int AtomicFile::create(std::string_view dosName) {
   }();
   (void)sizeLimitIsAnError;
   discard();
-  target_ = resolveDosPath(dosName);
+  target_ = target;
   failed_ = false;
   finished_ = false;
   std::error_code error;

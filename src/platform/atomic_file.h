@@ -24,6 +24,8 @@ class AtomicFile final : public ByteSink {
   // Opens a new temporary file beside the file `dosName` names; the target
   // itself is not touched. I/O result (0 = success).
   int create(std::string_view dosName);
+  // The same for a host path, taken as it is spelt (command-line tools).
+  int createAtHostPath(const std::filesystem::path& target);
   // False once any byte could not be written; later bytes are dropped.
   bool write(std::string_view bytes) override;
   // Flushes, syncs and closes the temporary file. I/O result; fails as well

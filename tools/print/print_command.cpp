@@ -1,0 +1,337 @@
+#include "print_command.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <cstdlib>
+
+#include "editor/editor_state.h"
+#include "platform/atomic_file.h"
+#include "platform/cp437.h"
+#include "printer/config_file.h"
+#include "printer/print_page_model.h"
+#include "printer/settings.h"
+#include "puzzlefiles/ipuz_export.h"
+#include "puzzlefiles/puzzle_load.h"
+#include "sheet_drawing.h"
+
+namespace quiblox::printtool {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Options {
+  bool ipuz = false;
+  puzzlefiles::IpuzLayout layout = puzzlefiles::IpuzLayout::kNumbered;
+  std::string input;
+  std::string output;
+  std::optional<std::string> config;
+  std::optional<ImageFormat> format;
+  double dotsPerInch = 100;
+};
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+std::string lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+std::optional<ImageFormat> formatNamed(const std::string& name) {
+  const std::string n = lower(name);
+  if (n == "pdf") return ImageFormat::kPdf;
+  if (n == "png") return ImageFormat::kPng;
+  if (n == "svg") return ImageFormat::kSvg;
+  return std::nullopt;
+}
+
+Options parse(const std::vector<std::string>& arguments) {
+  Options o;
+  std::vector<std::string> positional;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& a = arguments[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= arguments.size()) throw UsageError(a + " needs a value");
+      return arguments[++i];
+    };
+    if (a == "-o" || a == "--output") {
+      o.output = value();
+    } else if (a == "--config") {
+      o.config = value();
+    } else if (a == "--ipuz") {
+      o.ipuz = true;
+    } else if (a == "--layout") {
+      const std::string& v = value();
+      if (v == "Z" || v == "z") {
+        o.layout = puzzlefiles::IpuzLayout::kNumbered;
+      } else if (v == "S" || v == "s") {
+        o.layout = puzzlefiles::IpuzLayout::kCluesInGrid;
+      } else {
+        throw UsageError("--layout takes Z or S");
+      }
+    } else if (a == "--format") {
+      o.format = formatNamed(value());
+      if (!o.format) throw UsageError("--format takes pdf, png or svg");
+    } else if (a == "--dpi") {
+      const std::string& v = value();
+      char* end = nullptr;
+      o.dotsPerInch = std::strtod(v.c_str(), &end);
+      if (end == v.c_str() || *end != '\0' || !(o.dotsPerInch >= 10 && o.dotsPerInch <= 1200))
+        throw UsageError("--dpi takes a number from 10 to 1200");
+    } else if (a.size() > 1 && a[0] == '-' && a != "-") {
+      throw UsageError("unknown option " + a);
+    } else {
+      positional.push_back(a);
+    }
+  }
+  if (positional.size() != 1) throw UsageError("name one input file");
+  o.input = positional[0];
+  if (o.output.empty()) throw UsageError("name the output file with -o");
+  if (o.ipuz && o.input == "-") throw UsageError("--ipuz reads a puzzle file, not standard input");
+  if (!o.ipuz && !o.format) {
+    const std::string extension = fs::path(o.output).extension().string();
+    o.format = extension.empty() ? std::nullopt : formatNamed(extension.substr(1));
+    if (!o.format)
+      throw UsageError("the output name must end in .pdf, .png or .svg (or give --format)");
+  }
+  return o;
+}
+
+std::optional<std::string> readHostFile(const fs::path& path, std::string& problem) {
+  std::error_code error;
+  if (fs::is_directory(path, error)) {
+    problem = "is a directory";
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    problem = "cannot be read";
+    return std::nullopt;
+  }
+  std::string bytes;
+  char buffer[65536];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    bytes.append(buffer, static_cast<size_t>(in.gcount()));
+    if (bytes.size() > kMaxInputBytes) {
+      problem = "is larger than 16 MiB";
+      return std::nullopt;
+    }
+  }
+  if (in.bad()) {
+    problem = "cannot be read";
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+std::optional<std::string> readStream(std::istream& in, std::string& problem) {
+  std::string bytes;
+  char buffer[65536];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    bytes.append(buffer, static_cast<size_t>(in.gcount()));
+    if (bytes.size() > kMaxInputBytes) {
+      problem = "is larger than 16 MiB";
+      return std::nullopt;
+    }
+  }
+  if (in.bad()) {
+    problem = "cannot be read";
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+// Reports the configuration reader's messages on the error stream.
+class ErrorStreamReporter : public Reporter {
+ public:
+  ErrorStreamReporter(std::ostream& errors, std::string prefix)
+      : errors_(errors), prefix_(std::move(prefix)) {}
+  void line(std::string_view cp437) override {
+    errors_ << "quiblox-print: " << prefix_ << cp437::toUtf8(cp437, false) << "\n";
+  }
+  void beep() override {}
+
+ private:
+  std::ostream& errors_;
+  std::string prefix_;
+};
+
+// Writes the bytes to standard output or, through a temporary file beside
+// it, to the named file.
+bool writeOutput(const std::string& name, const std::string& bytes, std::ostream& output,
+                 std::ostream& errors) {
+  if (name == "-") {
+    output.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    output.flush();
+    if (!output) errors << "quiblox-print: standard output: write failed\n";
+    return static_cast<bool>(output);
+  }
+  platform::AtomicFile file;
+  int result = file.createAtHostPath(name);
+  if (result == 0) {
+    file.write(bytes);
+    result = platform::commitTogether({&file});
+  }
+  if (result != 0) {
+    errors << "quiblox-print: " << name << ": cannot be written (error " << result << ")\n";
+    return false;
+  }
+  return true;
+}
+
+std::string describeMove(int across, int down) {
+  std::ostringstream text;
+  text << across << "/60 inch across, " << down << "/4 line down";
+  return text.str();
+}
+
+int printStream(const Options& o, std::istream& input, std::ostream& output, std::ostream& errors) {
+  printer::Settings settings;
+  printer::setDefaultSettings(settings);
+  if (o.config) {
+    std::error_code error;
+    if (!fs::is_regular_file(*o.config, error)) {
+      errors << "quiblox-print: " << *o.config << ": no such settings file\n";
+      return kPrintFailed;
+    }
+    ErrorStreamReporter reporter(errors, *o.config + ": ");
+    printer::readConfiguration(settings, *o.config, reporter);
+  }
+  std::string problem;
+  const std::optional<std::string> stream =
+      o.input == "-" ? readStream(input, problem) : readHostFile(o.input, problem);
+  if (!stream) {
+    errors << "quiblox-print: " << (o.input == "-" ? "standard input" : o.input) << ": " << problem
+           << "\n";
+    return kPrintFailed;
+  }
+  const printer::PrintedDocument document = printer::layOutPrintStream(*stream, settings.profile);
+  // The figures' contract is what keeps a grid together on paper: say
+  // where a control string breaks it, so the settings can be mended.
+  constexpr size_t kShownBreaches = 5;
+  for (size_t i = 0; i < document.breaches.size() && i < kShownBreaches; ++i) {
+    const printer::FigureBreach& b = document.breaches[i];
+    errors << "quiblox-print: byte " << b.offset << ": " << printer::controlName(b.control)
+           << " moves the head " << describeMove(b.movedAcross, b.movedDown) << ", must move "
+           << describeMove(b.expectedAcross, b.expectedDown) << "\n";
+  }
+  if (document.breaches.size() > kShownBreaches)
+    errors << "quiblox-print: " << document.breaches.size() - kShownBreaches
+           << " more figures break their movement\n";
+  std::string drawn;
+  try {
+    DrawingOptions drawing;
+    drawing.pngDotsPerInch = o.dotsPerInch;
+    drawn = drawDocument(document, *o.format, drawing);
+  } catch (const DrawingError& e) {
+    errors << "quiblox-print: drawing failed: " << e.what() << "\n";
+    return kPrintFailed;
+  }
+  return writeOutput(o.output, drawn, output, errors) ? kPrintDone : kPrintFailed;
+}
+
+// The definitions file beside a grid file: the same name with ".KXD" (or
+// ".kxd" when that is the file there).
+fs::path definitionsBeside(const fs::path& grid) {
+  fs::path upper = grid, lowerCase = grid;
+  upper.replace_extension(".KXD");
+  lowerCase.replace_extension(".kxd");
+  std::error_code error;
+  if (!fs::exists(upper, error) && fs::exists(lowerCase, error)) return lowerCase;
+  return upper;
+}
+
+class KeyedListener : public puzzlefiles::PuzzleLoadListener {
+ public:
+  void keyedSolution() override { keyed = true; }
+  void malformedLine(int) override { ++malformed; }
+  bool keyed = false;
+  int malformed = 0;
+};
+
+int exportPuzzle(const Options& o, std::ostream& output, std::ostream& errors) {
+  std::string problem;
+  const fs::path gridPath = o.input;
+  const std::optional<std::string> grid = readHostFile(gridPath, problem);
+  if (!grid) {
+    errors << "quiblox-print: " << o.input << ": " << problem << "\n";
+    return kPrintFailed;
+  }
+  const fs::path definitionsPath = definitionsBeside(gridPath);
+  std::optional<std::string> definitions;
+  std::error_code error;
+  if (fs::exists(definitionsPath, error)) {
+    definitions = readHostFile(definitionsPath, problem);
+    if (!definitions) {
+      errors << "quiblox-print: " << definitionsPath.string() << ": " << problem << "\n";
+      return kPrintFailed;
+    }
+  } else {
+    errors << "quiblox-print: " << definitionsPath.string() << " is missing: no clues\n";
+  }
+  editor::EditorState state;
+  KeyedListener listener;
+  std::optional<std::string_view> definitionsBytes;
+  if (definitions) definitionsBytes = *definitions;
+  puzzlefiles::loadPuzzleData(state, *grid, definitionsBytes, listener);
+  if (listener.malformed > 0)
+    errors << "quiblox-print: " << listener.malformed << " lines of the definitions file skipped\n";
+  const std::string stem = gridPath.stem().string();
+  const std::string title = cp437::fromUtf8(stem).value_or(stem);
+  const puzzlefiles::IpuzExport exported =
+      puzzlefiles::exportIpuz(state, title, o.layout, !listener.keyed);
+  if (exported.json.empty()) {
+    errors << "quiblox-print: " << o.input << ": the grid is empty\n";
+    return kPrintFailed;
+  }
+  if (exported.cluesWithoutPlace > 0)
+    errors << "quiblox-print: " << exported.cluesWithoutPlace
+           << " clues have no blocked cell beside their word and are listed without a place\n";
+  if (listener.keyed) errors << "quiblox-print: the puzzle is keyed: no solution written\n";
+  return writeOutput(o.output, exported.json, output, errors) ? kPrintDone : kPrintFailed;
+}
+
+}  // namespace
+
+std::string usage() {
+  return "usage: quiblox-print FILE.KXF -o OUT.pdf|OUT.png|OUT.svg [--config QUIBLOX.CFG]\n"
+         "                    [--format pdf|png|svg] [--dpi N]\n"
+         "       quiblox-print --ipuz PUZZLE.KXL -o OUT.ipuz [--layout Z|S]\n"
+         "\n"
+         "Draws a finished-puzzle file as the printer would put it on paper, with the\n"
+         "printer control strings of QUIBLOX.CFG (default: the built-in settings).\n"
+         "FILE - reads standard input; -o - writes to standard output.\n"
+         "With --ipuz, writes the puzzle (grid and definitions file) as an ipuz file:\n"
+         "layout Z numbered (default), S with the clues in blocked cells; the solution\n"
+         "only when the puzzle is not keyed.\n"
+         "Exit code: 0 done, 1 input or output failed, 2 bad usage.\n";
+}
+
+int runPrintCommand(const std::vector<std::string>& arguments, std::istream& input,
+                    std::ostream& output, std::ostream& errors) {
+  if (std::find(arguments.begin(), arguments.end(), "--help") != arguments.end()) {
+    output << usage();
+    return kPrintDone;
+  }
+  Options options;
+  try {
+    options = parse(arguments);
+  } catch (const UsageError& e) {
+    errors << "quiblox-print: " << e.what() << "\n" << usage();
+    return kPrintUsage;
+  }
+  return options.ipuz ? exportPuzzle(options, output, errors)
+                      : printStream(options, input, output, errors);
+}
+
+}  // namespace quiblox::printtool
