@@ -40,8 +40,7 @@ class IpuzWriter {
     columns_ = extent.width;
     numbers_.assign(static_cast<size_t>(rows_ * columns_), 0);
     taken_.assign(static_cast<size_t>(rows_ * columns_), false);
-    collect(true);
-    collect(false);
+    collect();
   }
 
   bool empty() const { return rows_ == 0 || columns_ == 0; }
@@ -74,22 +73,38 @@ class IpuzWriter {
     return static_cast<size_t>((row - 1) * columns_ + (column - 1));
   }
 
-  // Pairs the words of one direction once, in reading order, and keeps
-  // each clue with its number or its cell.
-  void collect(bool across) {
-    const DefinitionPairing pairing = editor::pairDefinitions(grid_, state_.definitions(across), across);
-    std::vector<Clue>& clues = across ? across_ : down_;
-    for (const editor::PairedWord& word : pairing.words) {
-      if (!word.node || word.start.row > rows_ || word.start.column > columns_) continue;
-      Clue clue;
-      clue.text = &state_.definitions(across).nodeAt(*word.node)->text;
-      if (layout_ == IpuzLayout::kNumbered) {
-        clue.number = numberAt(word.start.row, word.start.column);
-      } else {
-        place(clue, word.start.row, word.start.column, across);
+  // Pairs the words of both directions once, in reading order, and keeps
+  // each clue with its number or its cell. The cells are visited in
+  // reading order, the word across before the word down at each, as the
+  // printed layout hands out its clue cells.
+  void collect() {
+    const DefinitionPairing across =
+        editor::pairDefinitions(grid_, state_.definitions(true), true);
+    const DefinitionPairing down = editor::pairDefinitions(grid_, state_.definitions(false), false);
+    size_t nextAcross = 0, nextDown = 0;
+    for (int row = 1; row <= rows_; ++row) {
+      for (int column = 1; column <= columns_; ++column) {
+        take(across, nextAcross, row, column, true);
+        take(down, nextDown, row, column, false);
       }
-      clues.push_back(clue);
     }
+  }
+
+  // The word of the pairing that starts at the cell, if it is the next.
+  void take(const DefinitionPairing& pairing, size_t& next, int row, int column, bool across) {
+    if (next >= pairing.words.size()) return;
+    const editor::PairedWord& word = pairing.words[next];
+    if (word.start.row != row || word.start.column != column) return;
+    ++next;
+    if (!word.node) return;
+    Clue clue;
+    clue.text = &state_.definitions(across).nodeAt(*word.node)->text;
+    if (layout_ == IpuzLayout::kNumbered) {
+      clue.number = numberAt(row, column);
+    } else {
+      place(clue, row, column, across);
+    }
+    (across ? across_ : down_).push_back(clue);
   }
 
   // Numbers run in reading order of the start cells; a cell that starts

@@ -93,6 +93,8 @@ class SheetPainter {
     cairo_set_source_rgb(cr_, 0, 0, 0);
     cairo_select_font_face(cr_, kPrintFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     const std::vector<PrintedByte>& bytes = sheet.bytes;
+    segments_.clear();
+    for (auto& r : rectangles_) r.clear();
     for (size_t i = 0; i < bytes.size();) {
       const PrintedByte& b = bytes[i];
       if (isBox(b.byte)) {
@@ -105,15 +107,42 @@ class SheetPainter {
         i = textRun(bytes, i);
       }
     }
+    fillBlocks();
+    strokeLines();
   }
 
  private:
   double left(const PrintedByte& b) const { return extent_.originX + b.x * kPointsAcross; }
   double lineTop(const PrintedByte& b) const { return top_ + extent_.originY + b.y * kPointsDown; }
 
-  void stroke(double x1, double y1, double x2, double y2) {
-    cairo_move_to(cr_, x1, y1);
-    cairo_line_to(cr_, x2, y2);
+  // Strokes and blocks are gathered and drawn as one path each, so that
+  // where they meet or overlap nothing is drawn twice: no darker knots in
+  // the grid's lines, no seams between the blocks of a filled cell.
+  void stroke(double x1, double y1, double x2, double y2) { segments_.push_back({x1, y1, x2, y2}); }
+
+  void strokeLines() {
+    if (segments_.empty()) return;
+    cairo_new_path(cr_);
+    for (const Segment& s : segments_) {
+      cairo_move_to(cr_, s.x1, s.y1);
+      cairo_line_to(cr_, s.x2, s.y2);
+    }
+    cairo_set_source_rgb(cr_, 0, 0, 0);
+    cairo_set_line_width(cr_, kStroke);
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_SQUARE);
+    cairo_stroke(cr_);
+  }
+
+  void fillBlocks() {
+    static constexpr double kGreys[] = {0, 0.25, 0.5, 0.75};
+    for (size_t level = 0; level < rectangles_.size(); ++level) {
+      if (rectangles_[level].empty()) continue;
+      cairo_new_path(cr_);
+      for (const Segment& r : rectangles_[level]) cairo_rectangle(cr_, r.x1, r.y1, r.x2, r.y2);
+      cairo_set_source_rgb(cr_, kGreys[level], kGreys[level], kGreys[level]);
+      cairo_fill(cr_);
+    }
+    cairo_set_source_rgb(cr_, 0, 0, 0);
   }
 
   // An arm from the middle of the cell to its edge; double arms as two
@@ -143,29 +172,22 @@ class SheetPainter {
     arm(cx, cy, cx, y + kLineHeight, a.down);
     arm(cx, cy, x, cy, a.left);
     arm(cx, cy, x + w, cy, a.right);
-    cairo_set_line_width(cr_, kStroke);
-    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_SQUARE);
-    cairo_stroke(cr_);
   }
 
   void block(const PrintedByte& b) {
     double x = left(b), y = lineTop(b), w = b.width * kPointsAcross, h = kLineHeight;
-    double grey = 0;
+    size_t level = 0;  // black, then the shades from dark to light
     switch (b.byte) {
-      case 176: grey = 0.75; break;
-      case 177: grey = 0.5; break;
-      case 178: grey = 0.25; break;
-      case 220: y += h / 2; h /= 2; break;           // lower half
-      case 221: w /= 2; break;                        // left half
-      case 222: x += w / 2; w /= 2; break;            // right half
-      case 223: h /= 2; break;                        // upper half
-      default: break;                                 // full block
+      case 176: level = 3; break;
+      case 177: level = 2; break;
+      case 178: level = 1; break;
+      case 220: y += h / 2; h /= 2; break;  // lower half
+      case 221: w /= 2; break;              // left half
+      case 222: x += w / 2; w /= 2; break;  // right half
+      case 223: h /= 2; break;              // upper half
+      default: break;                       // full block
     }
-    cairo_set_source_rgb(cr_, grey, grey, grey);
-    // A hair wider, so that neighbouring blocks leave no seam.
-    cairo_rectangle(cr_, x - 0.05, y - 0.05, w + 0.1, h + 0.1);
-    cairo_fill(cr_);
-    cairo_set_source_rgb(cr_, 0, 0, 0);
+    rectangles_[level].push_back({x, y, w, h});
   }
 
   // Neighbouring text bytes on one line at one pitch go out as one string,
@@ -187,9 +209,15 @@ class SheetPainter {
     return i;
   }
 
+  struct Segment {
+    double x1, y1, x2, y2;  // for rectangles: x, y, width, height
+  };
+
   cairo_t* cr_;
   Extent extent_;
   double top_;
+  std::vector<Segment> segments_;
+  std::array<std::vector<Segment>, 4> rectangles_;
 };
 
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
