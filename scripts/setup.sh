@@ -8,6 +8,7 @@ QUIBLOX_PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   openthesaurus-de-text
   python3 python3-pexpect python3-pyte tmux
+  libcairo2-dev fonts-dejavu-core poppler-utils
 )
 
 # What scripts/fuzz.sh adds: clang and its libFuzzer runtime.
