@@ -39,8 +39,8 @@ int errnoToDos(int e) {
 
 // Opens a file for reading without ever blocking (a pipe would wait for a
 // writer) and only if it is a regular file. Returns the descriptor or
-// minus the I/O result.
-int openRegularForReading(std::string_view dosName) {
+// minus the I/O result; `size`, when given, receives the file's size.
+int openRegularForReading(std::string_view dosName, size_t* size = nullptr) {
   fs::path path = resolveDosPath(dosName);
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
@@ -57,6 +57,7 @@ int openRegularForReading(std::string_view dosName) {
     ::close(fd);
     return -ioerr::kAccessDenied;
   }
+  if (size != nullptr) *size = info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0;
   return fd;
 }
 
@@ -239,15 +240,19 @@ int BinaryFile::close() {
 
 int readFilePrefix(std::string_view dosName, size_t maxBytes, std::string& out) {
   out.clear();
-  int fd = openRegularForReading(dosName);
+  size_t fileSize = 0;
+  int fd = openRegularForReading(dosName, &fileSize);
   if (fd < 0) return -fd;
-  // Grown as the data comes, so a generous limit costs nothing for the
-  // small files that are usual.
+  // The first read asks for the file as it is now and one byte more, the
+  // next only for what that read left over: the usual file is read in
+  // one call and its end seen in a second, without clearing room it will
+  // never fill. A file that grows meanwhile is read on in chunks.
   constexpr size_t kChunk = 64 * 1024;
+  size_t ask = fileSize < maxBytes ? fileSize + 1 : maxBytes;
   int result = 0;
   while (out.size() < maxBytes) {
     size_t done = out.size();
-    out.resize(done + std::min(kChunk, maxBytes - done));
+    out.resize(done + std::min(ask, maxBytes - done));
     ssize_t got = ::read(fd, out.data() + done, out.size() - done);
     if (got <= 0) {
       out.resize(done);
@@ -255,7 +260,9 @@ int readFilePrefix(std::string_view dosName, size_t maxBytes, std::string& out) 
       if (got < 0) result = ioerr::kDiskReadError;
       break;
     }
+    const size_t asked = out.size() - done;
     out.resize(done + static_cast<size_t>(got));
+    ask = static_cast<size_t>(got) < asked ? asked - static_cast<size_t>(got) : kChunk;
   }
   ::close(fd);
   return result;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "generated_grid.h"
 #include "grid_fixture.h"
 
 namespace quiblox::editor {
@@ -46,6 +47,79 @@ TEST(DefinitionPairing, TheKthNodeOfAWordDescribesItsKthOccurrence) {
     EXPECT_EQ(row2 ? row2->text : "", c.atRow2);
     EXPECT_EQ(row5 ? row5->text : "", c.atRow5);
     EXPECT_EQ(pairDefinitions(state, true).orphans, c.orphans);
+  }
+}
+
+// The occurrence rule as plainly as it can be said: for each word start in
+// reading order, the first node of the list with that word not yet taken.
+DefinitionPairing plainPairing(const Grid& grid, const DefinitionList& list, bool across) {
+  DefinitionPairing pairing;
+  std::vector<const Definition*> nodes;
+  for (const Definition& node : list) nodes.push_back(&node);
+  std::vector<bool> taken(nodes.size(), false);
+  for (int row = 1; row <= kGridRows; ++row) {
+    for (int column = 1; column <= kGridColumns; ++column) {
+      if (!isWordStart(grid, column, row, across)) continue;
+      PairedWord paired{WordStart{row, column, extractWord(grid, column, row, across)}, std::nullopt};
+      for (size_t i = 0; i < nodes.size(); ++i) {
+        if (!taken[i] && nodes[i]->word == paired.start.word) {
+          taken[i] = true;
+          paired.node = i;
+          break;
+        }
+      }
+      pairing.words.push_back(paired);
+    }
+  }
+  for (size_t i = 0; i < taken.size(); ++i) {
+    if (!taken[i]) pairing.orphans.push_back(i);
+  }
+  return pairing;
+}
+
+TEST(DefinitionPairing, AgreesWithThePlainRuleOnGeneratedPuzzles) {
+  // Lists made of the grid's own words (each taken zero to three times, in
+  // shuffled order) and of words the grid lacks, including prefixes of its
+  // words and the empty word.
+  for (std::string_view mix : kGeneratedCellMixes) {
+    for (uint32_t seed : {7u, 8u}) {
+      GridGenerator generator(seed);
+      const Grid grid = generator.grid(mix);
+      for (bool across : {true, false}) {
+        DefinitionList list;
+        const std::vector<WordStart> starts = wordStarts(grid, across);
+        for (size_t i = 0; i < starts.size() * 2; ++i) {
+          const WordStart& start = starts[generator.next(static_cast<uint32_t>(starts.size()))];
+          switch (generator.next(4)) {
+            case 0: ASSERT_TRUE(list.append(start.word.substr(0, start.word.size() - 1), "prefix")); break;
+            case 1: ASSERT_TRUE(list.append("QQ", "missing")); break;
+            default: ASSERT_TRUE(list.append(start.word, std::to_string(i))); break;
+          }
+        }
+        const DefinitionPairing expected = plainPairing(grid, list, across);
+        const DefinitionPairing actual = pairDefinitions(grid, list, across);
+        EXPECT_EQ(actual.words, expected.words) << "mix \"" << mix << "\" seed " << seed;
+        EXPECT_EQ(actual.orphans, expected.orphans) << "mix \"" << mix << "\" seed " << seed;
+
+        // Alignment keeps exactly the paired nodes, in the reading order of
+        // their words, and gives back the orphans in list order.
+        EditorState state;
+        state.grid = grid;
+        for (const Definition& node : list) ASSERT_TRUE(state.definitions(across).append(node.word, node.text));
+        const AlignResult aligned = alignDefinitionLists(state);
+        std::vector<std::string> texts, kept, removed;
+        for (const Definition& node : list) texts.push_back(node.text);
+        for (const PairedWord& paired : expected.words) {
+          if (paired.node) kept.push_back(texts[*paired.node]);
+        }
+        for (size_t orphan : expected.orphans) removed.push_back(texts[orphan]);
+        std::vector<std::string> keptTexts, removedTexts;
+        for (const Definition& node : state.definitions(across)) keptTexts.push_back(node.text);
+        for (const auto& gone : across ? aligned.removedAcross : aligned.removedDown) removedTexts.push_back(gone.text);
+        EXPECT_EQ(keptTexts, kept) << "mix \"" << mix << "\" seed " << seed;
+        EXPECT_EQ(removedTexts, removed) << "mix \"" << mix << "\" seed " << seed;
+      }
+    }
   }
 }
 

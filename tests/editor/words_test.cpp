@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/reset_puzzle.h"
+#include "generated_grid.h"
 #include "grid_fixture.h"
 
 namespace quiblox::editor {
@@ -74,6 +75,28 @@ TEST(WordStarts, ListsStartsInReadingOrder) {
   const std::vector<WordStart> down = {{1, 1, "AD"}, {1, 2, "B"}, {1, 4, "CE"}};
   EXPECT_EQ(wordStarts(grid, true), across);
   EXPECT_EQ(wordStarts(grid, false), down);
+}
+
+TEST(WordStarts, AgreeWithTheCellByCellRuleOnGeneratedGrids) {
+  // Every cell tested on its own with isWordStart and extractWord, in
+  // reading order: the one-pass scan must find the same starts and texts.
+  for (std::string_view mix : kGeneratedCellMixes) {
+    for (uint32_t seed : {1u, 2u, 3u}) {
+      const Grid grid = GridGenerator(seed).grid(mix);
+      for (bool across : {true, false}) {
+        std::vector<WordStart> expected;
+        for (int row = 1; row <= kGridRows; ++row) {
+          for (int column = 1; column <= kGridColumns; ++column) {
+            if (isWordStart(grid, column, row, across)) {
+              expected.push_back(WordStart{row, column, extractWord(grid, column, row, across)});
+            }
+          }
+        }
+        EXPECT_EQ(wordStarts(grid, across), expected)
+            << "mix \"" << mix << "\" seed " << seed << (across ? " across" : " down");
+      }
+    }
+  }
 }
 
 TEST(UsedExtent, CountsEveryCharacterButTheBlank) {

@@ -253,6 +253,23 @@ TEST_F(DosFilesTest, WholeFileReadIsCutAtTheLimit) {
   EXPECT_EQ(bytes, content);
 }
 
+TEST_F(DosFilesTest, WholeFileReadTakesEveryByteAroundTheLimitAndTheChunkSize) {
+  const struct {
+    size_t size, limit;
+  } cases[] = {
+      {0, 100},         {1, 100},         {99, 100},         {100, 100},        {101, 100},
+      {65535, 1 << 20}, {65536, 1 << 20}, {65537, 1 << 20},  {200001, 1 << 20}, {300, 0},
+  };
+  for (const auto& c : cases) {
+    std::string content;
+    for (size_t i = 0; i < c.size; ++i) content.push_back(static_cast<char>('a' + i % 23));
+    dir.write("SIZED.DAT", content);
+    std::string bytes = "old";
+    ASSERT_EQ(readFilePrefix(dos("SIZED.DAT"), c.limit, bytes), 0) << c.size;
+    EXPECT_EQ(bytes, content.substr(0, c.limit)) << "size " << c.size << " limit " << c.limit;
+  }
+}
+
 TEST_F(DosFilesTest, DirectorySearchGivesUpperCase83Names) {
   for (const char* name : {"puz1.kxd", "PUZ2.KXD", "langername.kxd", "puz1.kxl", "x.kxdd",
                            "r\xc3\xa4tsel.kxd", "\xe2\x82\xacuro.kxd", "a.b.kxd"})
