@@ -1,8 +1,16 @@
 #include "editor/definition_list.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quiblox::editor {
+
+namespace {
+
+constexpr size_t kFirstBlockNodes = 16;
+constexpr size_t kLargestBlockNodes = 4096;
+
+}  // namespace
 
 DefinitionList::DefinitionList(DefinitionList&& other) noexcept { swap(other); }
 
@@ -14,34 +22,60 @@ DefinitionList& DefinitionList::operator=(DefinitionList&& other) noexcept {
   return *this;
 }
 
+Definition* DefinitionList::takeNode() {
+  if (free_ != nullptr) {
+    Definition* node = free_;
+    free_ = node->next;
+    node->next = nullptr;
+    return node;
+  }
+  if (lastBlockUsed_ == lastBlockSize_) {
+    const size_t nodes = blocks_.empty() ? kFirstBlockNodes : std::min(lastBlockSize_ * 2, kLargestBlockNodes);
+    blocks_.push_back(std::make_unique<Definition[]>(nodes));
+    lastBlockSize_ = nodes;
+    lastBlockUsed_ = 0;
+  }
+  return &blocks_.back()[lastBlockUsed_++];
+}
+
+void DefinitionList::giveBack(Definition* node) {
+  node->used = false;
+  node->word.clear();
+  node->text.clear();
+  node->next = free_;
+  free_ = node;
+}
+
 bool DefinitionList::append(std::string_view word, std::string_view text) {
   if (budget_ != nullptr && !budget_->tryReserve(kDefinitionNodeCost)) return false;
-  auto node = std::make_unique<Definition>();
+  Definition* node = takeNode();
+  node->used = false;
   storeCut(node->word, word, kDefinitionWordMax);
   storeCut(node->text, text, kDefinitionTextMax);
-  Definition* raw = node.get();
   if (tail_ == nullptr) {
-    head_ = std::move(node);
+    head_ = node;
   } else {
-    tail_->next = std::move(node);
+    tail_->next = node;
   }
-  tail_ = raw;
+  tail_ = node;
   ++size_;
   return true;
 }
 
 void DefinitionList::clear() {
-  // One node at a time: letting the chain of owners destroy itself would
-  // recurse once per node.
-  while (head_ != nullptr) head_ = std::move(head_->next);
+  blocks_.clear();
+  lastBlockSize_ = 0;
+  lastBlockUsed_ = 0;
+  free_ = nullptr;
   if (budget_ != nullptr) budget_->release(size_ * kDefinitionNodeCost);
+  head_ = nullptr;
   tail_ = nullptr;
   size_ = 0;
 }
 
 Definition* DefinitionList::nodeAt(size_t index) {
-  Definition* node = head_.get();
-  for (; node != nullptr && index > 0; --index) node = node->next.get();
+  Definition* node = head_;
+  for (; node != nullptr && index > 0; --index) node = node->next;
   return node;
 }
 
@@ -50,30 +84,29 @@ const Definition* DefinitionList::nodeAt(size_t index) const {
 }
 
 std::vector<DefinitionList::Removed> DefinitionList::keepInOrder(std::span<const size_t> indices) {
-  std::vector<std::unique_ptr<Definition>> nodes;
+  std::vector<Definition*> nodes;
   nodes.reserve(size_);
-  while (head_ != nullptr) {
-    std::unique_ptr<Definition> rest = std::move(head_->next);
-    nodes.push_back(std::move(head_));
-    head_ = std::move(rest);
-  }
+  for (Definition* node = head_; node != nullptr; node = node->next) nodes.push_back(node);
+  head_ = nullptr;
   tail_ = nullptr;
   size_t kept = 0;
   for (size_t index : indices) {
     if (index >= nodes.size() || nodes[index] == nullptr) continue;
-    std::unique_ptr<Definition> node = std::move(nodes[index]);
-    Definition* raw = node.get();
+    Definition* node = std::exchange(nodes[index], nullptr);
+    node->next = nullptr;
     if (tail_ == nullptr) {
-      head_ = std::move(node);
+      head_ = node;
     } else {
-      tail_->next = std::move(node);
+      tail_->next = node;
     }
-    tail_ = raw;
+    tail_ = node;
     ++kept;
   }
   std::vector<Removed> removed;
-  for (auto& node : nodes) {
-    if (node != nullptr) removed.push_back(Removed{std::move(node->word), std::move(node->text)});
+  for (Definition* node : nodes) {
+    if (node == nullptr) continue;
+    removed.push_back(Removed{std::move(node->word), std::move(node->text)});
+    giveBack(node);
   }
   if (budget_ != nullptr) budget_->release((size_ - kept) * kDefinitionNodeCost);
   size_ = kept;
@@ -85,6 +118,10 @@ void DefinitionList::swap(DefinitionList& other) noexcept {
   std::swap(tail_, other.tail_);
   std::swap(size_, other.size_);
   std::swap(budget_, other.budget_);
+  std::swap(blocks_, other.blocks_);
+  std::swap(lastBlockSize_, other.lastBlockSize_);
+  std::swap(lastBlockUsed_, other.lastBlockUsed_);
+  std::swap(free_, other.free_);
 }
 
 }  // namespace quiblox::editor

@@ -1,11 +1,17 @@
 // The clues of a puzzle: two singly linked lists of Definition nodes, one
 // for the words across and one for the words down. A node is tied to a word
 // only by its text and its place among the nodes with the same word (see
-// word_occurrences.h), never by a grid position.
+// definition_pairing.h), never by a grid position.
 //
 // Nodes are counted against the program's heap budget when one is given,
 // so that a definitions file with a million entries runs out of budget
 // (append gives false) instead of out of memory.
+//
+// A list takes its nodes from blocks it owns, a growing number at a time,
+// and reuses the nodes it frees: loading a puzzle of hundreds of clues
+// costs a handful of allocations for the nodes, not one per node. A node
+// stays where it is until it is freed, so pointers to nodes stay valid
+// while other nodes are appended.
 #pragma once
 
 #include <cstddef>
@@ -23,7 +29,7 @@ inline constexpr size_t kDefinitionWordMax = 30;
 inline constexpr size_t kDefinitionTextMax = 50;
 
 struct Definition {
-  std::unique_ptr<Definition> next;  // the next node of the same list
+  Definition* next = nullptr;  // the next node of the same list
   bool used = false;  // marks nodes already paired by the finished-puzzle output
   ShortText word;     // at most 30 capitals
   ShortText text;     // at most 50 characters
@@ -52,8 +58,8 @@ class DefinitionList {
 
   bool empty() const { return head_ == nullptr; }
   size_t size() const { return size_; }
-  Definition* head() { return head_.get(); }
-  const Definition* head() const { return head_.get(); }
+  Definition* head() { return head_; }
+  const Definition* head() const { return head_; }
 
   // The n-th node (0-based) in list order, or nullptr.
   Definition* nodeAt(size_t index);
@@ -81,7 +87,7 @@ class DefinitionList {
     Node& operator*() const { return *node_; }
     Node* operator->() const { return node_; }
     Iterator& operator++() {
-      node_ = node_->next.get();
+      node_ = node_->next;
       return *this;
     }
     Iterator operator++(int) {
@@ -94,16 +100,28 @@ class DefinitionList {
    private:
     Node* node_ = nullptr;
   };
-  Iterator<Definition> begin() { return Iterator<Definition>(head_.get()); }
+  Iterator<Definition> begin() { return Iterator<Definition>(head_); }
   Iterator<Definition> end() { return Iterator<Definition>(); }
-  Iterator<const Definition> begin() const { return Iterator<const Definition>(head_.get()); }
+  Iterator<const Definition> begin() const { return Iterator<const Definition>(head_); }
   Iterator<const Definition> end() const { return Iterator<const Definition>(); }
 
  private:
-  std::unique_ptr<Definition> head_;
+  // A fresh node from the free nodes or the blocks; never fails (the
+  // budget is asked before).
+  Definition* takeNode();
+  // Puts a node, emptied, among the free nodes.
+  void giveBack(Definition* node);
+
+  Definition* head_ = nullptr;
   Definition* tail_ = nullptr;
   size_t size_ = 0;
   platform::HeapBudget* budget_ = nullptr;
+  // Storage: blocks of nodes, each twice the size of the one before up to
+  // a bound; the last block is handed out from its front.
+  std::vector<std::unique_ptr<Definition[]>> blocks_;
+  size_t lastBlockSize_ = 0;
+  size_t lastBlockUsed_ = 0;
+  Definition* free_ = nullptr;  // freed nodes, linked through `next`
 };
 
 }  // namespace quiblox::editor

@@ -1,9 +1,8 @@
 #include "editor/definition_pairing.h"
 
-#include <string>
-#include <string_view>
-#include <algorithm>
 #include <cstdint>
+#include <limits>
+#include <string_view>
 
 namespace quiblox::editor {
 
@@ -16,57 +15,89 @@ const PairedWord* DefinitionPairing::at(int row, int column) const {
 
 namespace {
 
-// The rule itself: for every word start in reading order, the index of the
-// node that describes it, if any. Every use of the pairing goes through
-// here.
-// FNV-1a: words are compared by hash first, so that sorting and searching
-// the nodes rarely compares their texts.
+// FNV-1a over the word's bytes, then mixed so that the last letters reach
+// the low bits too (FNV alone leaves words that differ only in their last
+// letter with equal low bits, and the table would fill in clusters).
 uint64_t wordHash(std::string_view word) {
   uint64_t hash = 14695981039346656037ull;
   for (char c : word) hash = (hash ^ byteOf(c)) * 1099511628211ull;
+  hash ^= hash >> 33;
+  hash *= 0xff51afd7ed558ccdull;
+  hash ^= hash >> 33;
   return hash;
 }
 
+// The nodes of a list grouped by word, each group in list order, in an
+// open-addressed hash table: `take` hands out a word's nodes one after the
+// other. Building it and each take cost about the length of the word, so
+// pairing is linear in the size of grid and list.
+class NodeQueues {
+ public:
+  explicit NodeQueues(const DefinitionList& list) {
+    nodes_.reserve(list.size());
+    size_t capacity = 16;
+    while (capacity < list.size() * 2) capacity *= 2;
+    slots_.assign(capacity, Slot{});
+    mask_ = capacity - 1;
+    for (const Definition& node : list) {
+      const auto index = static_cast<uint32_t>(nodes_.size());
+      nodes_.push_back(Node{node.word, kNone});
+      const uint64_t hash = wordHash(node.word);
+      Slot& slot = find(node.word, hash);
+      if (slot.word == kNone) {
+        slot = Slot{static_cast<uint32_t>(hash >> 32), index, index, index};
+      } else {
+        nodes_[slot.tail].next = index;
+      }
+      slot.tail = index;
+    }
+  }
+
+  // The index of the word's first node not yet taken, if any.
+  std::optional<size_t> take(std::string_view word) {
+    if (nodes_.empty()) return std::nullopt;
+    Slot& slot = find(word, wordHash(word));
+    if (slot.head == kNone) return std::nullopt;
+    const uint32_t node = slot.head;
+    slot.head = nodes_[node].next;
+    return node;
+  }
+
+ private:
+  static constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
+  struct Node {
+    std::string_view word;
+    uint32_t next;  // the next node of the same word, in list order
+  };
+  struct Slot {
+    uint32_t hash = 0;
+    uint32_t word = kNone;  // a node holding the slot's word; kNone: empty slot
+    uint32_t head = kNone;  // the first node not yet taken
+    uint32_t tail = kNone;  // the last node, while building
+  };
+
+  // The word's slot, or the empty slot where it belongs.
+  Slot& find(std::string_view word, uint64_t hash) {
+    const auto tag = static_cast<uint32_t>(hash >> 32);
+    for (size_t i = static_cast<size_t>(hash) & mask_;; i = (i + 1) & mask_) {
+      Slot& slot = slots_[i];
+      if (slot.word == kNone || (slot.hash == tag && nodes_[slot.word].word == word)) return slot;
+    }
+  }
+
+  std::vector<Node> nodes_;
+  std::vector<Slot> slots_;  // at most half full
+  size_t mask_ = 0;
+};
+
+// The rule itself: for every word start in reading order, the index of the
+// node that describes it, if any. Every use of the pairing goes through
+// here.
 template <typename Visit>
 void visitPairing(const Grid& grid, const DefinitionList& list, bool across, Visit visit) {
-  // The nodes sorted by word and, within a word, by list order; for the
-  // first node of each word, how many of its nodes earlier occurrences
-  // have taken. Two allocations, whatever the number of words.
-  struct Node {
-    uint64_t hash;
-    std::string_view word;
-    size_t index;
-  };
-  auto before = [](const Node& a, uint64_t hash, std::string_view word) {
-    return a.hash != hash ? a.hash < hash : a.word < word;
-  };
-  std::vector<Node> nodes;
-  nodes.reserve(list.size());
-  for (const Definition& node : list) nodes.push_back(Node{wordHash(node.word), node.word, nodes.size()});
-  std::sort(nodes.begin(), nodes.end(), [&before](const Node& a, const Node& b) {
-    if (a.hash == b.hash && a.word == b.word) return a.index < b.index;
-    return before(a, b.hash, b.word);
-  });
-  std::vector<size_t> taken(nodes.size(), 0);
-
-  for (WordStart& start : wordStarts(grid, across)) {
-    std::optional<size_t> node;
-    if (!nodes.empty()) {
-      const std::string_view word = start.word;
-      const uint64_t hash = wordHash(word);
-      auto first = std::lower_bound(nodes.begin(), nodes.end(), hash,
-                                    [&](const Node& n, uint64_t h) { return before(n, h, word); });
-      if (first != nodes.end() && first->hash == hash && first->word == word) {
-        const size_t group = static_cast<size_t>(first - nodes.begin());
-        const size_t next = group + taken[group];
-        if (next < nodes.size() && nodes[next].hash == hash && nodes[next].word == word) {
-          node = nodes[next].index;
-          ++taken[group];
-        }
-      }
-    }
-    visit(start, node);
-  }
+  const WordScan words(grid, across);
+  NodeQueues queues(list);
+  for (size_t i = 0; i < words.size(); ++i) visit(words, i, queues.take(words.word(i)));
 }
 
 }  // namespace
@@ -74,9 +105,10 @@ void visitPairing(const Grid& grid, const DefinitionList& list, bool across, Vis
 DefinitionPairing pairDefinitions(const Grid& grid, const DefinitionList& list, bool across) {
   DefinitionPairing pairing;
   std::vector<bool> paired(list.size(), false);
-  visitPairing(grid, list, across, [&](WordStart& start, std::optional<size_t> node) {
+  visitPairing(grid, list, across, [&](const WordScan& words, size_t i, std::optional<size_t> node) {
     if (node) paired[*node] = true;
-    pairing.words.push_back(PairedWord{std::move(start), node});
+    if (pairing.words.empty()) pairing.words.reserve(words.size());
+    pairing.words.push_back(PairedWord{words.start(i), node});
   });
   for (size_t i = 0; i < paired.size(); ++i) {
     if (!paired[i]) pairing.orphans.push_back(i);
@@ -90,10 +122,12 @@ DefinitionPairing pairDefinitions(const EditorState& state, bool across) {
 
 Definition* definitionAt(EditorState& state, int column, int row, bool across) {
   if (!isWordStart(state.wordGrid(), column, row, across)) return nullptr;
-  DefinitionPairing pairing = pairDefinitions(state, across);
-  const PairedWord* paired = pairing.at(row, column);
-  if (paired == nullptr || !paired->node) return nullptr;
-  return state.definitions(across).nodeAt(*paired->node);
+  std::optional<size_t> found;
+  visitPairing(state.wordGrid(), state.definitions(across), across,
+               [&](const WordScan& words, size_t i, std::optional<size_t> node) {
+                 if (words.row(i) == row && words.column(i) == column) found = node;
+               });
+  return found ? state.definitions(across).nodeAt(*found) : nullptr;
 }
 
 const Definition* definitionAt(const EditorState& state, int column, int row, bool across) {
@@ -107,7 +141,7 @@ std::vector<DefinitionList::Removed> alignOne(EditorState& state, bool across) {
   if (list.empty()) return {};
   std::vector<size_t> order;
   order.reserve(list.size());
-  visitPairing(state.wordGrid(), list, across, [&order](const WordStart&, std::optional<size_t> node) {
+  visitPairing(state.wordGrid(), list, across, [&order](const WordScan&, size_t, std::optional<size_t> node) {
     if (node) order.push_back(*node);
   });
   return list.keepInOrder(order);

@@ -1,7 +1,6 @@
 #include "editor/words.h"
 
-#include <array>
-#include <string_view>
+#include <algorithm>
 
 namespace quiblox::editor {
 
@@ -28,41 +27,64 @@ ShortText extractWord(const EditorState& state, int column, int row, bool across
   return extractWord(state.wordGrid(), column, row, across);
 }
 
-std::vector<WordStart> wordStarts(const Grid& grid, bool across) {
-  // Scans the rows as they are stored: a start is a letter whose
-  // predecessor in the direction is no letter or lies outside the grid.
-  std::array<std::string_view, kGridRows + 1> rows{};
-  for (int row = 1; row <= kGridRows; ++row) rows[static_cast<size_t>(row)] = grid.row(row);
-  std::vector<WordStart> starts;
-  starts.reserve(256);
-  for (size_t row = 1; row <= kGridRows; ++row) {
-    const std::string_view cells = rows[row];
-    for (size_t i = 0; i < cells.size(); ++i) {
-      if (!isGridLetter(cells[i])) continue;
-      WordStart start{static_cast<int>(row), static_cast<int>(i) + 1, {}};
-      if (across) {
-        if (i > 0 && isGridLetter(cells[i - 1])) continue;
-        size_t end = i;
-        while (end < cells.size() && end - i < kWordMax && isGridLetter(cells[end])) ++end;
-        start.word.assign(cells.substr(i, end - i));
-      } else {
-        if (row > 1 && isGridLetter(rows[row - 1][i])) continue;
-        for (size_t down = row; down <= kGridRows && start.word.size() < kWordMax && isGridLetter(rows[down][i]);
-             ++down) {
-          start.word.push_back(rows[down][i]);
+WordScan::WordScan(const Grid& grid, bool across) {
+  constexpr size_t kRows = kGridRows;
+  constexpr size_t kColumns = kGridColumns;
+  starts_.reserve(256);
+  auto add = [this](size_t row, size_t column, size_t length, size_t offset) {
+    starts_.push_back(Start{static_cast<uint8_t>(row), static_cast<uint8_t>(column),
+                            static_cast<uint8_t>(std::min(length, kWordMax)), static_cast<uint16_t>(offset)});
+  };
+  if (across) {
+    // The copy is the grid row by row; a start is the first letter of a
+    // run within a row.
+    for (size_t row = 1; row <= kRows; ++row) {
+      const std::string_view cells = grid.row(static_cast<int>(row));
+      const size_t base = (row - 1) * kColumns;
+      std::copy(cells.begin(), cells.end(), cells_.begin() + static_cast<std::ptrdiff_t>(base));
+      for (size_t i = 0; i < kColumns;) {
+        if (!isGridLetter(cells[i])) {
+          ++i;
+          continue;
         }
+        size_t end = i + 1;
+        while (end < kColumns && isGridLetter(cells[end])) ++end;
+        add(row, i + 1, end - i, base + i);
+        i = end;
       }
-      starts.push_back(std::move(start));
+    }
+    return;
+  }
+  // The copy is the grid column by column, so that the letters of a word
+  // down follow each other. A start is a letter with no letter above it;
+  // the starts are still listed row by row.
+  for (size_t row = 1; row <= kRows; ++row) {
+    const std::string_view cells = grid.row(static_cast<int>(row));
+    for (size_t i = 0; i < kColumns; ++i) cells_[i * kRows + (row - 1)] = cells[i];
+  }
+  for (size_t row = 1; row <= kRows; ++row) {
+    for (size_t i = 0; i < kColumns; ++i) {
+      const size_t offset = i * kRows + (row - 1);
+      if (!isGridLetter(cells_[offset]) || (row > 1 && isGridLetter(cells_[offset - 1]))) continue;
+      const size_t room = std::min(kRows + 1 - row, kWordMax);
+      size_t length = 1;
+      while (length < room && isGridLetter(cells_[offset + length])) ++length;
+      add(row, i + 1, length, offset);
     }
   }
+}
+
+std::vector<WordStart> wordStarts(const Grid& grid, bool across) {
+  const WordScan scan(grid, across);
+  std::vector<WordStart> starts;
+  starts.reserve(scan.size());
+  for (size_t i = 0; i < scan.size(); ++i) starts.push_back(scan.start(i));
   return starts;
 }
 
 int lastFilledColumn(const Grid& grid, int row) {
-  for (int column = kGridColumns; column >= 1; --column) {
-    if (grid.at(row, column) != kBlankCell) return column;
-  }
-  return 0;
+  const size_t last = grid.row(row).find_last_not_of(kBlankCell);
+  return last == std::string_view::npos ? 0 : static_cast<int>(last) + 1;
 }
 
 UsedExtent measureUsedExtent(const Grid& grid) {

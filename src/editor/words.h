@@ -3,6 +3,9 @@
 // letters (a longer run still ends only at its first non-letter).
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "base/short_text.h"
@@ -29,8 +32,36 @@ struct WordStart {
   friend bool operator==(const WordStart&, const WordStart&) = default;
 };
 
-// Every word start of one direction in reading order: rows 1 to 50, within
-// a row columns 1 to 60.
+// Every word start of one direction in reading order (rows 1 to 50, within
+// a row columns 1 to 60), found in one pass. Each word's text is a view of
+// the scan's own copy of the cells, laid out column by column for words
+// down, so that pairing and alignment compare words without building a
+// text for each.
+class WordScan {
+ public:
+  WordScan(const Grid& grid, bool across);
+
+  size_t size() const { return starts_.size(); }
+  int row(size_t index) const { return starts_[index].row; }
+  int column(size_t index) const { return starts_[index].column; }
+  // At most the word's first 30 letters; valid as long as the scan.
+  std::string_view word(size_t index) const {
+    return std::string_view(cells_.data() + starts_[index].offset, starts_[index].length);
+  }
+  WordStart start(size_t index) const { return WordStart{row(index), column(index), ShortText(word(index))}; }
+
+ private:
+  struct Start {
+    uint8_t row;
+    uint8_t column;
+    uint8_t length;
+    uint16_t offset;  // of the first letter in `cells_`
+  };
+  std::array<char, static_cast<size_t>(kGridRows) * kGridColumns> cells_;
+  std::vector<Start> starts_;
+};
+
+// The same starts with their texts.
 std::vector<WordStart> wordStarts(const Grid& grid, bool across);
 
 // The last column 60..1 of the row whose cell is not ' ', 0 if none.

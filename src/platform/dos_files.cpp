@@ -149,7 +149,13 @@ fs::path resolveDosPath(std::string_view dosName) {
     }
   }
   if (!current.empty()) parts.push_back(current);
+  // The usual name is spelt as on disk: when the whole path exists as
+  // written, every part would match itself, so one look-up answers for all.
   fs::path result = base;
+  for (const auto& part : parts) result /= part;
+  std::error_code ec;
+  if (!parts.empty() && fs::exists(fs::symlink_status(result, ec))) return result;
+  result = base;
   for (const auto& part : parts) {
     if (part == "." || part == "..") {
       result /= part;
