@@ -49,6 +49,26 @@ TEST(FillInList, KeepsWordsInByteOrderWithPrefixesFirst) {
   EXPECT_TRUE(list.entriesWithInitial('#').empty());
 }
 
+TEST(FillInList, CountsBeyondSixteenBits) {
+  // An imported dictionary gives more than 32,767 words.
+  FillInList list;
+  std::string word = "AAAA";
+  for (int i = 0; i < 40000; ++i) {
+    list.add(word);
+    for (size_t k = word.size(); k-- > 0;) {
+      if (word[k] < 'Z') {
+        ++word[k];
+        break;
+      }
+      word[k] = 'A';
+    }
+  }
+  EXPECT_EQ(list.wordCount(), 40000);
+  EXPECT_EQ(list.entryAt(39999).word, list.entriesWithInitial('C').back().word);
+  list.removeMatching("A*");
+  EXPECT_EQ(list.wordCount(), 40000 - 26 * 26 * 26);
+}
+
 TEST(FillInList, TellsAWordAlreadyThere) {
   FillInList list;
   EXPECT_EQ(list.add("HAUS"), AddOutcome::Added);
