@@ -1,0 +1,268 @@
+#include "fillin/word_placement.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/grid_fixture.h"
+#include "fillin/fill_in_fixture.h"
+
+namespace quiblox::fillin {
+namespace {
+
+using editor::Grid;
+using editor::gridOf;
+using editor::rowText;
+using testing::AbortAfter;
+using testing::fillList;
+using testing::ScreenCopy;
+
+constexpr Direction kAcross = Direction::Across;
+constexpr Direction kDown = Direction::Down;
+
+// --- readRun ---------------------------------------------------------------
+
+struct RunCase {
+  const char* name;
+  Cell cell;
+  Direction direction;
+  bool anyCharacter;
+  bool fromStart;
+  const char* text;
+  int position;
+};
+
+TEST(ReadRun, TakesTheOpenCellsAroundTheCellWithinTheArea) {
+  Grid grid = gridOf({"AB+C DXY",  //
+                      "Q       ",  //
+                      "+",         //
+                      "R"});
+  const FillInArea area{4, 6};
+  const RunCase cases[] = {
+      {"letters before the cell", {1, 2}, kAcross, false, true, "AB", 2},
+      {"a run after an end marker", {1, 4}, kAcross, false, true, "C D", 1},
+      {"a blank inside the run", {1, 5}, kAcross, false, true, "C D", 2},
+      {"not from the start", {1, 5}, kAcross, false, false, " D", 1},
+      {"a closed cell", {1, 3}, kAcross, false, true, "", 0},
+      {"any character: the whole row of the area", {1, 3}, kAcross, true, true, "AB+C D", 3},
+      {"down, closed by a marker", {2, 1}, kDown, false, true, "AQ", 2},
+      {"down after the marker, to the last row", {4, 1}, kDown, false, true, "R", 1},
+      {"down through blanks to the last row", {1, 5}, kDown, false, true, "    ", 1},
+  };
+  for (const RunCase& c : cases) {
+    GridRun run = readRun(grid, area, c.cell, c.direction, c.anyCharacter, c.fromStart);
+    EXPECT_EQ(run.text, c.text) << c.name;
+    EXPECT_EQ(run.position, c.position) << c.name;
+  }
+}
+
+// --- placeWord -------------------------------------------------------------
+
+struct PlaceCase {
+  const char* name;
+  const char* row;
+  Cell cell;
+  bool ends;
+  const char* text;
+  const char* expected;  // the first six cells of row 1 afterwards
+  int cellsTold;
+};
+
+TEST(PlaceWord, WritesTheWordWithItsEndMarkersInsideTheArea) {
+  const PlaceCase cases[] = {
+      {"markers before and after", "      ", {1, 2}, true, "CAT", "+CAT+ ", 5},
+      {"no marker before column 1", "      ", {1, 1}, true, "CAT", "CAT+  ", 4},
+      {"a marker never covers a letter", "X   Y ", {1, 2}, true, "CAT", "XCATY ", 3},
+      {"without markers", "XXXXXX", {1, 2}, false, "CAT", "XCATXX", 3},
+      {"cells beyond the area are left out", "      ", {1, 4}, true, "CAT", "  +CA ", 3},
+      {"only changed cells are told", "CUT   ", {1, 1}, false, "CAT", "CAT   ", 1},
+  };
+  for (const PlaceCase& c : cases) {
+    FillInList list;
+    fillList(list, {"CAT"}, 4, 5);
+    Grid grid = gridOf({c.row});
+    WordIndex index(list);
+    ScreenCopy screen(grid);
+    NeverAbort never;
+    PlacementContext context(grid, list, index, screen, never);
+    placeWord(context, c.cell, kAcross, c.ends, true, c.text);
+    EXPECT_EQ(rowText(grid, 1, 6), c.expected) << c.name;
+    EXPECT_EQ(screen.cellsTold, c.cellsTold) << c.name;
+    EXPECT_EQ(screen.shown, grid) << c.name;
+  }
+}
+
+TEST(PlaceWord, WritesDownAndPutsASavedRunBack) {
+  FillInList list;
+  fillList(list, {"CAT"}, 6, 6);
+  Grid grid;
+  WordIndex index(list);
+  editor::NoGridObserver none;
+  NeverAbort never;
+  PlacementContext context(grid, list, index, none, never);
+  GridRun saved = readRun(grid, context.area, {1, 2}, kDown, true, true);
+  placeWord(context, {2, 2}, kDown, true, false, "CAT");
+  EXPECT_EQ(grid.at(1, 2), '+');
+  EXPECT_EQ(grid.at(3, 2), 'A');
+  EXPECT_EQ(grid.at(5, 2), '+');
+  placeWord(context, {1, 2}, kDown, false, false, saved.text);
+  EXPECT_EQ(grid, Grid());
+}
+
+// --- evaluatePlacement -----------------------------------------------------
+
+struct EvaluationCase {
+  const char* name;
+  std::vector<const char*> rows;
+  std::vector<const char*> words;
+  const char* word;  // the entry evaluated (one of `words`)
+  Cell cell;
+  int index;
+  Direction direction;
+  bool strictSides;
+  bool exactSlots;
+  int points;  // of every letter
+  int expected;
+};
+
+TEST(EvaluatePlacement, ScoresTheNewLettersOrRefuses) {
+  const EvaluationCase cases[] = {
+      {"all cells blank", {}, {"CAT"}, "CAT", {1, 1}, 1, kAcross, false, false, 2, 6},
+      {"all points 0", {}, {"CAT"}, "CAT", {1, 1}, 1, kAcross, false, false, 0, 0},
+      {"the word is there already", {"CAT"}, {"CAT"}, "CAT", {1, 1}, 1, kAcross, false, false, 1,
+       -1},
+      {"over a different letter", {"CUT"}, {"CAT"}, "CAT", {1, 1}, 1, kAcross, false, false, 1,
+       -1},
+      {"over an end marker", {"C+T"}, {"CAT"}, "CAT", {1, 1}, 1, kAcross, false, false, 1, -1},
+      {"ending at the last column", {}, {"CAT"}, "CAT", {1, 4}, 1, kAcross, false, false, 1, 3},
+      {"beyond the last column", {}, {"CAT"}, "CAT", {1, 5}, 1, kAcross, false, false, 1, -1},
+      {"before the first row", {}, {"CAT"}, "CAT", {1, 1}, 2, kDown, false, false, 1, -1},
+      {"a letter just before", {"B"}, {"CAT"}, "CAT", {1, 2}, 1, kAcross, false, false, 1, -1},
+      {"a letter just after", {"   B"}, {"CAT"}, "CAT", {1, 1}, 1, kAcross, false, false, 1, -1},
+      {"crossing a letter counts only the new ones", {"CAT"}, {"CAT", "TAB"}, "TAB", {1, 3}, 1,
+       kDown, false, false, 1, 2},
+      {"strict: the crossing letter may have neighbours", {"CAT"}, {"CAT", "AX"}, "AX", {1, 2}, 1,
+       kDown, true, false, 1, 1},
+      {"strict: a new letter beside a letter", {"CAT", "Q"}, {"CAT", "AX"}, "AX", {1, 2}, 1, kDown,
+       true, false, 1, -1},
+      {"strict: running alongside", {"AB", "C"}, {"AB", "BE"}, "BE", {1, 2}, 1, kDown, true, false,
+       1, -1},
+      {"strict: no look-ahead", {"  B"}, {"OX"}, "OX", {2, 4}, 2, kAcross, true, false, 1, -1},
+      {"look-ahead: nothing completes the run", {"  B"}, {"OX"}, "OX", {2, 4}, 2, kAcross, false,
+       false, 1, -1},
+      {"look-ahead: a word completes the run", {"  B"}, {"BOA", "OX"}, "OX", {2, 4}, 2, kAcross,
+       false, false, 1, 2},
+      {"look-ahead: a word already there completes nothing", {"  B"}, {"BO", "OX"}, "OX", {2, 4},
+       2, kAcross, false, false, 1, -1},
+      {"look-ahead: the letters there form a word", {"  B", "", "  A", "  +"}, {"BOA", "OX"}, "OX",
+       {2, 4}, 2, kAcross, false, false, 1, 2},
+      {"look-ahead: the letters there form no word", {"  B", "", "  E", "  +"}, {"BOA", "OX"},
+       "OX",
+       {2, 4}, 2, kAcross, false, false, 1, -1},
+      {"exact slots: a blank after the word", {}, {"OX"}, "OX", {2, 1}, 1, kAcross, false, true, 1,
+       -1},
+      {"exact slots: the word fills its slot", {"", "+  +"}, {"OX"}, "OX", {2, 2}, 1, kAcross,
+       false, true, 1, 2},
+      {"exact slots: up to the area's edge", {"", "   +"}, {"OX"}, "OX", {2, 5}, 1, kAcross, false,
+       true, 1, 2},
+  };
+  for (const EvaluationCase& c : cases) {
+    FillInList list;
+    for (const char* word : c.words) list.add(word);
+    list.maxHeight = 6;
+    list.maxWidth = 6;
+    list.letterPoints.fill(static_cast<uint8_t>(c.points));
+    Grid grid;
+    for (size_t r = 0; r < c.rows.size(); ++r)
+      for (size_t i = 0; c.rows[r][i] != '\0'; ++i)
+        grid.set(static_cast<int>(r) + 1, static_cast<int>(i) + 1, c.rows[r][i]);
+    const Grid before = grid;
+    WordIndex index(list);
+    ScreenCopy screen(grid);
+    NeverAbort never;
+    PlacementContext context(grid, list, index, screen, never);
+    FillInEntry& entry = *list.find(c.word);
+    EXPECT_EQ(evaluatePlacement(context, c.cell, c.index, entry, c.direction, c.strictSides,
+                                c.exactSlots),
+              c.expected)
+        << c.name;
+    EXPECT_EQ(grid, before) << c.name;
+    EXPECT_EQ(screen.shown, before) << c.name << ": the screen shows the grid as it was";
+    EXPECT_EQ(entry.useCount, 0) << c.name;
+    EXPECT_EQ(context.evaluationDepth, 0) << c.name;
+  }
+}
+
+TEST(EvaluatePlacement, AWordUsedOnceMayServeAgainWhenTheListAllowsIt) {
+  // The run down through O needs BOA, which is in use already.
+  FillInList list;
+  fillList(list, {"BOA", "OX"}, 6, 6);
+  Grid grid = gridOf({"  B"});
+  WordIndex index(list);
+  editor::NoGridObserver none;
+  NeverAbort never;
+  PlacementContext context(grid, list, index, none, never);
+  list.find("BOA")->useCount = 1;
+  EXPECT_EQ(evaluatePlacement(context, {2, 4}, 2, *list.find("OX"), kAcross, false, false), -1);
+  list.eachWordOnce = false;
+  EXPECT_EQ(evaluatePlacement(context, {2, 4}, 2, *list.find("OX"), kAcross, false, false), 2);
+}
+
+TEST(EvaluatePlacement, AnAbortMakesThisAndEveryLaterEvaluationFail) {
+  FillInList list;
+  fillList(list, {"CAT"}, 6, 6);
+  Grid grid;
+  WordIndex index(list);
+  editor::NoGridObserver none;
+  AbortAfter abort(2);
+  PlacementContext context(grid, list, index, none, abort);
+  FillInEntry& cat = *list.find("CAT");
+  EXPECT_EQ(evaluatePlacement(context, {1, 1}, 1, cat, kAcross, false, false), 3);
+  EXPECT_EQ(evaluatePlacement(context, {1, 1}, 1, cat, kAcross, false, false), -1);
+  EXPECT_TRUE(context.aborted);
+  EXPECT_EQ(evaluatePlacement(context, {2, 1}, 1, cat, kAcross, false, false), -1);
+}
+
+TEST(EvaluatePlacement, CountsNestedEvaluationsAndTheCellsDrawn) {
+  FillInList list;
+  fillList(list, {"BOA", "OX"}, 6, 6);
+  Grid grid = gridOf({"  B"});
+  WordIndex index(list);
+  ScreenCopy screen(grid);
+  NeverAbort never;
+  PlacementContext context(grid, list, index, screen, never);
+  ASSERT_EQ(evaluatePlacement(context, {2, 4}, 2, *list.find("OX"), kAcross, false, false), 2);
+  EXPECT_EQ(context.counters.evaluations, 2u);
+  EXPECT_EQ(context.counters.nestedEvaluations, 1u);
+  // OX with its two markers, then BOA's new A and its marker below; each
+  // taken away again.
+  EXPECT_EQ(context.counters.cellsDrawn, 12u);
+  EXPECT_EQ(static_cast<uint64_t>(screen.cellsTold), context.counters.cellsDrawn);
+}
+
+// --- agreesWithRun -----------------------------------------------------------
+
+TEST(AgreesWithRun, RefusesWhatAnEvaluationWouldRefuse) {
+  struct Case {
+    const char* word;
+    int place;
+    const char* run;
+    int position;
+    bool exact;
+    bool agrees;
+  };
+  const Case cases[] = {
+      {"BOA", 2, "BO    ", 2, false, true},   {"BOA", 2, "BO", 2, false, false},
+      {"BOA", 1, "BO    ", 2, false, false},  {"BO", 2, "BO    ", 2, false, false},
+      {"BOA", 2, "BO E", 2, false, false},     {"BOA", 2, "BO  A", 2, false, true},
+      {"OA", 1, "BO    ", 2, false, false},   {"BOA", 2, "BO ", 2, true, true},
+      {"BOA", 2, "BO  ", 2, true, false},     {"BOAS", 2, "BO  ", 2, true, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(agreesWithRun(c.word, c.place, c.run, c.position, c.exact), c.agrees)
+        << c.word << " at " << c.place << " on '" << c.run << "'";
+}
+
+}  // namespace
+}  // namespace quiblox::fillin
