@@ -51,4 +51,29 @@ class AbortAfter final : public AbortCheck {
   int left_;
 };
 
+// `count` made-up words of 2..maxLength letters, the same for the same
+// seed, with letters drawn about as often as in German words.
+inline void fillMadeUpList(FillInList& list, int count, uint32_t seed, int maxLength, int height,
+                           int width) {
+  static constexpr std::string_view kLetterPool =
+      "EEEEEEENNNNIIIIISSSSRRRRAAAAATTTTDDDHHHUUULLLCCGGMMOOOBBWFKZPVJYXQ";
+  list.clear();
+  uint64_t state = seed;
+  auto next = [&state](uint32_t n) {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<uint32_t>((state >> 33) % n);
+  };
+  while (list.wordCount() < count) {
+    std::string word;
+    const int length = 2 + static_cast<int>(next(static_cast<uint32_t>(maxLength - 1)));
+    for (int i = 0; i < length; ++i)
+      word.push_back(kLetterPool[next(static_cast<uint32_t>(kLetterPool.size()))]);
+    list.add(word);
+  }
+  list.maxHeight = static_cast<int16_t>(height);
+  list.maxWidth = static_cast<int16_t>(width);
+  for (size_t letter = 0; letter < list.letterPoints.size(); ++letter)
+    list.letterPoints[letter] = static_cast<uint8_t>(1 + letter % 5);
+}
+
 }  // namespace quiblox::fillin::testing
