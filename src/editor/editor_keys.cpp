@@ -11,6 +11,7 @@
 #include "editor/grid_commands_screen.h"
 #include "editor/read_text_command.h"
 #include "fillin/fill_in_check_command.h"
+#include "fillin/puzzle_builder_command.h"
 #include "puzzlefiles/clear_puzzle_command.h"
 #include "puzzlefiles/finished_puzzle_command.h"
 #include "puzzlefiles/load_command.h"
@@ -82,7 +83,7 @@ constexpr std::array<ControlKeyCommand, kLastControlKey + 1> kControlKeys = {{
     /* 14 ^N   */ {.run = newStartRow},
     /* 15 ^O   */ {.run = fillin::showFillInDataCommand},
     /* 16 ^P   */ {.run = fillin::showFillInScore, .refusedWhenSolving = true, .fillInView = true},
-    /* 17 ^Q   */ {.run = noWordList, .fillInView = true, .recomputeExtent = true},
+    /* 17 ^Q   */ {.run = fillin::buildDensePuzzle, .fillInView = true, .recomputeExtent = true},
     /* 18 ^R   */ {.run = puzzlefiles::clearPuzzleCommand, .recomputeExtent = true,
                    .redrawAll = true},
     /* 19 ^S   */ {.run = puzzlefiles::savePuzzle},
@@ -91,7 +92,7 @@ constexpr std::array<ControlKeyCommand, kLastControlKey + 1> kControlKeys = {{
     /* 22 ^V   */ {.run = noWordList, .refusedWhenSolving = true, .fillInView = true,
                    .recomputeExtent = true},
     /* 23 ^W   */ {.run = searchWordPattern, .redrawAll = true},
-    /* 24 ^X   */ {.run = noWordList, .refusedWhenSolving = true, .fillInView = true,
+    /* 24 ^X   */ {.run = fillin::buildOpenPuzzle, .refusedWhenSolving = true, .fillInView = true,
                    .recomputeExtent = true},
     /* 25 ^Y   */ {.run = doubleWidthKey},
     /* 26 ^Z   */ {.run = insertDeleteLine, .refusedWhenSolving = true, .recomputeExtent = true},
