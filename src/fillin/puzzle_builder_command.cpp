@@ -1,10 +1,10 @@
 #include "fillin/puzzle_builder_command.h"
 
-#include <chrono>
 #include <string>
 #include <string_view>
 
 #include "editor/editor_screen.h"
+#include "fillin/builder_screen.h"
 #include "fillin/fill_in_check.h"
 #include "fillin/fill_in_list.h"
 #include "shell/help.h"
@@ -149,30 +149,13 @@ class StartDialogue {
   bool askAll_ = false;
 };
 
-// Looks at the keyboard only every few milliseconds of work: the builder
-// asks at every evaluation, which is far more often than a look is worth.
-class KeyboardAbortCheck final : public AbortCheck {
- public:
-  explicit KeyboardAbortCheck(Program& program) : program_(program) {}
-  bool abortRequested() override {
-    if ((++asked_ & 63u) != 0) return false;
-    const auto now = std::chrono::steady_clock::now();
-    if (now - lastLook_ < std::chrono::milliseconds(5)) return false;
-    lastLook_ = now;
-    return quiblox::abortRequested(program_);
-  }
-
- private:
-  Program& program_;
-  uint32_t asked_ = 0;
-  std::chrono::steady_clock::time_point lastLook_{};
-};
-
 class ScreenBuildReporter final : public BuildReporter {
  public:
-  ScreenBuildReporter(Program& program, EditorState& state) : program_(program), state_(state) {}
+  ScreenBuildReporter(Program& program, EditorState& state, BuilderScreen& screen)
+      : program_(program), state_(state), screen_(screen) {}
 
   bool impossibleStart() override {
+    screen_.show();
     showMessage(program_, state_, kImpossibleStart);
     const platform::Key key = beepAndReadKey(program_);
     hideMessage(program_, state_);
@@ -182,6 +165,7 @@ class ScreenBuildReporter final : public BuildReporter {
   }
 
   void attemptScored(int32_t attempt, int32_t score) override {
+    screen_.show();
     auto& console = program_.console;
     console.setTextColor(editor::kNormalColor);
     console.gotoXY(1, 25);
@@ -191,17 +175,29 @@ class ScreenBuildReporter final : public BuildReporter {
  private:
   Program& program_;
   EditorState& state_;
+  BuilderScreen& screen_;
 };
+
+void runBuild(Program& program, EditorState& state, BuildVariant variant, BuilderScreen& screen,
+              AbortCheck& abort);
 
 }  // namespace
 
 void buildPuzzleCommand(Program& program, EditorState& state, BuildVariant variant) {
-  KeyboardAbortCheck abort(program);
-  buildPuzzleCommand(program, state, variant, abort);
+  BuilderScreen screen(program, state);
+  runBuild(program, state, variant, screen, screen);
 }
 
 void buildPuzzleCommand(Program& program, EditorState& state, BuildVariant variant,
                         AbortCheck& abort) {
+  BuilderScreen screen(program, state);
+  runBuild(program, state, variant, screen, abort);
+}
+
+namespace {
+
+void runBuild(Program& program, EditorState& state, BuildVariant variant, BuilderScreen& screen,
+              AbortCheck& abort) {
   FillInList& list = program.fillIn;
   noteAnswer(program.shared, ' ');
   if (const int16_t reason = checkFillInReady(list); reason != 0) {
@@ -218,10 +214,10 @@ void buildPuzzleCommand(Program& program, EditorState& state, BuildVariant varia
   const StartConditions conditions = StartDialogue(program, state, list).run();
   hideMessage(program, state);
 
-  editor::EditorScreen screen(program, state);
-  ScreenBuildReporter reporter(program, state);
+  ScreenBuildReporter reporter(program, state, screen);
   PuzzleBuilder builder(state.grid, list, variant, random, screen, abort, reporter);
   const BuildOutcome outcome = builder.run(conditions, startScore);
+  screen.show();
 
   const bool better = outcome.end == BuildOutcome::End::Finished && outcome.score > startScore;
   if (outcome.end == BuildOutcome::End::Finished) {
@@ -244,6 +240,8 @@ void buildPuzzleCommand(Program& program, EditorState& state, BuildVariant varia
     state.grid = savedGrid;
   editor::drawGrid(program, state);
 }
+
+}  // namespace
 
 void buildDensePuzzle(Program& program, EditorState& state) {
   buildPuzzleCommand(program, state, BuildVariant::Dense);

@@ -7,6 +7,7 @@
 
 #include "editor/editor_screen.h"
 #include "editor/editor_screen_support.h"
+#include "fillin/builder_screen.h"
 #include "fillin/fill_in_check.h"
 #include "fillin/fill_in_fixture.h"
 #include "shell/help.h"
@@ -152,6 +153,25 @@ TEST(BuildPuzzleCommand, AnInvalidPresetAsksFromThatQuestionOn) {
   EXPECT_EQ(run.state.presetStartRow, 2);
   EXPECT_EQ(run.state.presetDirection, 'S');
   EXPECT_EQ(run.state.presetFirstLetter, 'B');
+}
+
+TEST(BuilderScreen, DrawsTheNotedCellsTogetherAndTheWholeGridAtOnce) {
+  BuilderRun run;
+  run.runKeys();
+  BuilderScreen screen(run.t.program, run.state);
+  run.state.grid.set(2, 3, 'K');
+  run.state.grid.set(4, 1, 'Z');
+  screen.cellChanged(2, 3);
+  screen.cellChanged(4, 1);
+  screen.cellChanged(2, 3);
+  EXPECT_EQ(run.cell(3, 2), ' ') << "not drawn yet";
+  run.state.grid.set(4, 1, ' ');  // taken away again before the picture
+  screen.show();
+  EXPECT_EQ(run.cell(3, 2), 'K');
+  EXPECT_EQ(run.cell(1, 4), ' ');
+  run.state.grid.set(5, 5, 'Q');
+  screen.gridChanged();
+  EXPECT_EQ(run.cell(5, 5), 'Q');
 }
 
 struct ImpossibleCase {
