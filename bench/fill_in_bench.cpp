@@ -238,6 +238,32 @@ void reportCounters(benchmark::State& state, const fillin::PlacementCounters& co
   state.counters[prefix + "letters"] = static_cast<double>(counters.lettersPlaced);
 }
 
+// --- the builder alone ----------------------------------------------------------
+
+void Build(benchmark::State& state, ListKind kind, Area area, BuildVariant variant, int attempts) {
+  FillInList list;
+  fillList(list, kind, area.height, area.width);
+  editor::NoGridObserver none;
+  BuildResult result;
+  double seconds = 0;
+  for (auto _ : state) {
+    Grid grid;
+    result = build<fillin::PuzzleBuilder>(list, area, variant, attempts, none, grid);
+    seconds += result.seconds;
+  }
+  state.counters["words"] = static_cast<double>(list.wordCount());
+  state.counters["ms_per_attempt"] =
+      1000 * seconds / static_cast<double>(state.iterations()) / attempts;
+  reportCounters(state, result.counters);
+}
+
+BENCHMARK_CAPTURE(Build, dictionary_10x10_X, ListKind::Dictionary, kSmall, BuildVariant::Open, 20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Build, dictionary_20x20_X, ListKind::Dictionary, kLarge, BuildVariant::Open, 5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Build, dictionary_20x20_Q, ListKind::Dictionary, kLarge, BuildVariant::Dense, 1)
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // --- the builder against the plain implementation ----------------------------
 
 void FastAgainstPlain(benchmark::State& state, ListKind kind, Area area, BuildVariant variant,
