@@ -10,6 +10,17 @@ namespace {
 constexpr size_t kFirstBlockNodes = 16;
 constexpr size_t kLargestBlockNodes = 4096;
 
+// Stores the value cut to `maxLength`. A field without room for it gets a
+// new text built at once, rather than grown inside the old one.
+void storeField(ShortText& field, std::string_view value, size_t maxLength) {
+  value = value.substr(0, maxLength);
+  if (value.size() <= field.capacity()) {
+    field.assign(value.data(), value.size());
+  } else {
+    field = ShortText(value);
+  }
+}
+
 }  // namespace
 
 DefinitionList::DefinitionList(DefinitionList&& other) noexcept { swap(other); }
@@ -50,8 +61,8 @@ bool DefinitionList::append(std::string_view word, std::string_view text) {
   if (budget_ != nullptr && !budget_->tryReserve(kDefinitionNodeCost)) return false;
   Definition* node = takeNode();
   node->used = false;
-  storeCut(node->word, word, kDefinitionWordMax);
-  storeCut(node->text, text, kDefinitionTextMax);
+  storeField(node->word, word, kDefinitionWordMax);
+  storeField(node->text, text, kDefinitionTextMax);
   if (tail_ == nullptr) {
     head_ = node;
   } else {

@@ -1,6 +1,8 @@
 #include "editor/words.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace quiblox::editor {
 
@@ -27,49 +29,67 @@ ShortText extractWord(const EditorState& state, int column, int row, bool across
   return extractWord(state.wordGrid(), column, row, across);
 }
 
-WordScan::WordScan(const Grid& grid, bool across) {
-  constexpr size_t kRows = kGridRows;
-  constexpr size_t kColumns = kGridColumns;
-  starts_.reserve(256);
-  auto add = [this](size_t row, size_t column, size_t length, size_t offset) {
-    starts_.push_back(Start{static_cast<uint8_t>(row), static_cast<uint8_t>(column),
-                            static_cast<uint8_t>(std::min(length, kWordMax)), static_cast<uint16_t>(offset)});
-  };
-  if (across) {
-    // The copy is the grid row by row; a start is the first letter of a
-    // run within a row.
-    for (size_t row = 1; row <= kRows; ++row) {
-      const std::string_view cells = grid.row(static_cast<int>(row));
-      const size_t base = (row - 1) * kColumns;
-      std::copy(cells.begin(), cells.end(), cells_.begin() + static_cast<std::ptrdiff_t>(base));
-      for (size_t i = 0; i < kColumns;) {
-        if (!isGridLetter(cells[i])) {
-          ++i;
-          continue;
-        }
-        size_t end = i + 1;
-        while (end < kColumns && isGridLetter(cells[end])) ++end;
-        add(row, i + 1, end - i, base + i);
-        i = end;
-      }
+namespace {
+
+// Bit i set when cell i + 1 of the row is a letter 'A'..'Z'. Eight cells at
+// a time where the byte order allows: a byte is a letter when its low seven
+// bits reach 'A' but not past 'Z' and its high bit is clear; the eight
+// answers are then gathered into one byte.
+uint64_t letterMask(std::string_view cells) {
+  uint64_t mask = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHigh = 0x8080808080808080ull;
+    size_t i = 0;
+    for (; i + 8 <= cells.size(); i += 8) {
+      uint64_t chunk;
+      std::memcpy(&chunk, cells.data() + i, 8);
+      const uint64_t low = chunk & ~kHigh;
+      const uint64_t fromA = (low + (0x80 - 'A') * kOnes) & kHigh;
+      const uint64_t pastZ = (low + (0x80 - 'Z' - 1) * kOnes) & kHigh;
+      const uint64_t letters = fromA & ~pastZ & ~(chunk & kHigh);
+      mask |= (((letters >> 7) * 0x0102040810204080ull) >> 56) << i;
     }
-    return;
+    for (; i < cells.size(); ++i) mask |= static_cast<uint64_t>(isGridLetter(cells[i])) << i;
+  } else {
+    for (size_t i = 0; i < cells.size(); ++i) mask |= static_cast<uint64_t>(isGridLetter(cells[i])) << i;
   }
-  // The copy is the grid column by column, so that the letters of a word
-  // down follow each other. A start is a letter with no letter above it;
-  // the starts are still listed row by row.
-  for (size_t row = 1; row <= kRows; ++row) {
-    const std::string_view cells = grid.row(static_cast<int>(row));
-    for (size_t i = 0; i < kColumns; ++i) cells_[i * kRows + (row - 1)] = cells[i];
+  return mask;
+}
+
+}  // namespace
+
+WordScan::WordScan(const Grid& grid, bool across) {
+  // One mask of letter cells per row (row 0, above the grid, has none):
+  // a start across is a letter with no letter before it in its row, a
+  // start down one with no letter above it.
+  std::array<std::string_view, kGridRows + 1> rows{};
+  std::array<uint64_t, kGridRows + 2> letters{};
+  for (int row = 1; row <= kGridRows; ++row) {
+    rows[static_cast<size_t>(row)] = grid.row(row);
+    letters[static_cast<size_t>(row)] = letterMask(rows[static_cast<size_t>(row)]);
   }
-  for (size_t row = 1; row <= kRows; ++row) {
-    for (size_t i = 0; i < kColumns; ++i) {
-      const size_t offset = i * kRows + (row - 1);
-      if (!isGridLetter(cells_[offset]) || (row > 1 && isGridLetter(cells_[offset - 1]))) continue;
-      const size_t room = std::min(kRows + 1 - row, kWordMax);
+  starts_.reserve(256);
+  size_t used = 0;
+  for (size_t row = 1; row <= kGridRows; ++row) {
+    const uint64_t here = letters[row];
+    uint64_t starts = here & ~(across ? here << 1 : letters[row - 1]);
+    for (; starts != 0; starts &= starts - 1) {
+      const auto column = static_cast<size_t>(std::countr_zero(starts));
       size_t length = 1;
-      while (length < room && isGridLetter(cells_[offset + length])) ++length;
-      add(row, i + 1, length, offset);
+      if (across) {
+        length = std::min(static_cast<size_t>(std::countr_one(here >> column)), kWordMax);
+        std::copy_n(rows[row].data() + column, length, texts_.data() + used);
+      } else {
+        texts_[used] = rows[row][column];
+        // letters[51] is zero: the run ends at the last row.
+        for (; length < kWordMax && ((letters[row + length] >> column) & 1) != 0; ++length) {
+          texts_[used + length] = rows[row + length][column];
+        }
+      }
+      starts_.push_back(Start{static_cast<uint8_t>(row), static_cast<uint8_t>(column + 1),
+                              static_cast<uint8_t>(length), static_cast<uint16_t>(used)});
+      used += length;
     }
   }
 }

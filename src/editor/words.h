@@ -33,10 +33,10 @@ struct WordStart {
 };
 
 // Every word start of one direction in reading order (rows 1 to 50, within
-// a row columns 1 to 60), found in one pass. Each word's text is a view of
-// the scan's own copy of the cells, laid out column by column for words
-// down, so that pairing and alignment compare words without building a
-// text for each.
+// a row columns 1 to 60), found in one pass over a mask of letter cells per
+// row. The words' texts lie one after another in the scan's own buffer and
+// are handed out as views, so that pairing and alignment compare words
+// without building a text for each.
 class WordScan {
  public:
   WordScan(const Grid& grid, bool across);
@@ -46,7 +46,7 @@ class WordScan {
   int column(size_t index) const { return starts_[index].column; }
   // At most the word's first 30 letters; valid as long as the scan.
   std::string_view word(size_t index) const {
-    return std::string_view(cells_.data() + starts_[index].offset, starts_[index].length);
+    return std::string_view(texts_.data() + starts_[index].offset, starts_[index].length);
   }
   WordStart start(size_t index) const { return WordStart{row(index), column(index), ShortText(word(index))}; }
 
@@ -55,9 +55,11 @@ class WordScan {
     uint8_t row;
     uint8_t column;
     uint8_t length;
-    uint16_t offset;  // of the first letter in `cells_`
+    uint16_t offset;  // of the first letter in `texts_`
   };
-  std::array<char, static_cast<size_t>(kGridRows) * kGridColumns> cells_;
+  // Room for every letter of the grid: a cell is in at most one word of a
+  // direction.
+  std::array<char, static_cast<size_t>(kGridRows) * kGridColumns> texts_;
   std::vector<Start> starts_;
 };
 

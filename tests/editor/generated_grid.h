@@ -34,13 +34,17 @@ class GridGenerator {
 };
 
 // Cell mixes: few letters make many equal words; runs of one letter make
-// words longer than 30; the CP437 umlaut and control bytes are no letters.
+// words longer than 30; the CP437 umlaut, control bytes and the characters
+// next to the capitals are no letters.
 inline constexpr std::string_view kGeneratedCellMixes[] = {
     "AB#",
     "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAB ",
     "ABC \x84\x01#",
     "ZZZZ#",
     "AB          ",
+    // The neighbours of 'A'..'Z', and bytes that are 'A' and 'Z' with the
+    // high bit set.
+    "AZAZAZ@[`az\x80\xc1\xda\xff",
 };
 
 }  // namespace quiblox::editor
