@@ -43,7 +43,6 @@ struct Dictionary {
   std::vector<AbbreviationRecord> abbreviationList;
   bool abbreviationSearched = false;
   bool abbreviationFound = false;
-  ShortText failedPattern;  // at most 60
 };
 
 // The directory of the dictionary files shipped with the program, written

@@ -1,5 +1,6 @@
 // The search screens (by term or definition, by word pattern) and the
-// fill-in builder's silent search for a word that fits a slot.
+// silent search for a word that fits a slot, with the keyboard's Esc or A
+// to stop it.
 #include "dictionary/search_screen.h"
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "dictionary/abbreviations.h"
 #include "dictionary/search_engine.h"
 #include "dictionary/search_options_screen.h"
+#include "fillin/dictionary_slots.h"
 #include "shell/help.h"
 #include "shell/input.h"
 #include "shell/program.h"
@@ -73,35 +75,14 @@ class ScreenListener : public SearchListener {
   bool aborted_ = false;
 };
 
-// Takes the first hit and stops; a waiting Esc or A gives up.
-class FirstWordListener : public SearchListener {
+// The keyboard asked at every checkpoint of a slot lookup.
+class KeyboardAbort final : public fillin::AbortCheck {
  public:
-  explicit FirstWordListener(Program& program) : program_(program) {}
-
-  bool checkpoint() override {
-    aborted_ = abortRequested(program_);
-    return !aborted_;
-  }
-
-  bool hit(std::string_view, const ShortText& key) override {
-    // Only letters go into a grid. A definition key ("kalt werden", "Öl" in
-    // the modes that keep umlauts or blanks) can fit the pattern, since '?'
-    // stands for any character: pass it over and look on.
-    if (!isCapitalWord(key)) return true;
-    word_ = key;
-    found_ = true;
-    return false;
-  }
-
-  bool found() const { return found_; }
-  bool aborted() const { return aborted_; }
-  const ShortText& word() const { return word_; }
+  explicit KeyboardAbort(Program& program) : program_(program) {}
+  bool abortRequested() override { return quiblox::abortRequested(program_); }
 
  private:
   Program& program_;
-  bool found_ = false;
-  bool aborted_ = false;
-  ShortText word_;
 };
 
 // Reads the search text and writes what will be searched for; the query
@@ -177,41 +158,18 @@ void showSearchOption(Program& program) {
 }
 
 WordLookup findDictionaryWord(Program& program, ShortText& pattern, bool allowShorter) {
-  const size_t length = pattern.size();
-  if (length == 0) return WordLookup::NotFound;
-  if (length == 1 && isCapital(byteOf(pattern[0]))) return WordLookup::Found;
-
-  // Open cells become '?'; with allowShorter, the open cells at the end may
-  // also stay empty.
-  ShortText wanted = pattern;
-  if (allowShorter && wanted.back() == ' ') {
-    const size_t lastKnown = wanted.find_last_not_of(' ');
-    wanted.resize(lastKnown == ShortText::npos ? 1 : lastKnown + 2);
-    wanted.back() = '*';
+  KeyboardAbort abort(program);
+  fillin::DictionarySlots slots(program.dictionary, program.options, program.reporter, abort,
+                                program.failedSlotPattern);
+  switch (slots.findWord(pattern, allowShorter)) {
+    case fillin::SlotLookup::Found:
+      return WordLookup::Found;
+    case fillin::SlotLookup::NotFound:
+      return WordLookup::NotFound;
+    case fillin::SlotLookup::Aborted:
+      break;
   }
-  for (char& c : wanted)
-    if (c == ' ') c = '?';
-  if (wanted == program.dictionary.failedPattern) return WordLookup::NotFound;
-
-  SearchQuery query;
-  query.rule = KeyRule::Word;
-  query.mode = searchMode(program);
-  query.pattern = wanted;
-  query.minLength = 2;  // a one-letter key is never a word for a slot
-  query.maxLength = static_cast<int>(length);
-  if (isCapital(byteOf(wanted[0]))) query.firstLetter = query.lastLetter = byteOf(wanted[0]);
-
-  FirstWordListener listener(program);
-  // A one-cell open slot can take no key of two letters or more: no need to
-  // read the dictionary to know.
-  if (length >= 2)
-    searchDictionary(program.dictionary, program.options, program.reporter, query, listener);
-  if (listener.found()) {
-    storeCut(pattern, listener.word(), 80);
-    return WordLookup::Found;
-  }
-  storeCut(program.dictionary.failedPattern, wanted, 60);
-  return listener.aborted() ? WordLookup::Aborted : WordLookup::NotFound;
+  return WordLookup::Aborted;
 }
 
 }  // namespace quiblox::dictionary

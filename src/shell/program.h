@@ -7,6 +7,7 @@
 
 #include "dictionary/dictionary.h"
 #include "dictionary/search_options.h"
+#include "fillin/dictionary_slots.h"
 #include "fillin/fill_in_list.h"
 #include "platform/clock.h"
 #include "platform/console.h"
@@ -54,6 +55,8 @@ struct Program {
   dictionary::Dictionary dictionary;
   // The fill-in word list outlives every run of the editor.
   fillin::FillInList fillIn{&heap};
+  // The last slot pattern the dictionary had no word for, kept for the run.
+  fillin::FailedPatternCache failedSlotPattern;
 };
 
 }  // namespace quiblox

@@ -161,7 +161,7 @@ bool loadResources(Program& program) {
   help.pageStart.fill(0);
   notePromptText(program.shared, "");
   program.options.exceptions.clear();
-  program.dictionary.failedPattern.clear();
+  program.failedSlotPattern.clear();
 
   buildFoldTable();
 

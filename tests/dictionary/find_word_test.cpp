@@ -70,7 +70,7 @@ TEST_F(FindWord, ReturnsTheFirstKeyThatFitsTheSlot) {
 TEST_F(FindWord, APatternThatFailedOnceFailsAgainWithoutReading) {
   ShortText slot = "QX  ";
   EXPECT_EQ(findDictionaryWord(p.program, slot, true), WordLookup::NotFound);
-  EXPECT_EQ(p.program.dictionary.failedPattern, "QX*");
+  EXPECT_TRUE(p.program.failedSlotPattern.knownToFail("QX*", p.program.options));
   ShortText other = "MA  ";
   EXPECT_EQ(findDictionaryWord(p.program, other, false), WordLookup::Found);  // the cache now holds M
 
@@ -137,7 +137,7 @@ std::string longBlock() {
   return source + "HAUS=Geb\xC3\xA4ude\n";
 }
 
-TEST(FindWordKeys, AWaitingEscOrAGivesUpAndCountsTheSlotAsFailed) {
+TEST(FindWordKeys, AWaitingEscOrAGivesUpWithoutCountingTheSlotAsFailed) {
   for (const char* key : {"\x1b", "a"}) {
     SearchProgram p;
     testing::TempDir dir;
@@ -150,7 +150,10 @@ TEST(FindWordKeys, AWaitingEscOrAGivesUpAndCountsTheSlotAsFailed) {
     EXPECT_EQ(findDictionaryWord(p.program, slot, false), WordLookup::Aborted) << key;
     EXPECT_EQ(slot, "HAUS");
     EXPECT_EQ(p.program.shared.lastKey, 'A') << key;
-    EXPECT_EQ(p.program.dictionary.failedPattern, "HAUS") << key;
+    // Cut short, the search has not shown that the slot has no word.
+    EXPECT_FALSE(p.program.failedSlotPattern.knownToFail("HAUS", p.program.options)) << key;
+    EXPECT_EQ(findDictionaryWord(p.program, slot, false), WordLookup::Found) << key;
+    EXPECT_EQ(slot, "HAUS") << key;
   }
 }
 
