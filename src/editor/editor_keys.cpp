@@ -11,6 +11,7 @@
 #include "editor/grid_commands_screen.h"
 #include "editor/read_text_command.h"
 #include "fillin/fill_in_check_command.h"
+#include "fillin/improver_command.h"
 #include "fillin/puzzle_builder_command.h"
 #include "puzzlefiles/clear_puzzle_command.h"
 #include "puzzlefiles/finished_puzzle_command.h"
@@ -51,15 +52,6 @@ void leaveEditor(Program& program, EditorState& state) {
   state.key = confirmDiscard(program, state) ? kKeyLeave : kKeyHandled;
 }
 
-// The fill-in commands while the program has no fill-in word list: they
-// answer as for a missing list (help page R) and change nothing.
-void noWordList(Program& program, EditorState& state) {
-  showHelpPrompt(program, state, 'R');
-  beepAndReadKey(program);
-  hideMessage(program, state);
-  state.key = kKeyHandled;
-}
-
 constexpr ControlKeyCommand kNone{};
 
 // Indexed by key code. Flags: refused in solve mode, fill-in view, extent,
@@ -76,8 +68,8 @@ constexpr std::array<ControlKeyCommand, kLastControlKey + 1> kControlKeys = {{
     /*  8 ^H   */ {.run = nextCommandPage},
     /*  9 ^I   */ {.run = transposeGrid, .refusedWhenSolving = true, .recomputeExtent = true},
     /* 10 ^J   */ {.run = cursorDownKey},
-    /* 11 ^K   */ {.run = nullptr, .refusedWhenSolving = true, .fillInView = true,
-                   .recomputeExtent = true},
+    /* 11 ^K   */ {.run = fillin::improveWithDictionary, .refusedWhenSolving = true,
+                   .fillInView = true, .recomputeExtent = true},
     /* 12 ^L   */ {.run = puzzlefiles::loadPuzzleCommand},
     /* 13 Enter*/ {.run = enterKey},
     /* 14 ^N   */ {.run = newStartRow},
@@ -89,7 +81,7 @@ constexpr std::array<ControlKeyCommand, kLastControlKey + 1> kControlKeys = {{
     /* 19 ^S   */ {.run = puzzlefiles::savePuzzle},
     /* 20 ^T   */ {.run = copyMoveBlock, .refusedWhenSolving = true, .recomputeExtent = true},
     /* 21 ^U   */ {.run = showUndefinedCells, .refusedWhenSolving = true},
-    /* 22 ^V   */ {.run = noWordList, .refusedWhenSolving = true, .fillInView = true,
+    /* 22 ^V   */ {.run = fillin::improveFillIn, .refusedWhenSolving = true, .fillInView = true,
                    .recomputeExtent = true},
     /* 23 ^W   */ {.run = searchWordPattern, .redrawAll = true},
     /* 24 ^X   */ {.run = fillin::buildOpenPuzzle, .refusedWhenSolving = true, .fillInView = true,

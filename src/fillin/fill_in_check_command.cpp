@@ -60,13 +60,17 @@ bool fillInListReady(Program& program, EditorState& state) {
   return false;
 }
 
+bool checkFillInGridInMessageBox(Program& program, EditorState& state) {
+  MessageBoxCheck reporter(program, state);
+  return checkFillInGrid(state.grid, program.fillIn, reporter);
+}
+
 void showFillInScore(Program& program, EditorState& state) {
   if (!fillInListReady(program, state)) {
     state.key = editor::kKeyHandled;
     return;
   }
-  MessageBoxCheck reporter(program, state);
-  if (!checkFillInGrid(state.grid, program.fillIn, reporter)) return;
+  if (!checkFillInGridInMessageBox(program, state)) return;
   tell(program, state, "Gesamtpunktzahl: " + std::to_string(fillInScore(state.grid, program.fillIn)));
   beepAndReadKey(program);
   editor::hideMessage(program, state);

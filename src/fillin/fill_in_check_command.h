@@ -16,6 +16,10 @@ namespace quiblox::fillin {
 // key is pressed, and the result is false.
 bool fillInListReady(Program& program, editor::EditorState& state);
 
+// The check of the grid with each fault in the message box until a key is
+// pressed (A or Esc at a fault of a word stops it); true when there was none.
+bool checkFillInGridInMessageBox(Program& program, editor::EditorState& state);
+
 // ^P: the check, each fault in the message box; when there was none,
 // "Gesamtpunktzahl: " and the score.
 void showFillInScore(Program& program, editor::EditorState& state);
