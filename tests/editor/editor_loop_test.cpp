@@ -246,16 +246,10 @@ TEST_F(EditorLoopTest, EscWithoutChangesLeavesAtOnce) {
   EXPECT_EQ(t.console.pendingKeys(), 0u);
 }
 
-TEST_F(EditorLoopTest, CommandsNotBuiltYetAnswerWithoutChangingAnything) {
+TEST_F(EditorLoopTest, FillInCommandsWithoutAListAndUnusedKeysChangeNothing) {
   type("ab");
   runKeys();
   const Grid grid = state.grid;
-  for (char letter : {'K'}) {
-    const int bells = t.console.bells();
-    control(letter);
-    runKeys();
-    EXPECT_EQ(t.console.bells(), bells + 1) << letter;
-  }
   for (char letter : {'O', 'P', 'Q', 'V', 'X'}) {
     SCOPED_TRACE(letter);
     EditorRun asking;
