@@ -183,7 +183,11 @@ uint8_t readLetterKey(Program& program) {
 
 bool askYesNo(Program& program) {
   for (;;) {
-    uint8_t code = readCommandKey(program);
+    // Only a key typed for the question answers it: pasted text that
+    // happens to hold a J must not discard a puzzle or replace a file.
+    const platform::Key key = readKeyUpper(program);
+    if (key.extended || key.pasted) continue;
+    uint8_t code = key.code;
     if (code == ctrl::Enter) code = 'N';
     if (code == 'J' || code == 'N') {
       program.console.write(code);

@@ -30,7 +30,8 @@ uint8_t readCommandKey(Program& program);
 uint8_t readAnswerKey(Program& program);
 // readCommandKey until it is A..Z; nothing is echoed.
 uint8_t readLetterKey(Program& program);
-// J or N (Enter counts as N), echoed; true for J.
+// J or N (Enter counts as N), echoed; true for J. Extended and pasted keys
+// are passed over.
 bool askYesNo(Program& program);
 void flushKeyboard(Program& program);
 // Waits about that many seconds, or until a key comes. Returns the key as an

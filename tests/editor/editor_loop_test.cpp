@@ -412,10 +412,18 @@ TEST(PastedText, IsTypedIntoTheGridButNeverRunsACommand) {
   EXPECT_EQ(run.t.console.bells(), 0);
   EXPECT_EQ(run.row(1).substr(0, 7), "    ABC");
   EXPECT_EQ(run.panel(2), "Feld (HxB):  2/ 7");
-  // A pasted Esc does not leave; a typed one asks.
+  // A pasted Esc does not leave; a typed one asks, and pasted text does not
+  // answer it: only a typed J gives the puzzle up.
   run.control('[');
   EXPECT_FALSE(run.run());
   EXPECT_NE(run.row(13).find("Trotzdem weiter"), std::string::npos);
+  paste(run, "Ja\rj");
+  EXPECT_FALSE(run.run()) << "a pasted J left the editor";
+  EXPECT_NE(run.row(13).find("Trotzdem weiter"), std::string::npos);
+  EXPECT_EQ(run.t.console.pendingKeys(), 0u);
+  run.type("n");
+  run.runKeys();
+  EXPECT_EQ(run.state.grid.at(2, 3), '#') << "the puzzle is kept";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/test_program.h"
@@ -106,13 +107,25 @@ TEST(AskYesNo, AcceptsOnlyJOrNAndEchoesIt) {
   }
 }
 
-TEST(AskYesNo, IgnoresExtendedKeys) {
+TEST(AskYesNo, IgnoresExtendedAndPastedKeys) {
   testing::TestProgram t;
   t.console.typeExtended(scan::F1);
   t.console.typeExtended('J');
   t.console.type("j");
   EXPECT_TRUE(askYesNo(t.program));
   EXPECT_EQ(t.console.row(1), "J");
+
+  // Pasted text answers nothing, not even with its line end: only the key
+  // typed after it does.
+  for (const char* typed : {"n", "j"}) {
+    testing::TestProgram pasting;
+    for (char c : std::string_view("jaN\r"))
+      pasting.console.typeKey(Key{static_cast<uint8_t>(c), false, true});
+    pasting.console.type(typed);
+    EXPECT_EQ(askYesNo(pasting.program), *typed == 'j') << typed;
+    EXPECT_EQ(pasting.console.row(1), std::string(1, static_cast<char>(*typed - 32)));
+    EXPECT_EQ(pasting.console.pendingKeys(), 0u);
+  }
 }
 
 // ---------------------------------------------------------------- key wait
