@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +19,7 @@ namespace fs = std::filesystem;
 using testing::PuzzleFilesRun;
 using testing::ScopedCwd;
 using testing::ScopedFileSizeLimit;
+using testing::ScopedPrinter;
 
 const std::string kWriteError = "Schreibfehler!";
 const std::string kLayoutQuestion = "Ausgabe: I=Koordinaten, S=Schwedenrätsel, Z=Zahlen ?";
@@ -30,13 +30,6 @@ std::vector<std::string> entries(const fs::path& dir) {
   std::sort(names.begin(), names.end());
   return names;
 }
-
-// QUIBLOX_PRN for one test.
-class ScopedPrinter {
- public:
-  explicit ScopedPrinter(const std::string& target) { setenv("QUIBLOX_PRN", target.c_str(), 1); }
-  ~ScopedPrinter() { unsetenv("QUIBLOX_PRN"); }
-};
 
 class FinishedPuzzleCommandTest : public ::testing::Test, protected PuzzleFilesRun {
  protected:

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 
 #include "dictionary/dictionary.h"
 
@@ -84,6 +85,23 @@ std::string PuzzleFilesRun::panel(int line) const {
     ++column;
   }
   return i < text.size() ? text.substr(i) : std::string();
+}
+
+ScopedPrinter::ScopedPrinter(const std::optional<std::string>& target) {
+  if (const char* old = std::getenv("QUIBLOX_PRN")) old_ = old;
+  if (target) {
+    ::setenv("QUIBLOX_PRN", target->c_str(), 1);
+  } else {
+    ::unsetenv("QUIBLOX_PRN");
+  }
+}
+
+ScopedPrinter::~ScopedPrinter() {
+  if (old_) {
+    ::setenv("QUIBLOX_PRN", old_->c_str(), 1);
+  } else {
+    ::unsetenv("QUIBLOX_PRN");
+  }
 }
 
 ScopedFileSizeLimit::ScopedFileSizeLimit(unsigned long bytes) {

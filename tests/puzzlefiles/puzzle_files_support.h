@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,6 +107,17 @@ class ScopedCwd {
 
  private:
   std::filesystem::path old_;
+};
+
+// QUIBLOX_PRN for one test: set to `target`, or unset when there is none
+// (then the printer is the PDF renderer beside the program).
+class ScopedPrinter {
+ public:
+  explicit ScopedPrinter(const std::optional<std::string>& target);
+  ~ScopedPrinter();
+
+ private:
+  std::optional<std::string> old_;
 };
 
 // A limit on the size of files this process writes (as ulimit -f sets it),

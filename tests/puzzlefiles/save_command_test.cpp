@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ namespace fs = std::filesystem;
 using testing::PuzzleFilesRun;
 using testing::ScopedCwd;
 using testing::ScopedFileSizeLimit;
+using testing::ScopedPrinter;
 
 const std::string kOverwrite = " überschreiben (J/N) ?";
 const std::string kWriteError = "Schreibfehler!";
@@ -210,15 +212,48 @@ TEST_F(SaveCommandTest, FailedSaveWhileSolvingSaysSoAndStaysUnsaved) {
   EXPECT_TRUE(state.modified);
 }
 
-TEST_F(SaveCommandTest, PrinterThatIsNotThereFailsAtItsFirstByte) {
+// PRN takes both files in one job, and never counts as saving the puzzle:
+// whether the job goes through or fails (at its first byte, or only when
+// the command or the renderer ends), the puzzle stays unsaved and without
+// a name, and no file called PRN appears.
+TEST_F(SaveCommandTest, PrinterTakesBothFilesAndLeavesThePuzzleUnsaved) {
+  struct Case {
+    std::string what;
+    std::optional<std::string> printer;  // QUIBLOX_PRN, or unset
+    bool printed;
+  };
+  const std::string paper = (dir.path() / "paper").string();
+  const std::vector<Case> cases = {
+      {"a file that takes the bytes", paper, true},
+      {"a device that is not there", (dir.path() / "lp9").string(), false},
+      {"a command that fails", "|cat > /dev/null; exit 3", false},
+      {"no renderer beside the program", std::nullopt, false},
+  };
   makePuzzle();
-  control('S');
-  type("prn\r n");
-  runKeys();
-  EXPECT_TRUE(console.saw("Drucker bereit machen, dann Taste drücken."));
-  EXPECT_TRUE(console.saw(kWriteError));
-  EXPECT_TRUE(state.modified);
-  EXPECT_FALSE(exists("PRN.KXL"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir.write("paper", "");
+    const size_t before = console.messages().size();
+    {
+      ScopedPrinter printer(c.printer);
+      control('S');
+      type("prn\r n");
+      runKeys();
+    }
+    const std::vector<std::string> said(console.messages().begin() + static_cast<long>(before),
+                                        console.messages().end());
+    const auto shown = [&said](std::string_view text) {
+      return std::find(said.begin(), said.end(), text) != said.end();
+    };
+    EXPECT_TRUE(shown("Drucker bereit machen, dann Taste drücken."));
+    EXPECT_EQ(shown(kWriteError), !c.printed);
+    EXPECT_EQ(read("paper"), c.printed ? std::string(kGridFile) + std::string(kDefinitionsFile)
+                                        : std::string());
+    EXPECT_TRUE(state.modified);
+    EXPECT_EQ(state.fileName, "");
+    EXPECT_FALSE(exists("PRN.KXL"));
+    EXPECT_FALSE(exists("PRN.KXD"));
+  }
 }
 
 TEST_F(SaveCommandTest, EmptyNameCancelsAndAnUnwritableOneIsAskedAgain) {
