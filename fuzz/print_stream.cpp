@@ -6,8 +6,8 @@
 // Promises: the tokens cover the stream exactly, each control token is its
 // profile string and no longer string starts where it does; every byte
 // that is not a control, a blank or a line end is printed, none dropped;
-// there are never more sheets than form feeds plus one; every recorded
-// figure breach is at a figure.
+// there are never more sheets than form feeds (in the stream and in the
+// figures it prints) plus one; every recorded figure breach is at a figure.
 #include <algorithm>
 #include <string>
 
@@ -66,9 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (t.control == PrintControl::kFormFeed) ++formFeeds;
     if (printer::isComposite(t.control)) {
+      // A figure is printed by its parts: a form feed among them ejects
+      // the sheet as one in the stream does.
       figureOffsets.push_back(t.offset);
-      for (const PrintToken& part : inner.split(own))
+      for (const PrintToken& part : inner.split(own)) {
         if (printsAByte(part, own)) ++expectedPrinted;
+        if (part.control == PrintControl::kFormFeed) ++formFeeds;
+      }
     } else if (printsAByte(t, input)) {
       ++expectedPrinted;
     }

@@ -184,6 +184,16 @@ TEST(PrintPageModel, FormFeedsMakeSheets) {
       {"an empty stream", "", 1},
   };
   for (const Case& c : cases) EXPECT_EQ(layOutPrintStream(c.stream, p).sheets.size(), c.sheets) << c.name;
+
+  // A figure is printed by its parts, so a form feed inside one ejects the
+  // sheet as well; the figure, ending on another sheet, breaks its contract.
+  PrinterProfile q = p;
+  q.arrowRight = p.halfLineFeed + "\xc4" + p.formFeed;
+  const PrintedDocument d = layOutPrintStream(p.pitch10 + "a" + q.arrowRight + "b", q);
+  EXPECT_EQ(d.sheets.size(), 2u);
+  EXPECT_EQ(printed(d, 'b', 1).size(), 1u);
+  ASSERT_EQ(d.breaches.size(), 1u);
+  EXPECT_EQ(d.breaches[0].control, PrintControl::kArrowRight);
 }
 
 TEST(PrintPageModel, BytesItDoesNotKnowArePrintedNotDropped) {
