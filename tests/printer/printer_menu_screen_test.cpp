@@ -62,6 +62,36 @@ TEST_F(PrinterMenuTest, FEditsThePrinterNameAndEveryControlStringInOrder) {
   EXPECT_TRUE(dir.read("QUIBLOX.CFG").empty()) << "only S writes the file";
 }
 
+// One answer at "neu: ": "=" alone keeps the value, an empty line empties
+// it, anything else is parsed anew (the line input trims and collapses
+// blanks first).
+TEST_F(PrinterMenuTest, AnAnswerKeepsEmptiesOrReplacesTheValue) {
+  struct Case {
+    bool byteString;
+    std::string typed;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {false, "=", "DL2400"},
+      {false, " = ", "DL2400"},
+      {false, "", ""},
+      {false, "  nadel   9 ", "nadel 9"},
+      {false, "==", "=="},
+      {true, "=", bytes({27, 74, 15})},
+      {true, "", bytes({})},
+      {true, "13  10", bytes({13, 10})},
+      {true, "==", bytes({})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    std::string field = c.byteString ? bytes({27, 74, 15}) : "DL2400";
+    t.console.type(c.typed + "\r");
+    editSetting(t.program, c.byteString ? "HALF_LF" : "PRINTER", field, c.byteString);
+    EXPECT_EQ(field, c.expected);
+    EXPECT_EQ(t.console.pendingKeys(), 0u);
+  }
+}
+
 TEST_F(PrinterMenuTest, EachSettingShowsItsOldValueAndAsksForTheNew) {
   t.console.type("F" + keepRest(1 + kControlStrings - 1));
   EXPECT_THROW(runPrinterMenu(t.program), platform::KeysExhausted);
