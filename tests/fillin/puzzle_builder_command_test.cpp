@@ -10,6 +10,7 @@
 #include "fillin/builder_screen.h"
 #include "fillin/fill_in_check.h"
 #include "fillin/fill_in_fixture.h"
+#include "fillin/fill_in_screen_support.h"
 #include "shell/help.h"
 
 namespace quiblox::fillin {
@@ -172,6 +173,65 @@ TEST(BuilderScreen, DrawsTheNotedCellsTogetherAndTheWholeGridAtOnce) {
   run.state.grid.set(5, 5, 'Q');
   screen.gridChanged();
   EXPECT_EQ(run.cell(5, 5), 'Q');
+}
+
+// ^Q and ^X as the editor dispatches them, on an empty grid with a list of
+// 200 words: the message box at every key the program waits for, and what
+// each answer to the take-over question leaves. No gives back the screen
+// exactly, colours included; yes keeps the puzzle with the score that was
+// offered, and the open puzzle of ^X is one that ^P finds correct (the
+// dense one of ^Q may hold runs that only the look-ahead found completable).
+TEST(BuildPuzzleCommand, FromTheEditorAnEmptyGridIsBeatenAndTheAnswerDecides) {
+  struct Case {
+    char key;
+    bool takeOver;
+  };
+  for (const Case c : {Case{'X', false}, Case{'X', true}, Case{'Q', false}, Case{'Q', true}}) {
+    const std::string what = std::string("^") + c.key + (c.takeOver ? ", J" : ", N");
+    quiblox::testing::FillInRun r;
+    testing::fillMadeUpList(r.program.fillIn, 200, 21, 7, 10, 10);
+    r.runEditor();
+    const editor::Grid before = r.state.grid;
+    const std::string screenBefore = r.console.text();
+    std::vector<uint8_t> colorsBefore;
+    for (int line = 1; line <= 25; ++line)
+      for (int column = 1; column <= 80; ++column)
+        colorsBefore.push_back(r.console.colorAt(column, line));
+
+    r.control(c.key);
+    r.console.type(c.takeOver ? "N J" : "N N");  // presets, the score, the answer
+    r.runEditor();
+    const std::vector<std::string> shown = r.console.shownMessages();
+    ASSERT_EQ(shown.size(), 3u) << what;
+    EXPECT_EQ(shown[0], "Vorgaben oder Werte von vorhin \xC3\xA4ndern (J/N) ?") << what;
+    ASSERT_EQ(shown[1].rfind("Bessere Gesamtpunktzahl: ", 0), 0u) << what << ": " << shown[1];
+    const std::string offered = shown[1].substr(25);
+    EXPECT_GT(std::stoi(offered), 0) << what;
+    EXPECT_EQ(shown[2], "Neues R\xC3\xA4tsel \xC3\xBC" "bernehmen (J/N) ?") << what;
+    EXPECT_EQ(r.console.boxText(), "") << what << ": the box is gone";
+
+    if (!c.takeOver) {
+      EXPECT_EQ(r.state.grid, before) << what;
+      EXPECT_FALSE(r.state.modified) << what;
+      EXPECT_EQ(r.console.text(), screenBefore) << what;
+      for (int line = 1; line <= 25; ++line)
+        for (int column = 1; column <= 80; ++column)
+          ASSERT_EQ(r.console.colorAt(column, line),
+                    colorsBefore[static_cast<size_t>((line - 1) * 80 + column - 1)])
+              << what << ": colour at " << column << "," << line;
+      continue;
+    }
+    EXPECT_TRUE(r.state.modified) << what;
+    EXPECT_NE(r.state.grid, before) << what;
+    EXPECT_EQ(std::to_string(fillInScore(r.state.grid, r.program.fillIn)), offered) << what;
+    if (c.key != 'X') continue;
+    r.console.messages.clear();
+    r.control('P');
+    r.console.type("x");
+    r.runEditor();
+    EXPECT_EQ(r.console.shownMessages(), std::vector<std::string>{"Gesamtpunktzahl: " + offered})
+        << what << "\n" << r.console.text();
+  }
 }
 
 struct ImpossibleCase {

@@ -92,23 +92,31 @@ struct SameBuildCase {
   StartConditions conditions;
   std::vector<const char*> blackRows;  // '#' cells, taken over when the conditions say so
   int32_t startScore;
+  bool eachWordOnce;  // cleared, a search may end on a word already laid
 };
 
 TEST(PuzzleBuilder, MakesTheSameAttemptsAsThePlainBuilder) {
   const BuildVariant dense = BuildVariant::Dense;
   const BuildVariant open = BuildVariant::Open;
   const SameBuildCase cases[] = {
-      {"dense, small list", 60, 6, 6, 6, dense, {}, {}, 0},
-      {"dense, beating a high start", 120, 7, 8, 8, dense, {{1, 1}, 'W', 0, 'A', false}, {}, 60},
-      {"dense, down from the middle", 200, 8, 9, 7, dense, {{5, 4}, 'S', 4, 'M', false}, {}, 40},
-      {"open, small list", 80, 6, 7, 7, open, {}, {}, 0},
-      {"open, beating a high start", 200, 8, 10, 10, open, {{3, 3}, 'Z', 0, 'K', false}, {}, 70},
+      {"dense, small list", 60, 6, 6, 6, dense, {}, {}, 0, true},
+      {"dense, beating a high start", 120, 7, 8, 8, dense, {{1, 1}, 'W', 0, 'A', false}, {}, 60,
+       true},
+      {"dense, down from the middle", 200, 8, 9, 7, dense, {{5, 4}, 'S', 4, 'M', false}, {}, 40,
+       true},
+      {"open, small list", 80, 6, 7, 7, open, {}, {}, 0, true},
+      {"open, beating a high start", 200, 8, 10, 10, open, {{3, 3}, 'Z', 0, 'K', false}, {}, 70,
+       true},
       {"black cells, dense", 200, 6, 6, 6, dense, {{1, 1}, 'W', 0, 'A', true},
-       {"   #", "#", "  #  #", "", "#   #", "  #"}, 10},
+       {"   #", "#", "  #  #", "", "#   #", "  #"}, 10, true},
       {"black cells, open", 200, 6, 6, 6, open, {{2, 2}, 'S', 0, 'A', true},
-       {"   #", "#", "  #  #", "", "#   #", "  #"}, 10},
+       {"   #", "#", "  #  #", "", "#   #", "  #"}, 10, true},
       {"black cells ignored", 150, 6, 6, 6, dense, {{1, 1}, 'Z', 0, 'A', false},
-       {"   #", "#", "  #  #"}, 30},
+       {"   #", "#", "  #  #"}, 30, true},
+      {"dense, words repeat", 60, 6, 7, 7, dense, {}, {}, 60, false},
+      {"open, words repeat", 80, 6, 8, 8, open, {{2, 3}, 'Z', 0, 'D', false}, {}, 60, false},
+      {"black cells, open, words repeat", 200, 6, 6, 6, open, {{2, 2}, 'S', 0, 'A', true},
+       {"   #", "#", "  #  #", "", "#   #", "  #"}, 30, false},
   };
   for (const SameBuildCase& c : cases) {
     for (uint32_t seed : {1u, 77u, 4242u}) {
@@ -116,6 +124,7 @@ TEST(PuzzleBuilder, MakesTheSameAttemptsAsThePlainBuilder) {
       FillInList plain;
       fillMadeUpList(fast, c.words, seed, c.maxLength, c.height, c.width);
       fillMadeUpList(plain, c.words, seed, c.maxLength, c.height, c.width);
+      fast.eachWordOnce = plain.eachWordOnce = c.eachWordOnce;
       Grid start;
       for (size_t r = 0; r < c.blackRows.size(); ++r)
         for (size_t i = 0; c.blackRows[r][i] != '\0'; ++i)

@@ -11,6 +11,8 @@
 #include "editor/grid.h"
 #include "editor/grid_observer.h"
 #include "fillin/fill_in_check.h"
+#include "fillin/fill_in_fixture.h"
+#include "fillin/puzzle_builder.h"
 #include "improver_test_support.h"
 #include "support/fixture_dictionary.h"
 #include "support/recording_reporter.h"
@@ -197,6 +199,80 @@ TEST(ListAddition, NothingToAddLeavesTheGridAsItWas) {
   EXPECT_EQ(addition.entry, nullptr);
   layListAddition(context, addition);
   EXPECT_EQ(grid, before);
+}
+
+// Open puzzles built by the computer from made-up lists in a 7 x 7 area,
+// then, with the area grown to 10 x 10, grown by one list word after
+// another until nothing more fits (within its own area the build has
+// already laid every crossing word that adds points): each addition is one
+// word of the list standing whole in the grid where it was said to go,
+// every letter that was there stays, the new cells hold capitals only (no
+// end markers), the score grows by what the addition promised and the
+// puzzle stays correct.
+TEST(ListAddition, BuiltPuzzlesGrowOneWholeListWordAtATime) {
+  struct Case {
+    uint32_t seed;
+    bool eachWordOnce;
+  };
+  int additions = 0;
+  for (const Case c : {Case{3, true}, Case{8, true}, Case{14, false}, Case{29, false}}) {
+    SCOPED_TRACE(::testing::Message() << "seed " << c.seed << (c.eachWordOnce ? ", once" : ""));
+    FillInList list;
+    testing::fillMadeUpList(list, 150, c.seed, 6, 7, 7);
+    list.eachWordOnce = c.eachWordOnce;
+    editor::Grid grid;
+    {
+      RandomSource random(c.seed);
+      editor::NoGridObserver none;
+      NeverAbort never;
+      class Quiet final : public BuildReporter {
+       public:
+        bool impossibleStart() override { return true; }
+        void attemptScored(int32_t, int32_t) override {}
+      } quiet;
+      PuzzleBuilder builder(grid, list, BuildVariant::Open, random, none, never, quiet);
+      ASSERT_GT(builder.run({}, 0).score, 0);
+    }
+    list.maxHeight = 10;
+    list.maxWidth = 10;
+    for (int step = 1; step <= 12; ++step) {
+      SCOPED_TRACE(::testing::Message() << "addition " << step);
+      Counting check;
+      ASSERT_TRUE(checkFillInGrid(grid, list, check)) << check.faults << " faults";
+      const int32_t scoreBefore = fillInScore(grid, list);
+      const editor::Grid before = grid;
+      WordIndex index(list);
+      editor::NoGridObserver observer;
+      ScriptedAbort abort;
+      PlacementContext context(grid, list, index, observer, abort);
+      const ListAddition addition = findListAddition(context);
+      if (addition.entry == nullptr) break;
+      layListAddition(context, addition);
+      ++additions;
+      expectOnlyAdded(before, grid);
+      const std::string& word = addition.entry->word;
+      int changed = 0;
+      for (int k = 0; k < static_cast<int>(word.size()); ++k) {
+        const Cell cell = addition.firstCell.moved(addition.direction, k);
+        EXPECT_EQ(grid.at(cell.row, cell.column), word[static_cast<size_t>(k)]) << word;
+        if (before.at(cell.row, cell.column) != word[static_cast<size_t>(k)]) ++changed;
+      }
+      const Cell after = addition.firstCell.moved(addition.direction, static_cast<int>(word.size()));
+      const Cell ahead = addition.firstCell.moved(addition.direction, -1);
+      EXPECT_FALSE(grid.letterAt(after.row, after.column)) << word;
+      EXPECT_FALSE(grid.letterAt(ahead.row, ahead.column)) << word;
+      int changedAnywhere = 0;
+      for (int r = 1; r <= editor::kGridRows; ++r)
+        for (int col = 1; col <= editor::kGridColumns; ++col)
+          if (grid.at(r, col) != before.at(r, col)) ++changedAnywhere;
+      EXPECT_EQ(changedAnywhere, changed) << word << ": nothing beside the word changed";
+      EXPECT_GT(changed, 0) << word;
+      EXPECT_EQ(fillInScore(grid, list), scoreBefore + addition.score) << word;
+    }
+    Counting check;
+    EXPECT_TRUE(checkFillInGrid(grid, list, check)) << check.faults << " faults at the end";
+  }
+  EXPECT_GT(additions, 0) << "some built puzzle had room for a word";
 }
 
 // --- from the dictionary ---------------------------------------------------
