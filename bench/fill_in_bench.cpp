@@ -12,17 +12,27 @@
 //                     the tests (the same attempts, checked here too):
 //                     `speedup` = plain time / builder time;
 //   Screen            a build drawn on the editor's screen (as the ^Q and
-//                     ^X commands draw it) through the terminal renderer
-//                     into memory, direct and /B, against the same build
-//                     with the screen discarded: `ratio`;
+//                     ^X commands draw it) through the program's terminal
+//                     console on a pseudo-terminal, direct and /B, against
+//                     the same build with the screen discarded: `ratio`;
 //   FillRate          letters placed / open cells of the frame, the best of
 //                     k attempts, for ^Q and ^X.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/text.h"
@@ -38,7 +48,7 @@
 #include "platform/console.h"
 #include "platform/heap_budget.h"
 #include "platform/memory_console.h"
-#include "platform/terminal_renderer.h"
+#include "platform/terminal_console.h"
 #include "shell/program.h"
 
 namespace quiblox {
@@ -160,6 +170,8 @@ int letters(const Grid& grid, const Area& area) {
 // --- running a build ----------------------------------------------------------
 
 // Ends the build after `attempts` attempts and keeps the best letter count;
+// with a letter limit, stops it (as Esc does) once that many letters have
+// been laid, which cuts a long attempt at the same grid in every builder;
 // with a screen, lets it draw and look at the keyboard as in the editor.
 class AttemptLimit final : public fillin::BuildReporter, public fillin::AbortCheck {
  public:
@@ -173,9 +185,13 @@ class AttemptLimit final : public fillin::BuildReporter, public fillin::AbortChe
   }
   bool abortRequested() override {
     if (screen_ != nullptr) screen_->abortRequested();
+    if (letterLimit > 0 && counters != nullptr && counters->lettersPlaced >= letterLimit)
+      return true;
     return done_ >= attempts_;
   }
   int bestLetters = 0;
+  uint64_t letterLimit = 0;
+  const fillin::PlacementCounters* counters = nullptr;
 
  private:
   const Grid& grid_;
@@ -212,12 +228,14 @@ constexpr uint32_t kSeed = 20261212;
 template <class Builder>
 BuildResult build(FillInList& list, const Area& area, BuildVariant variant, int attempts,
                   editor::GridObserver& observer, Grid& grid,
-                  fillin::BuilderScreen* screen = nullptr) {
+                  fillin::BuilderScreen* screen = nullptr, uint64_t letterLimit = 0) {
   grid = area.frame ? frameGrid() : Grid();
   fillin::RandomSource random(kSeed);
   AttemptLimit limit(grid, area, attempts, screen);
   GridRecorder recorder(grid, limit);
   Builder builder(grid, list, variant, random, observer, limit, recorder);
+  limit.letterLimit = letterLimit;
+  limit.counters = &builder.counters();
   fillin::StartConditions conditions;
   conditions.keepBlackCells = area.frame;
   const double start = cpuSeconds();
@@ -267,7 +285,7 @@ BENCHMARK_CAPTURE(Build, dictionary_20x20_Q, ListKind::Dictionary, kLarge, Build
 // --- the builder against the plain implementation ----------------------------
 
 void FastAgainstPlain(benchmark::State& state, ListKind kind, Area area, BuildVariant variant,
-                      int attempts) {
+                      int attempts, uint64_t letterLimit = 0) {
   FillInList fast;
   FillInList plain;
   fillList(fast, kind, area.height, area.width);
@@ -277,8 +295,10 @@ void FastAgainstPlain(benchmark::State& state, ListKind kind, Area area, BuildVa
   BuildResult a, b;
   for (auto _ : state) {
     Grid gridA, gridB;
-    a = build<fillin::PuzzleBuilder>(fast, area, variant, attempts, none, gridA);
-    b = build<fillin::reference::ReferenceBuilder>(plain, area, variant, attempts, none, gridB);
+    a = build<fillin::PuzzleBuilder>(fast, area, variant, attempts, none, gridA, nullptr,
+                                     letterLimit);
+    b = build<fillin::reference::ReferenceBuilder>(plain, area, variant, attempts, none, gridB,
+                                                   nullptr, letterLimit);
     if (a.grids != b.grids) {
       state.SkipWithError("the builder and the plain builder made different attempts");
       return;
@@ -301,8 +321,13 @@ BENCHMARK_CAPTURE(FastAgainstPlain, sample_10x10_X, ListKind::Sample, kSmall, Bu
 BENCHMARK_CAPTURE(FastAgainstPlain, dictionary_10x10_X, ListKind::Dictionary, kSmall,
                   BuildVariant::Open, 5)
     ->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(FastAgainstPlain, dictionary_20x20_Q, ListKind::Dictionary, kLarge,
-                  BuildVariant::Dense, 1)
+// A whole attempt of ^Q on 20 x 20 with the dictionary takes minutes (see
+// Build above); the plain builder is measured on its first 60 letters.
+BENCHMARK_CAPTURE(FastAgainstPlain, dictionary_20x20_Q_60_letters, ListKind::Dictionary, kLarge,
+                  BuildVariant::Dense, 1, 60)
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(FastAgainstPlain, dictionary_20x20_X, ListKind::Dictionary, kLarge,
+                  BuildVariant::Open, 5)
     ->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(FastAgainstPlain, dictionary_frame_Q, ListKind::Dictionary, kFrame,
                   BuildVariant::Dense, 3)
@@ -310,63 +335,115 @@ BENCHMARK_CAPTURE(FastAgainstPlain, dictionary_frame_Q, ListKind::Dictionary, kF
 
 // --- the screen -------------------------------------------------------------
 
-// A console that shows its frame as the terminal console does (when the
-// program looks at the keyboard, or at every write with /B), into memory.
-class RenderingConsole : public platform::Console {
+// A pseudo-terminal standing in for the user's terminal: for as long as it
+// lives, stdin and stdout are its slave side, so that the program's own
+// terminal console takes it over as it takes over a real one, and a thread
+// reads the master side as a terminal emulator would, counting the bytes.
+class PseudoTerminal {
  public:
-  platform::Key readKey() override { return {}; }
-  bool keyWaiting() override {
-    showFrame();
-    return false;
+  PseudoTerminal() {
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0)
+      throw std::runtime_error("no pseudo-terminal");
+    slave_ = ::open(::ptsname(master_), O_RDWR | O_NOCTTY);
+    if (slave_ < 0) throw std::runtime_error("no pseudo-terminal");
+    winsize size{};
+    size.ws_row = 25;
+    size.ws_col = 80;
+    ::ioctl(slave_, TIOCSWINSZ, &size);
+    std::fflush(stdout);
+    savedIn_ = ::dup(STDIN_FILENO);
+    savedOut_ = ::dup(STDOUT_FILENO);
+    ::dup2(slave_, STDIN_FILENO);
+    ::dup2(slave_, STDOUT_FILENO);
+    reader_ = std::thread([this] {
+      char buffer[65536];
+      for (;;) {
+        const ssize_t got = ::read(master_, buffer, sizeof buffer);
+        if (got <= 0) break;
+        bytes += static_cast<size_t>(got);
+      }
+    });
   }
-  void showFrame() {
-    if (screen_.version() == shownVersion_) return;
-    renderer_.render(screen_, out_);
-    shownVersion_ = screen_.version();
-    bytesSent += out_.size();
-    out_.clear();
+  PseudoTerminal(const PseudoTerminal&) = delete;
+  PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+  ~PseudoTerminal() {
+    ::dup2(savedIn_, STDIN_FILENO);
+    ::dup2(savedOut_, STDOUT_FILENO);
+    ::close(savedIn_);
+    ::close(savedOut_);
+    ::close(slave_);  // the reader then sees the end
+    reader_.join();
+    ::close(master_);
   }
-  size_t bytesSent = 0;
-
- protected:
-  void present() override { showFrame(); }
+  std::atomic<size_t> bytes{0};
 
  private:
-  platform::TerminalRenderer renderer_;
-  std::string out_;
-  uint64_t shownVersion_ = ~uint64_t{0};
+  int master_ = -1;
+  int slave_ = -1;
+  int savedIn_ = -1;
+  int savedOut_ = -1;
+  std::thread reader_;
 };
 
+// The same build twice: drawn on the editor's screen through the program's
+// terminal console on a pseudo-terminal (as ^Q and ^X draw it, with direct
+// output or with /B), and with the screen discarded. `ratio` is the
+// processor time of the first over the second; the write and poll calls
+// count, the terminal's side (the reading thread) does not.
 void Screen(benchmark::State& state, ListKind kind, Area area, BuildVariant variant, bool direct,
-            int attempts) {
-  RenderingConsole console;
-  console.setDirectOutput(direct);
-  platform::FakeClock clock;
-  platform::HeapBudget heap;
-  Program program(console, clock, heap, dictionary::defaultBlockDirectory());
-  fillList(program.fillIn, kind, area.height, area.width);
+            int attempts, uint64_t letterLimit = 0) {
   FillInList bare;
   fillList(bare, kind, area.height, area.width);
-  editor::EditorState editorState;
-  editorState.fillInView = true;
-  editor::drawGrid(program, editorState);
-  console.showFrame();
-  fillin::BuilderScreen screen(program, editorState);
-  editor::NoGridObserver none;
-  double shownSeconds = 0, bareSeconds = 0;
+  double shownSeconds = 0, bareSeconds = 0, shownWall = 0;
+  size_t bytes = 0;
   BuildResult shown, plain;
-  for (auto _ : state) {
-    const double start = cpuSeconds();
-    shown = build<fillin::PuzzleBuilder>(program.fillIn, area, variant, attempts, screen,
-                                         editorState.grid, &screen);
-    console.showFrame();
-    shownSeconds += cpuSeconds() - start;
-    Grid grid;
-    plain = build<fillin::PuzzleBuilder>(bare, area, variant, attempts, none, grid);
-    bareSeconds += plain.seconds;
+  {
+    PseudoTerminal terminal;
+    std::unique_ptr<platform::TerminalConsole> console = platform::TerminalConsole::start();
+    if (!console) {
+      state.SkipWithError("the terminal console did not start on the pseudo-terminal");
+      return;
+    }
+    console->setDirectOutput(direct);
+    platform::FakeClock clock;
+    platform::HeapBudget heap;
+    Program program(*console, clock, heap, dictionary::defaultBlockDirectory());
+    fillList(program.fillIn, kind, area.height, area.width);
+    editor::EditorState editorState;
+    editorState.fillInView = true;
+    editor::drawGrid(program, editorState);
+    console->keyWaiting();
+    fillin::BuilderScreen screen(program, editorState);
+    editor::NoGridObserver none;
+    for (auto _ : state) {
+      const size_t bytesBefore = terminal.bytes;
+      const auto wallStart = Clock::now();
+      const double start = cpuSeconds();
+      shown = build<fillin::PuzzleBuilder>(program.fillIn, area, variant, attempts, screen,
+                                           editorState.grid, &screen, letterLimit);
+      screen.show();
+      console->keyWaiting();
+      shownSeconds += cpuSeconds() - start;
+      shownWall += std::chrono::duration<double>(Clock::now() - wallStart).count();
+      Grid grid;
+      plain = build<fillin::PuzzleBuilder>(bare, area, variant, attempts, none, grid, nullptr,
+                                           letterLimit);
+      bareSeconds += plain.seconds;
+      if (shown.grids != plain.grids) {
+        state.SkipWithError("the build on the screen made other attempts");
+        break;
+      }
+      bytes += terminal.bytes - bytesBefore;
+    }
+    console->restore();
   }
+  const auto iterations = static_cast<double>(state.iterations());
   state.counters["ratio"] = shownSeconds / bareSeconds;
-  state.counters["bytes_sent"] = static_cast<double>(console.bytesSent);
+  state.counters["shown_ms"] = 1000 * shownSeconds / iterations;
+  state.counters["bare_ms"] = 1000 * bareSeconds / iterations;
+  state.counters["shown_wall_ms"] = 1000 * shownWall / iterations;
+  state.counters["bytes_sent"] = static_cast<double>(bytes) / iterations;
   reportCounters(state, shown.counters);
 }
 
@@ -381,6 +458,18 @@ BENCHMARK_CAPTURE(Screen, dictionary_10x10_X_direct, ListKind::Dictionary, kSmal
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Screen, dictionary_10x10_X_bios, ListKind::Dictionary, kSmall,
                   BuildVariant::Open, false, 20)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Screen, dictionary_20x20_Q_60_letters_direct, ListKind::Dictionary, kLarge,
+                  BuildVariant::Dense, true, 1, 60)
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Screen, dictionary_20x20_Q_60_letters_bios, ListKind::Dictionary, kLarge,
+                  BuildVariant::Dense, false, 1, 60)
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Screen, dictionary_frame_Q_direct, ListKind::Dictionary, kFrame,
+                  BuildVariant::Dense, true, 5)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Screen, dictionary_frame_Q_bios, ListKind::Dictionary, kFrame,
+                  BuildVariant::Dense, false, 5)
     ->Unit(benchmark::kMillisecond);
 
 // --- the fill rate ------------------------------------------------------------

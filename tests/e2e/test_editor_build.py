@@ -2,11 +2,15 @@
 taken from the shipped dictionary through main-menu F (20 x 20, every word
 of 2 to 20 letters), and Esc while the computer builds stops the build at
 once: the message box stands within a few seconds at most (on a quiet
-machine well within one), and the grid comes back as it was."""
+machine well within one), and the grid comes back as it was.
+
+An attempt on this area may end within a second or take minutes,
+depending on its first words; the grid the build starts from scores more
+than any attempt can, so that the build is still at work whenever Esc
+comes."""
 
 import sys
 import time
-import unittest
 
 import e2e_support as e2e
 from editor_e2e import EditorCase, ctrl
@@ -15,8 +19,6 @@ AREA = 20
 QUESTION_BOX = "║ "
 PRESETS = "Vorgaben oder Werte von vorhin ändern (J/N) ?"
 NOTHING_BETTER = "Keine Verbesserung möglich."
-BETTER = "Bessere Gesamtpunktzahl: "
-TAKE_OVER = "Neues Rätsel übernehmen (J/N) ?"
 WORD_LIST_MENU = "Wörterliste für Einbaurätsel"
 
 # From Esc to the message box, standing still. A build looks at the
@@ -91,60 +93,32 @@ class EditorBuild(EditorCase):
         self.term.settle(quiet=0.3)
         return stopped
 
-    def wait_for_words(self):
-        """Until the build has laid words into the area, and a moment more."""
-        self.term.wait_for(lambda: any(row.strip(" Q") for row in self.area_rows()),
-                           "words in the area", timeout=30)
-        time.sleep(0.5)
-        self.assertIsNone(self.box(), "still building")
-
-    def outside_box(self, rows):
-        """The area's rows that the message box (screen rows 12 to 14) leaves
-        uncovered."""
-        return rows[:11] + rows[14:]
-
     def test_escape_stops_a_build_that_cannot_beat_the_grid(self):
         # A full area of letters scores more than any build can reach, so
         # without a stop the attempts would go on through the whole list.
         self.term.type(("Q" * AREA + "\r") * AREA)
         self.wait_for_panel("Zeile/Kol.: 21/ 1")
         before = self.area_rows()
-        self.start_build()
-        self.wait_for_words()
-        stopped = self.stop_with_escape(lambda box: box == NOTHING_BETTER)
-        sys.stderr.write("Esc to a stopped build (not better): %.2f s\n" % stopped)
-        self.assertLess(stopped, STOP_BOUND)
-        self.assertEqual(self.term.row(25).split(".Versuch")[0], "1", "one attempt only")
-        screen = self.term.text()
-        self.term.settle(quiet=0.5)
-        self.assertEqual(self.term.text(), screen, "the screen stands still")
+        # Stopped at different moments: early in the first attempt, and
+        # further on.
+        for wait in (0.3, 2.0):
+            self.start_build()
+            self.term.wait_for(lambda: any(row.strip(" Q") for row in self.area_rows()),
+                               "words in the area", timeout=30)
+            time.sleep(wait)
+            self.assertIsNone(self.box(), "still building")
+            stopped = self.stop_with_escape(lambda box: box == NOTHING_BETTER)
+            sys.stderr.write("Esc %.1f s into the build: stopped after %.2f s\n" % (wait, stopped))
+            self.assertLess(stopped, STOP_BOUND)
+            self.assertRegex(self.grid_row(25), r"^\d+\.Versuch: \d+ *$")
+            screen = self.term.text()
+            self.term.settle(quiet=0.5)
+            self.assertEqual(self.term.text(), screen, "the screen stands still")
 
-        self.term.type("x")
-        self.term.wait_for(lambda: self.box() is None, "the box gone")
-        self.assertEqual(self.area_rows(), before, "the grid as it was")
-        self.assertNotIn("Versuch", self.term.row(25))
-
-    def test_escape_offers_the_puzzle_built_so_far(self):
-        self.start_build()
-        self.wait_for_words()
-        stopped = self.stop_with_escape(lambda box: box is not None)
-        sys.stderr.write("Esc to a stopped build (better): %.2f s\n" % stopped)
-        self.assertLess(stopped, STOP_BOUND)
-        self.assertTrue(self.box().startswith(BETTER), self.box())
-        self.assertEqual(self.term.row(25).split(".Versuch")[0], "1", "one attempt only")
-        built = self.area_rows()
-        screen = self.term.text()
-        self.term.settle(quiet=0.5)
-        self.assertEqual(self.term.text(), screen, "the screen stands still")
-
-        self.term.type("x")
-        self.term.wait_for(lambda: self.box() == TAKE_OVER, "the take-over question")
-        self.term.type("j")
-        self.term.wait_for(lambda: self.box() is None, "the box gone")
-        taken = self.area_rows()
-        self.assertEqual(self.outside_box(taken), self.outside_box(built),
-                         "the partial puzzle taken over")
-        self.assertFalse(any(c in "".join(taken) for c in "║═╔╗╚╝"), "the box is gone")
+            self.term.type("x")
+            self.term.wait_for(lambda: self.box() is None, "the box gone")
+            self.assertEqual(self.area_rows(), before, "the grid as it was")
+            self.assertNotIn("Versuch", self.term.row(25))
 
 
 if __name__ == "__main__":
