@@ -16,7 +16,8 @@ expected answer counts when one of the listed answers is among those the
 list names.
 
 --sample N also prints N answers of 3 to 8 letters drawn at random from the
-dictionary, each with the clue the word search shows first, for reading.
+dictionary, each with the clue the word search shows first for it (the first
+clue of its own entry), for reading.
 """
 import argparse
 import os
@@ -165,26 +166,34 @@ def measure_definitions(args):
 
 
 def sample(args):
-    entries = []
     if args.source:
-        entries = [(key, values[0]) for key, values in args.source.by_key.items()
-                   if re.fullmatch(r"[A-Z]{3,8}", key)]
-    for letter in "ABCDEFGHIJKLMNOPQRSTUVWXYZ" if not args.source else "":
-        for length in range(2, 8):  # the first letter and 2..7 more
-            pattern = letter + "?" * length
-            for clue, term in find(args, "-w", pattern, ("-m", "1")):
-                # In mode 1 '?' also stands for small letters, so a definition
-                # key such as "Isolinie" fits I???????: its answer is longer.
-                if len(term) == len(pattern):
-                    entries.append((term, clue))
-    first = {}
-    for term, clue in entries:
-        first.setdefault(term, clue)
+        terms = {key for key in args.source.by_key if re.fullmatch(r"[A-Z]{3,8}", key)}
+    else:
+        terms = set()
+        for letter in "ABCDEFGHIJKLMNOPQRSTUVWXYZ":
+            for length in range(2, 8):  # the first letter and 2..7 more
+                pattern = letter + "?" * length
+                for clue, term in find(args, "-w", pattern, ("-m", "1")):
+                    # In mode 1 '?' also stands for small letters, so a
+                    # definition key such as "Hauch" fits H????, shown with
+                    # an answer it lists (STICH): a hit is kept for the
+                    # answer only when the answer fits the pattern, and an
+                    # answer without an entry of its own is passed over below.
+                    if len(term) == len(pattern) and term[0] == letter:
+                        terms.add(term)
     rng = random.Random(args.seed)
-    picked = rng.sample(sorted(first), min(args.sample, len(first)))
-    print(f"{len(picked)} answers of 3 to 8 letters at random (seed {args.seed}), with their first clue:")
-    for term in picked:
-        print(f"   {term:<10} {first[term]}")
+    shown = []
+    for term in rng.sample(sorted(terms), len(terms)):
+        if len(shown) == args.sample:
+            break
+        # The answer alone, all capitals, lists its own entry's clues in
+        # their order and no definition key.
+        clues = [clue for clue, found in find(args, "-w", term, ("-m", "1")) if found == term]
+        if clues:
+            shown.append((term, clues[0]))
+    print(f"{len(shown)} answers of 3 to 8 letters at random (seed {args.seed}), with their first clue:")
+    for term, clue in shown:
+        print(f"   {term:<10} {clue}")
 
 
 def main():

@@ -42,18 +42,26 @@
 // anything else: it is never an answer, a clue or a definition key.
 //
 // Merging and order. An answer that stands in several groups gets one
-// entry with the clues of all of them, best first: a clue that meets the
-// answer in two groups (their shared main sense) before one that meets it
-// once; then clues of groups where the answer is its main form or plain
-// before those where it carries a usage label (a side sense, "Schnee
-// (ugs.)" among the drugs); then plain clues, labelled ones, slang, trade
-// and foreign words, abbreviations; then the commonly used (how many
-// members of the thesaurus use the clue's word, up to 4) before the rare;
-// then the shorter as shown, then by their bytes. A clue that is only
-// another spelling of the answer ("Panter" for PANTHER) comes after all
-// others, and an answer with nothing better is left out. Clues that show
-// the same text once folded are kept once; at most 8 per answer. The
-// answers of a definition key: those of its main or plain sense first, of
+// entry with the clues of all of them, best first: clues of groups where the
+// answer is its main form or plain before those where it carries a usage
+// label (a side sense, "Schnee (ugs.)" among the drugs); then clues a puzzle
+// prints as is before colloquial, trade, foreign, regional or old words and
+// before a clue of the other grammatical gender ("Anleiter (männl.)" for
+// TUTORIN); then a clue that meets the answer in two groups of its main
+// senses before one that meets it once; then by the sense; then words of
+// four to 18 letters before very short ones (which nearly always have many
+// senses) and huge ones; then clues from small groups (up to 8 members:
+// close synonyms) before those of large ones ("Knopf" before "Halt" for
+// KNAUF); then the group's main form ("(Hauptform)") first; then by how the
+// clue reads (plain, labelled, colloquial/trade/foreign, regional/old/rare,
+// abbreviations); then the commonly used (how many members of the
+// thesaurus use the clue's word, up to 4) before the rare; then from the
+// smaller group, the shorter as shown, then by their bytes. A clue that is
+// only another spelling of the answer ("Panter" for PANTHER; a shared
+// ending such as "-chen" does not count) comes after all others, and an
+// answer with nothing better is left out. Clues that show the same text once
+// folded are kept once; at most 8 per answer. The answers of a definition
+// key: those of its main or plain sense first, of
 // 3 to 12 letters before others, the commonly used first, then shorter,
 // then alphabetically; at most 10. Nothing depends on hash order or on the
 // order of the lines.
@@ -104,6 +112,9 @@ constexpr uint8_t kCp437NoBreakSpace = 255;
 // little more, and very common words ("aber", "Zeit") often stand in a far
 // sense of the answer.
 constexpr size_t kCommonEnough = 4;
+// A synonym group of up to this many members holds close synonyms; larger
+// ones gather words of a wider field ("Halt" and "Griff" for KNAUF).
+constexpr size_t kCloseGroup = 8;
 
 bool isFoldLetter(char c) { return isCapital(foldChar(byteOf(c))); }
 
@@ -511,9 +522,11 @@ Sense senseOf(std::string_view labels) {
 }
 
 // How good a clue reads in a printed puzzle: a plain word or phrase; one
-// with a mild label or context; one from slang, a trade or another language;
-// one without small letters ("PKW", "JVA"), an abbreviation itself.
-enum class Clarity { Plain, Labelled, Register, Symbol };
+// with a mild label or context; one from colloquial speech, a trade or
+// another language; one that is regional, old or rare, which most solvers
+// would not know ("Gerner (österr.)" for BEINHAUS); one without small
+// letters ("PKW", "JVA"), an abbreviation itself.
+enum class Clarity { Plain, Labelled, Register, Remote, Symbol };
 
 bool isLowerCaseLetter(char c) {
   uint8_t b = byteOf(c);
@@ -522,16 +535,43 @@ bool isLowerCaseLetter(char c) {
   return b >= 128 && isFoldLetter(c) && kUpperAccented.find(c) == std::string_view::npos;
 }
 
-Clarity clarityOf(std::string_view text) {
+bool holdsAny(std::string_view text, std::initializer_list<std::string_view> parts) {
+  return std::any_of(parts.begin(), parts.end(),
+                     [&](std::string_view part) { return text.find(part) != std::string_view::npos; });
+}
+
+// The clue as stored and as shown, its abbreviations written out: the labels
+// are judged in the written-out form, folded ("(bair., österr.)" reads
+// "(BAIRISCH, OESTERREICHISCH)").
+Clarity clarityOf(const Clue& clue) {
+  const std::string_view text = clue.text;
   if (std::none_of(text.begin(), text.end(), isLowerCaseLetter)) return Clarity::Symbol;
-  std::string labels = labelsOf(text);
+  const std::string labels = fold(labelsOf(clue.shown));
   if (labels.empty()) return Clarity::Plain;
-  static constexpr std::string_view kRegisters[] = {"ugs.",  "fachspr.", "lat.",   "engl.",  "franz.", "ital.",
-                                                    "griech.", "veraltet", "Jargon", "salopp", "Slang",  "derb",
-                                                    "vulg.", "Amtsdeutsch", "bildungsspr."};
-  for (std::string_view r : kRegisters)
-    if (labels.find(r) != std::string::npos) return Clarity::Register;
+  if (holdsAny(labels, {"VERALTET", "ALTERTUEML", "SELTEN", "REGIONAL", "MUNDARTL", "DIALEKT", "JARGON", "SLANG",
+                        "SALOPP", "DERB", "VULG", "OESTERR", "SCHWEIZ", "BAIR", "BAYR", "LIECHT", "LUXEMB",
+                        "SUEDTIROL", "DEUTSCH", "KOELSCH", "BERLIN", "HAMBURG", "SCHWAEB", "HESS", "RHEIN",
+                        "RUHR", "SAECHS", "FRAENK", "THUER", "WUERTTEMB", "ALEMANN", "ELSAESS", "FRIES",
+                        "OLDENBURG", "SAARL", "WESTFAEL", "SCHWARZWAELD"}) &&
+      !holdsAny(labels, {"AMTSDEUTSCH"}))
+    return Clarity::Remote;
+  if (holdsAny(labels, {"UMGANGSSPR", "FACHSPR", "BILDUNGSSPR", "AMTSDEUTSCH", "AMTSSPR", "LATEIN", "ENGLISCH",
+                        "FRANZOES", "ITALIEN", "GRIECH", "SPANISCH", "RUSSISCH", "NIEDERL", "HEBRAEISCH",
+                        "TUERKISCH", "JUGENDSPR", "SZENESPR", "GAUNERSPR", "JAEGERSPR", "SEEMANNSSPR"}))
+    return Clarity::Register;
   return Clarity::Labelled;
+}
+
+// The grammatical gender a member is labelled with: "Anleiter (männl.)" is
+// no clue for TUTORIN, which the thesaurus labels "(weibl.)".
+enum class Gender { None, Male, Female };
+
+Gender genderOf(std::string_view labels) {
+  const std::string folded = fold(labels);
+  const bool male = holdsAny(folded, {"MAENNL"});
+  const bool female = holdsAny(folded, {"WEIBL"});
+  if (male == female) return Gender::None;
+  return male ? Gender::Male : Gender::Female;
 }
 
 struct Member {
@@ -540,6 +580,7 @@ struct Member {
   std::optional<std::string> definition;// the definition key it gives (CP437)
   Sense sense = Sense::Plain;
   Clarity clarity = Clarity::Plain;
+  Gender gender = Gender::None;
   std::string folded;                   // of the clue as shown, for merging equal clues
   std::string foldedBare;               // of the member without labels, for counting its groups
   std::vector<std::string> foldedWords; // of the clue, hyphens both kept and dropped
@@ -584,18 +625,26 @@ bool givesAway(const std::vector<std::string>& foldedWords, size_t clueWords, co
 // a letter or two.
 bool spelledAlike(const std::vector<std::string>& foldedWords, const std::string& answer) {
   for (const std::string& word : foldedWords) {
-    // Longest run of letters both share.
+    // Longest run of letters both share; a run that only ends both words is
+    // a common ending ("-chen", "-ung"), which says nothing about spelling
+    // unless it is half of the longer word.
     size_t longest = 0;
+    size_t longestEnding = 0;
     std::vector<size_t> previous(answer.size() + 1, 0);
     std::vector<size_t> current(answer.size() + 1, 0);
     for (size_t i = 1; i <= word.size(); ++i) {
       for (size_t j = 1; j <= answer.size(); ++j) {
         current[j] = word[i - 1] == answer[j - 1] ? previous[j - 1] + 1 : 0;
-        longest = std::max(longest, current[j]);
+        if (i == word.size() && j == answer.size())
+          longestEnding = current[j];
+        else
+          longest = std::max(longest, current[j]);
       }
       std::swap(previous, current);
     }
-    if (longest >= 4 || (longest >= 3 && 2 * longest >= std::max(word.size(), answer.size()))) return true;
+    const size_t longer = std::max(word.size(), answer.size());
+    if (longest >= 4 || (longest >= 3 && 2 * longest >= longer)) return true;
+    if (longestEnding >= 3 && 2 * longestEnding >= longer) return true;
     // Variants that differ in a letter or two: one for words of four or five
     // letters ("Feme" for VEME, but "Bau" stays a clue for HAUS), two for
     // longer ones ("Gartsee" for GARDASEE).
@@ -624,28 +673,51 @@ size_t groupsOf(const std::map<std::string, size_t>& counts, const std::string& 
   return it == counts.end() ? 0 : it->second;
 }
 
-// Clues for an answer, best first. A clue that gives the answer away is
-// never one. The rest are ordered by the sense the group stands for (the
-// group where the answer is its main form or plain comes before one where it
-// is labelled), then by how the clue reads (plain before labelled before
-// slang, trade or foreign words before abbreviations), then common clue
-// words first (a word that stands in many groups is one most people know),
-// then the shorter as shown, then by their bytes.
+// Clues for an answer, best first, in the order described at the top. A
+// clue that gives the answer away is never one.
 std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size_t>& groupIndexes,
                                   const std::vector<Group>& groups, const std::map<std::string, size_t>& wordUses,
                                   size_t maxClues, size_t& givenAway) {
   struct Candidate {
     bool alike;
-    bool once;  // meets the answer in one group only
+    bool sideSense;   // the answer stands in this group in a labelled side sense
+    bool unprintable; // a clue of a register, region or form a puzzle would not print as is
+    bool once;        // meets the answer in one group only
     Sense sense;
+    bool awkward;     // a word of three letters or fewer, or one of more than 18
+    size_t groupSize; // members of the group: the fewer, the closer their senses
+    bool notHeadword; // the clue is not the group's main form
     Clarity clarity;
     size_t commonness;
     const Member* member;
+    auto rank() const {
+      return std::tuple(alike, sideSense, unprintable, once, sense, awkward, groupSize > kCloseGroup, notHeadword,
+                        clarity);
+    }
   };
-  // A clue that stands with the answer in more than one group shares its
-  // main sense: HAUS and "Heim" meet twice, HAUS and "Sippe" once.
-  std::map<std::string_view, size_t> meetings;
+  // Which sense each group stands for, seen from the answer, and its gender.
+  std::vector<Sense> senses;
+  std::vector<Gender> genders;
   for (size_t g : groupIndexes) {
+    Sense sense = Sense::Side;
+    Gender gender = Gender::None;
+    for (const Member& m : groups[g].members)
+      if (m.key == key) {
+        sense = std::min(sense, m.sense);
+        if (m.gender != Gender::None) gender = m.gender;
+      }
+    senses.push_back(sense);
+    genders.push_back(gender);
+  }
+  // A clue that stands with the answer in more than one group shares its
+  // main sense: HAUS and "Heim" meet twice, HAUS and "Sippe" once. Groups of
+  // a side sense do not count when there are others: "Kampf" meets TREFFEN
+  // among the matches and among the battles, where TREFFEN is labelled old.
+  const bool anyMainSense = std::any_of(senses.begin(), senses.end(), [](Sense s) { return s != Sense::Side; });
+  std::map<std::string_view, size_t> meetings;
+  for (size_t i = 0; i < groupIndexes.size(); ++i) {
+    const size_t g = groupIndexes[i];
+    if (anyMainSense && senses[i] == Sense::Side) continue;
     std::vector<std::string_view> seenHere;
     for (const Member& m : groups[g].members)
       if (m.clue && std::find(seenHere.begin(), seenHere.end(), m.folded) == seenHere.end()) {
@@ -653,26 +725,36 @@ std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size
         ++meetings[m.folded];
       }
   }
+  auto meetingsOf = [&](std::string_view folded) {
+    auto it = meetings.find(folded);
+    return it == meetings.end() ? size_t{0} : it->second;
+  };
   std::vector<Candidate> candidates;
-  for (size_t g : groupIndexes) {
-    Sense sense = Sense::Side;
-    for (const Member& m : groups[g].members)
-      if (m.key == key) sense = std::min(sense, m.sense);
+  for (size_t i = 0; i < groupIndexes.size(); ++i) {
+    const size_t g = groupIndexes[i];
+    const Sense sense = senses[i];
+    const Gender gender = genders[i];
     for (const Member& m : groups[g].members) {
       if (!m.clue || m.key == key) continue;
       if (givesAway(m.foldedWords, m.words, key)) {
         ++givenAway;
         continue;
       }
-      candidates.push_back({spelledAlike(m.foldedWords, key), meetings[m.folded] < 2, sense, m.clarity,
+      const bool otherGender = gender != Gender::None && m.gender != Gender::None && m.gender != gender;
+      const std::vector<std::string> bareWords = capitalWords(m.foldedBare);
+      const bool tiny = bareWords.size() == 1 && bareWords.front().size() <= 3;
+      const bool huge = std::any_of(bareWords.begin(), bareWords.end(),
+                                    [](const std::string& w) { return w.size() > 18; });
+      candidates.push_back({spelledAlike(m.foldedWords, key), sense == Sense::Side,
+                            m.clarity >= Clarity::Register || otherGender, meetingsOf(m.folded) < 2, sense,
+                            tiny || huge, groups[g].members.size(), m.sense != Sense::Main, m.clarity,
                             std::min<size_t>(groupsOf(wordUses, m.foldedBare), kCommonEnough), &m});
     }
   }
   std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
     // Common clue words first: the commonness is compared the other way.
-    return std::tuple(a.alike, a.once, a.sense, a.clarity, b.commonness, a.member->clue->shown.size(),
-                      a.member->clue->text) < std::tuple(b.alike, b.once, b.sense, b.clarity, a.commonness,
-                                                         b.member->clue->shown.size(), b.member->clue->text);
+    return std::tuple(a.rank(), b.commonness, a.groupSize, a.member->clue->shown.size(), a.member->clue->text) <
+           std::tuple(b.rank(), a.commonness, b.groupSize, b.member->clue->shown.size(), b.member->clue->text);
   });
   // An answer whose every clue is only another spelling of it ("Klathrat"
   // for CLATHRAT) is itself a variant: no puzzle maker would print the clue.
@@ -996,6 +1078,7 @@ Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Ab
       m.key = answerKey(*text, limits.maxKeyLength);
       m.definition = definitionKey(*text, limits);
       m.sense = senseOf(labels);
+      m.gender = genderOf(labels);
       m.foldedBare = fold(bareOf(*text));
       // Every stored entry, key and '=' included, must stay within 255 bytes.
       const size_t roomAfterKey =
@@ -1003,7 +1086,7 @@ Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Ab
       const size_t longestClue = std::min(limits.maxClueLength, roomAfterKey);
       ClueResult clue = clueWithin(*text, abbreviations, longestClue);
       if (clue.clue) {
-        m.clarity = clarityOf(clue.clue->text);
+        m.clarity = clarityOf(*clue.clue);
         m.folded = fold(clue.clue->shown);
         // As stored and as shown: "Bd." is no clue for BAND.
         for (const std::string* form : {&clue.clue->text, &clue.clue->shown})

@@ -321,6 +321,52 @@ TEST(ThesaurusConversion, CluesThatShareTheMainSenseComeFirstAndVariantsLast) {
   for (const char* variant : {"KLATHRAT", "CLATHRAT", "VEME", "FEME"}) EXPECT_THAT(entryOf(s, variant), IsEmpty());
 }
 
+// The first clue is the one the search shows first: it must be one a puzzle
+// maker prints as is. Each case is a small thesaurus and the clue its answer
+// must get first.
+TEST(ThesaurusConversion, TheFirstClueIsOneAPuzzleWouldPrint) {
+  const std::vector<Abbreviation> list =
+      parseAbbreviationList("ugs.=umgangssprachlich\nlat.=lateinisch\nösterr.=österreichisch\n"
+                            "bair.=bairisch\nmännl.=männlich\nweibl.=weiblich\n")
+          .entries;
+  struct Case {
+    const char* thesaurus;
+    const char* firstLine;
+  };
+  const Case cases[] = {
+      // A plain clue before a colloquial one, even one that meets the
+      // answer in both its groups.
+      {"Kiki (ugs.);Unsinn;Pipifax (ugs.)\nKiki (ugs.);Kleinigkeit;Pipifax (ugs.)\n", "KIKI=Unsinn"},
+      // A foreign or trade word before a regional or old one.
+      {"Karner (österr.);Ossarium (lat.);Beinhaus\n", "BEINHAUS=Ossarium (lat.)"},
+      {"Beinhaus;Gerner (bair.);Ossarium (lat.)\n", "BEINHAUS=Ossarium (lat.)"},
+      // A clue of the answer's own grammatical gender.
+      {"Anleiter (männl.);Anleiterin (weibl.);Tutorin (weibl.);Tutor (männl.)\n",
+       "TUTORIN=Anleiterin (weibl.)"},
+      {"Anleiter (männl.);Anleiterin (weibl.);Tutorin (weibl.);Tutor (männl.)\n", "TUTOR=Anleiter (männl.)"},
+      // The group's main form, though a shorter word is at hand.
+      {"Knauf;Henkel;Griff (Hauptform);Halt\n", "KNAUF=Griff"},
+      // A word of three letters is nearly always one of many senses.
+      {"Gebaren;Tun;Handeln\n", "GEBAREN=Handeln"},
+      // A huge word reads as a formula, though it is the commoner one here.
+      {"Ecstasy;Methylendioxymethylamphetamin;Partydroge\nMethylendioxymethylamphetamin;MDMA\n",
+       "ECSTASY=Partydroge"},
+      // A close synonym from a small group before a near one from a large
+      // group.
+      {"Knauf;Halt;Griff;Henkel;Haltegriff;Anfasser;Handgriff;Heft;Stiel\nKnauf;Knopf\n", "KNAUF=Knopf"},
+      // A shared ending ("-chen") does not make another spelling.
+      {"Hütchen;Männchen (Spielfigur)\nHütchen;Dach (ugs.)\n", "HUETCHEN=Männchen (Spielfigur)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.thesaurus);
+    const std::string source = convertThesaurus(c.thesaurus, list).source;
+    const std::string line = c.firstLine;
+    const std::vector<std::string> entry = entryOf(source, line.substr(0, line.find('=')));
+    ASSERT_FALSE(entry.empty());
+    EXPECT_EQ(entry.front(), line);
+  }
+}
+
 // Coarse, vulgar and derogatory words, marked so by the thesaurus or on our
 // own list, are never answer, clue or definition key, in any group.
 TEST(ThesaurusConversion, OffensiveWordsAreDroppedEverywhere) {
