@@ -326,7 +326,7 @@ TEST(ThesaurusConversion, CluesThatShareTheMainSenseComeFirstAndVariantsLast) {
 // must get first.
 TEST(ThesaurusConversion, TheFirstClueIsOneAPuzzleWouldPrint) {
   const std::vector<Abbreviation> list =
-      parseAbbreviationList("ugs.=umgangssprachlich\nlat.=lateinisch\nösterr.=österreichisch\n"
+      parseAbbreviationList("ugs.=umgangssprachlich\ngeh.=gehoben\nlat.=lateinisch\nösterr.=österreichisch\n"
                             "bair.=bairisch\nmännl.=männlich\nweibl.=weiblich\n")
           .entries;
   struct Case {
@@ -337,6 +337,10 @@ TEST(ThesaurusConversion, TheFirstClueIsOneAPuzzleWouldPrint) {
       // A plain clue before a colloquial one, even one that meets the
       // answer in both its groups.
       {"Kiki (ugs.);Unsinn;Pipifax (ugs.)\nKiki (ugs.);Kleinigkeit;Pipifax (ugs.)\n", "KIKI=Unsinn"},
+      // Meeting the answer twice counts in its main senses only: "Kampf"
+      // meets TREFFEN among the matches and, labelled old, among the battles.
+      {"Schlacht;Treffen (geh., veraltet);Kampf\nSpiel;Treffen;Kampf;Begegnung\nZusammenkunft;Treffen;Begegnung\n",
+       "TREFFEN=Begegnung"},
       // A foreign or trade word before a regional or old one.
       {"Karner (österr.);Ossarium (lat.);Beinhaus\n", "BEINHAUS=Ossarium (lat.)"},
       {"Beinhaus;Gerner (bair.);Ossarium (lat.)\n", "BEINHAUS=Ossarium (lat.)"},
