@@ -240,7 +240,9 @@ TEST(ThesaurusConversion, EveryOneWordMemberGetsTheOthersOfItsGroupsAsClues) {
   // No clue gives its answer away, neither as written nor as shown.
   EXPECT_THAT(entryOf(s, "RUHE"), ElementsAre("RUHE=Stille"));
   EXPECT_THAT(entryOf(s, "PKW"), ElementsAre("PKW=Auto", "=Wagen"));
-  EXPECT_THAT(entryOf(s, "AUTO"), ElementsAre("AUTO=Pkw", "=Wagen"));  // "PKW" folds the same, and comes after it
+  // "PKW" folds the same as "Pkw" and comes after it; a word of three letters
+  // comes after longer ones.
+  EXPECT_THAT(entryOf(s, "AUTO"), ElementsAre("AUTO=Wagen", "=Pkw"));
   EXPECT_THAT(entryOf(s, "GEFAENGNIS"), ElementsAre("GEFAENGNIS=Knast (ugs.)", "=JVA"));
   // A compound that holds the answer is never its clue, nor is a word the
   // answer holds.
@@ -651,7 +653,7 @@ TEST(ThesaurusRobustness, MalformedMembersAreDroppedAndTheRestKept) {
       "   \n"
       ";\n";
   Conversion c = convert(text);
-  EXPECT_THAT(entryOf(c.source, "HAUS"), ElementsAre("HAUS=Bau", "=Heim", "=Hütte", "=Obdach"));
+  EXPECT_THAT(entryOf(c.source, "HAUS"), ElementsAre("HAUS=Heim", "=Hütte", "=Obdach", "=Bau"));
   EXPECT_EQ(c.report.lines, 5u);
   EXPECT_EQ(c.report.emptyMembers, 6u);
   EXPECT_EQ(c.report.badMembers, 4u);
