@@ -29,8 +29,8 @@ constexpr std::array<uint8_t, 256> kFoldTable = makeFoldTable();
 
 bool isBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 
-// The pattern with every run that starts with '*' and goes on with '*' and
-// '?' reduced to a single '*': the '?' inside such a run demand nothing.
+}  // namespace
+
 std::string collapseStarRuns(std::string_view pattern) {
   std::string out;
   out.reserve(pattern.size());
@@ -41,8 +41,6 @@ std::string collapseStarRuns(std::string_view pattern) {
   }
   return out;
 }
-
-}  // namespace
 
 void buildFoldTable() {
   // The table is a compile-time constant; nothing is left to build. Start-up
@@ -120,11 +118,15 @@ ShortText normalizeKey(std::string_view s, int n, char mode) {
 
 bool matchPattern(std::string_view text, std::string_view pattern) {
   if (text.empty() || pattern.empty()) return false;
-  const std::string p = collapseStarRuns(pattern);
+  return matchCollapsedPattern(text, collapseStarRuns(pattern));
+}
+
+bool matchCollapsedPattern(std::string_view text, std::string_view p) {
+  if (text.empty() || p.empty()) return false;
   // Ordinary wildcard matching with one remembered '*' to fall back to:
   // linear in practice and never recursive, whatever the pattern.
   size_t t = 0, k = 0;
-  size_t starAt = std::string::npos, textAtStar = 0;
+  size_t starAt = std::string_view::npos, textAtStar = 0;
   while (t < text.size()) {
     if (k < p.size() && p[k] == '*') {
       starAt = k++;
@@ -132,7 +134,7 @@ bool matchPattern(std::string_view text, std::string_view pattern) {
     } else if (k < p.size() && (p[k] == '?' || p[k] == text[t])) {
       ++k;
       ++t;
-    } else if (starAt != std::string::npos) {
+    } else if (starAt != std::string_view::npos) {
       k = starAt + 1;
       t = ++textAtStar;
     } else {

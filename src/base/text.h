@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "base/short_text.h"
@@ -19,6 +20,12 @@ void trimText(ShortText& s);
 ShortText foldForSearch(std::string_view s, int n);
 ShortText normalizeKey(std::string_view s, int n, char mode);
 bool matchPattern(std::string_view text, std::string_view pattern);
+// The pattern with every run that starts with '*' and goes on with '*' and
+// '?' reduced to a single '*': the '?' inside such a run demand nothing.
+std::string collapseStarRuns(std::string_view pattern);
+// matchPattern for a pattern collapsed already, so that a caller matching
+// one pattern against many texts collapses it once.
+bool matchCollapsedPattern(std::string_view text, std::string_view collapsedPattern);
 bool isCapitalWord(std::string_view s);
 inline bool isCapital(uint8_t ch) { return ch >= 'A' && ch <= 'Z'; }
 inline bool isCapitalOrBlank(uint8_t ch) { return ch == ' ' || isCapital(ch); }

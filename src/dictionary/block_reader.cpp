@@ -12,21 +12,13 @@ namespace {
 
 constexpr uint16_t kSecondFileBit = 0x8000;
 
-// The text of the entry whose length byte is at `position`, never reaching
-// past the valid data: a damaged length byte ends the entry with the block.
-std::string_view entryText(const BlockReader& reader, size_t position) {
-  size_t length = reader.buffer[position];
-  size_t available = reader.dataLength - position - 1;
-  return {reinterpret_cast<const char*>(reader.buffer.data()) + position + 1,
-          std::min(length, available)};
-}
-
 }  // namespace
 
 bool readBlock(Dictionary& dictionary, const BlockDescriptor& block, Reporter& reporter) {
   BlockReader& reader = dictionary.reader;
   reader.readPosition = 0;
   reader.entryStart = 0;
+  reader.borrowedFrom = BlockReader::kNoEntry;
   if (block == reader.cacheKey) {
     reader.dataLength = block.length;
     return true;
@@ -53,27 +45,19 @@ bool readBlock(Dictionary& dictionary, const BlockDescriptor& block, Reporter& r
   return true;
 }
 
-ShortText nextEntry(Dictionary& dictionary) {
-  BlockReader& reader = dictionary.reader;
-  if (reader.readPosition >= reader.dataLength) return {};
-  size_t position = reader.readPosition;
-  std::string_view text = entryText(reader, position);
-  reader.readPosition = static_cast<uint16_t>(position + 1 + text.size());
+void assembleEntry(const RawEntry& entry, ShortText& out) {
+  out.assign(entry.borrowedKey);
+  out.append(entry.text);
+  if (out.size() > kShortTextMax) out.resize(kShortTextMax);
+}
 
-  if (text.size() >= 2 && text.front() == '=') {
-    // A continuation: the key of the last full entry, then its own text. A
-    // base entry without '=' lends its whole text as the key; a
-    // continuation at the start of a block is its own base and keeps an
-    // empty key.
-    std::string_view base = entryText(reader, reader.entryStart);
-    std::string_view key = base.substr(0, base.find('='));
-    ShortText delivered(key);
-    delivered.append(text);
-    if (delivered.size() > kShortTextMax) delivered.resize(kShortTextMax);
-    return delivered;
-  }
-  reader.entryStart = static_cast<uint16_t>(position);
-  return ShortText(text);
+ShortText nextEntry(Dictionary& dictionary) {
+  RawEntry entry;
+  if (!nextRawEntry(dictionary, entry)) return {};
+  if (!entry.continuation) return ShortText(entry.text);
+  ShortText delivered;
+  assembleEntry(entry, delivered);
+  return delivered;
 }
 
 void reportBadFile(const Dictionary& dictionary, BadFile kind, Reporter& reporter) {

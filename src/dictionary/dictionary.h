@@ -2,9 +2,11 @@
 // with its one-block cache, the abbreviation list and the search flags.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/reporter.h"
@@ -26,6 +28,11 @@ struct BlockReader {
   uint16_t readPosition = 0;
   uint16_t entryStart = 0;
   BlockDescriptor cacheKey{};  // all zero: nothing cached
+  // The key that continuations borrow, found once for the entry at
+  // borrowedFrom (kNoEntry: not found yet); readBlock forgets it.
+  static constexpr uint16_t kNoEntry = 0xFFFF;
+  uint16_t borrowedFrom = kNoEntry;
+  uint16_t borrowedLength = 0;
   std::array<platform::BinaryFile, 2> files;
 };
 
@@ -75,10 +82,59 @@ bool readBlock(Dictionary& dictionary, const BlockDescriptor& block, Reporter& r
 // The next entry of the block last read, continuations with their key; empty
 // at the end of the block.
 ShortText nextEntry(Dictionary& dictionary);
+
+// An entry as it lies in the block buffer, before it is put together: the
+// text nextEntry delivers is borrowedKey followed by text, cut at 255
+// characters. Only a continuation borrows a key (possibly an empty one).
+struct RawEntry {
+  std::string_view borrowedKey;
+  std::string_view text;
+  bool continuation = false;
+};
+// The next entry without copying it; false at the end of the block. The
+// views stay valid until the next readBlock. (Inline: a search calls it for
+// every entry of every block it walks.)
+inline bool nextRawEntry(Dictionary& dictionary, RawEntry& entry);
+// The text nextEntry delivers for the entry, written into `out`.
+void assembleEntry(const RawEntry& entry, ShortText& out);
 enum class BadFile { Damaged, Unreadable };
 void reportBadFile(const Dictionary& dictionary, BadFile kind, Reporter& reporter);
 // Loads the abbreviation block into the list, each record counted against
 // the heap budget; false after a failure, which it has reported.
 bool loadAbbreviations(Dictionary& dictionary, platform::HeapBudget& heap, Reporter& reporter);
+
+// The text of the entry whose length byte is at `position`, never reaching
+// past the valid data: a damaged length byte ends the entry with the block.
+inline std::string_view entryTextAt(const BlockReader& reader, size_t position) {
+  const size_t length = reader.buffer[position];
+  const size_t available = reader.dataLength - position - 1;
+  return {reinterpret_cast<const char*>(reader.buffer.data()) + position + 1,
+          length < available ? length : available};
+}
+
+inline bool nextRawEntry(Dictionary& dictionary, RawEntry& entry) {
+  BlockReader& reader = dictionary.reader;
+  if (reader.readPosition >= reader.dataLength) return false;
+  const size_t position = reader.readPosition;
+  entry.text = entryTextAt(reader, position);
+  reader.readPosition = static_cast<uint16_t>(position + 1 + entry.text.size());
+
+  entry.continuation = entry.text.size() >= 2 && entry.text.front() == '=';
+  if (!entry.continuation) {
+    entry.borrowedKey = {};
+    reader.entryStart = static_cast<uint16_t>(position);
+    return true;
+  }
+  // The key of the last full entry. A base entry without '=' lends its
+  // whole text as the key; a continuation at the start of a block is its
+  // own base and keeps an empty key.
+  const std::string_view base = entryTextAt(reader, reader.entryStart);
+  if (reader.borrowedFrom != reader.entryStart) {
+    reader.borrowedFrom = reader.entryStart;
+    reader.borrowedLength = static_cast<uint16_t>(std::min(base.find('='), base.size()));
+  }
+  entry.borrowedKey = base.substr(0, reader.borrowedLength);
+  return true;
+}
 
 }  // namespace quiblox::dictionary

@@ -11,6 +11,7 @@ void startAfresh(BlockReader& reader) {
   reader.dataLength = 0;
   reader.readPosition = 0;
   reader.entryStart = 0;
+  reader.borrowedFrom = BlockReader::kNoEntry;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "dictionary/abbreviations.h"
+#include "dictionary/key_prefilter.h"
 
 namespace quiblox::dictionary {
 
@@ -132,6 +133,8 @@ bool searchDictionary(Dictionary& dictionary, const SearchOptions& options, Repo
                       const SearchQuery& query, SearchListener& listener) {
   if (query.searchesNothing()) return true;
   EntryMatcher matcher(query, options.exceptions);
+  const KeyPrefilter prefilter(query);
+  RawEntry raw;
   ShortText entry;
   entry.reserve(kShortTextMax);
   for (int letter = query.firstLetter; letter <= query.lastLetter; ++letter) {
@@ -144,14 +147,16 @@ bool searchDictionary(Dictionary& dictionary, const SearchOptions& options, Repo
     listener.blockStarted();
     size_t count = 0;
     size_t nextCheck = kCheckInterval;
-    for (;;) {
-      entry = nextEntry(dictionary);
-      if (entry.empty()) break;
-      expandAbbreviations(dictionary, entry);
+    // An empty entry ends the block, as nextEntry's empty text does.
+    while (nextRawEntry(dictionary, raw) && !raw.text.empty()) {
       if (++count == nextCheck) {
         nextCheck = count + kCheckInterval;
         if (!listener.checkpoint()) return false;
       }
+      // Most entries are turned down here, on the bytes in the block.
+      if (!prefilter.mayMatch(raw)) continue;
+      assembleEntry(raw, entry);
+      expandAbbreviations(dictionary, entry);
       if (matcher.matches(entry) && !listener.hit(entry, matcher.key())) return false;
     }
   }
