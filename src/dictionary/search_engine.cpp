@@ -133,7 +133,7 @@ bool searchDictionary(Dictionary& dictionary, const SearchOptions& options, Repo
                       const SearchQuery& query, SearchListener& listener) {
   if (query.searchesNothing()) return true;
   EntryMatcher matcher(query, options.exceptions);
-  const KeyPrefilter prefilter(query);
+  KeyPrefilter prefilter(query);
   RawEntry raw;
   ShortText entry;
   entry.reserve(kShortTextMax);
@@ -145,6 +145,7 @@ bool searchDictionary(Dictionary& dictionary, const SearchOptions& options, Repo
     }
     if (dictionary.reader.dataLength == 0) continue;
     listener.blockStarted();
+    prefilter.startBlock();
     size_t count = 0;
     size_t nextCheck = kCheckInterval;
     // An empty entry ends the block, as nextEntry's empty text does.
