@@ -4,11 +4,15 @@
 // WordSearchAgainstFloor runs both in every iteration, one after the other,
 // and reports their ratio (counter "ratio"); the word search must stay
 // within three times the floor. TermSearchAgainstFloor does the same for a
-// search by term, which folds nearly every key. The other benchmarks time
-// each part on its own.
+// search by term, whose pattern begins with '*'. The floor takes each entry
+// as nextEntry hands it out, a copy; a second floor steps through the
+// entries in place, as the search does, and copies nothing (counter
+// "inplace_ratio": search time over that floor's). The other benchmarks
+// time each part on its own.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <ctime>
 #include <stdexcept>
 #include <string>
 
@@ -26,7 +30,16 @@
 namespace quiblox {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The phases are timed in processor time of this thread: on a busy machine
+// wall time also counts the other programs that run meanwhile.
+struct Clock {
+  using duration = std::chrono::nanoseconds;
+  static duration now() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+  }
+};
 
 // A user who never types while the search runs.
 class SilentConsole : public platform::MemoryConsole {
@@ -71,6 +84,20 @@ size_t readAndSplitAll(Program& program) {
   return bytes;
 }
 
+// The lower floor: the same blocks read and unscrambled, their entries
+// stepped through in place.
+size_t readAndWalkAll(Program& program) {
+  size_t bytes = 0;
+  dictionary::RawEntry entry;
+  for (int letter = 1; letter <= 26; ++letter) {
+    dictionary::Dictionary& dict = program.dictionary;
+    dictionary::readBlock(dict, dict.blockDirectory[static_cast<size_t>(letter)], program.reporter);
+    while (dictionary::nextRawEntry(dict, entry) && !entry.text.empty())
+      bytes += entry.borrowedKey.size() + entry.text.size();
+  }
+  return bytes;
+}
+
 class CountingListener : public dictionary::SearchListener {
  public:
   bool hit(std::string_view, const ShortText&) override {
@@ -102,24 +129,33 @@ size_t searchTermsInAllBlocks(Program& program) {
 template <size_t (*runSearchOf)(Program&)>
 void SearchAgainstFloor(benchmark::State& state) {
   Program& program = shippedDictionary().program;
-  Clock::duration floor{}, search{};
+  Clock::duration floor{}, inPlace{}, search{};
   size_t hits = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
     benchmark::DoNotOptimize(readAndSplitAll(program));
+    const auto walked = Clock::now();
+    benchmark::DoNotOptimize(readAndWalkAll(program));
     const auto middle = Clock::now();
     hits = runSearchOf(program);
     benchmark::DoNotOptimize(hits);
     const auto end = Clock::now();
-    floor += middle - start;
+    floor += walked - start;
+    inPlace += middle - walked;
     search += end - middle;
   }
   using Ms = std::chrono::duration<double, std::milli>;
-  const double floorMs = Ms(floor).count() / static_cast<double>(state.iterations());
-  const double searchMs = Ms(search).count() / static_cast<double>(state.iterations());
+  const auto perIteration = [&](Clock::duration total) {
+    return Ms(total).count() / static_cast<double>(state.iterations());
+  };
+  const double floorMs = perIteration(floor);
+  const double inPlaceMs = perIteration(inPlace);
+  const double searchMs = perIteration(search);
   state.counters["floor_ms"] = floorMs;
+  state.counters["inplace_ms"] = inPlaceMs;
   state.counters["search_ms"] = searchMs;
   state.counters["ratio"] = searchMs / floorMs;
+  state.counters["inplace_ratio"] = searchMs / inPlaceMs;
   state.counters["hits"] = static_cast<double>(hits);
 }
 BENCHMARK(SearchAgainstFloor<searchAllBlocks>)
