@@ -91,9 +91,6 @@ KeyPrefilter::KeyPrefilter(const SearchQuery& query) {
   }
 }
 
-// Where the first '=' of the text is (its size if none), and whether a dot
-// comes before it: eight characters at a time, as far as the text reaches.
-
 bool KeyPrefilter::mayMatch(const RawEntry& entry) {
   if (entry.continuation) {
     if (entry.borrowedKey.data() != borrowedKey_ || entry.borrowedKey.size() != borrowedSize_) {
