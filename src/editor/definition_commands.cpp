@@ -68,7 +68,7 @@ void enterDefinition(Program& program, EditorState& state) {
 
   if (Definition* node = definitionAt(state, column, row, across)) {
     if (confirmReplace(program, state, *node)) {
-      storeCut(node->text, text, kDefinitionTextMax);
+      node->text.assign(text);
       state.modified = true;
     }
   } else if (state.definitions(across).append(word, text)) {

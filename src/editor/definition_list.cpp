@@ -10,17 +10,6 @@ namespace {
 constexpr size_t kFirstBlockNodes = 16;
 constexpr size_t kLargestBlockNodes = 4096;
 
-// Stores the value cut to `maxLength`. A field without room for it gets a
-// new text built at once, rather than grown inside the old one.
-void storeField(ShortText& field, std::string_view value, size_t maxLength) {
-  value = value.substr(0, maxLength);
-  if (value.size() <= field.capacity()) {
-    field.assign(value.data(), value.size());
-  } else {
-    field = ShortText(value);
-  }
-}
-
 }  // namespace
 
 DefinitionList::DefinitionList(DefinitionList&& other) noexcept { swap(other); }
@@ -61,8 +50,8 @@ bool DefinitionList::append(std::string_view word, std::string_view text) {
   if (budget_ != nullptr && !budget_->tryReserve(kDefinitionNodeCost)) return false;
   Definition* node = takeNode();
   node->used = false;
-  storeField(node->word, word, kDefinitionWordMax);
-  storeField(node->text, text, kDefinitionTextMax);
+  node->word.assign(word);
+  node->text.assign(text);
   if (tail_ == nullptr) {
     head_ = node;
   } else {
@@ -116,7 +105,7 @@ std::vector<DefinitionList::Removed> DefinitionList::keepInOrder(std::span<const
   std::vector<Removed> removed;
   for (Definition* node : nodes) {
     if (node == nullptr) continue;
-    removed.push_back(Removed{std::move(node->word), std::move(node->text)});
+    removed.push_back(Removed{node->word.str(), node->text.str()});
     giveBack(node);
   }
   if (budget_ != nullptr) budget_->release((size_ - kept) * kDefinitionNodeCost);

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/inline_text.h"
 #include "base/short_text.h"
 #include "platform/heap_budget.h"
 
@@ -28,17 +29,22 @@ namespace quiblox::editor {
 inline constexpr size_t kDefinitionWordMax = 30;
 inline constexpr size_t kDefinitionTextMax = 50;
 
+// A node keeps its word and text inside itself: loading hundreds of clues
+// makes no allocation per clue.
 struct Definition {
   Definition* next = nullptr;  // the next node of the same list
   bool used = false;  // marks nodes already paired by the finished-puzzle output
-  ShortText word;     // at most 30 capitals
-  ShortText text;     // at most 50 characters
+  InlineText<kDefinitionWordMax> word;  // at most 30 capitals
+  InlineText<kDefinitionTextMax> text;  // at most 50 characters
 };
 
-// What one node costs of the heap budget: the node with room for its
-// longest word and text.
-inline constexpr size_t kDefinitionNodeCost =
-    sizeof(Definition) + kDefinitionWordMax + kDefinitionTextMax;
+// What one node costs of the heap budget, and so of the free memory shown:
+// 160 bytes, room for the longest word and text with the link, the mark and
+// the two texts' bookkeeping. The figure is fixed, not the size of the
+// record, so that how many clues fit does not depend on how a node is laid
+// out.
+inline constexpr size_t kDefinitionNodeCost = 160;
+static_assert(sizeof(Definition) <= kDefinitionNodeCost);
 
 class DefinitionList {
  public:

@@ -28,7 +28,7 @@ constexpr std::array<Offset, 3> kDownPlaces = {{{-1, 0}, {0, -1}, {0, 1}}};
 struct Clue {
   int number = 0;                 // numbered layout
   int row = 0, column = 0;        // clues-in-grid: its blocked cell, 0 for none
-  const std::string* text = nullptr;
+  std::string_view text;          // the node's text
 };
 
 class IpuzWriter {
@@ -98,7 +98,7 @@ class IpuzWriter {
     ++next;
     if (!word.node) return;
     Clue clue;
-    clue.text = &state_.definitions(across).nodeAt(*word.node)->text;
+    clue.text = state_.definitions(across).nodeAt(*word.node)->text;
     if (layout_ == IpuzLayout::kNumbered) {
       clue.number = numberAt(row, column);
     } else {
@@ -172,7 +172,7 @@ class IpuzWriter {
     for (const Clue& clue : clues) {
       out += first ? "\n      " : ",\n      ";
       first = false;
-      const std::string text = "\"" + ipuzText(*clue.text) + "\"";
+      const std::string text = "\"" + ipuzText(clue.text) + "\"";
       if (layout_ == IpuzLayout::kNumbered) {
         out += "[" + std::to_string(clue.number) + ", " + text + "]";
       } else if (clue.row == 0) {
