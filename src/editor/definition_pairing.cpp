@@ -1,5 +1,6 @@
 #include "editor/definition_pairing.h"
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -94,10 +95,13 @@ class NodeQueues {
 // node that describes it, if any. Every use of the pairing goes through
 // here.
 template <typename Visit>
-void visitPairing(const Grid& grid, const DefinitionList& list, bool across, Visit visit) {
-  const WordScan words(grid, across);
+void visitPairing(const WordScan& words, const DefinitionList& list, Visit visit) {
   NodeQueues queues(list);
   for (size_t i = 0; i < words.size(); ++i) visit(words, i, queues.take(words.word(i)));
+}
+template <typename Visit>
+void visitPairing(const Grid& grid, const DefinitionList& list, bool across, Visit visit) {
+  visitPairing(WordScan(grid, across), list, visit);
 }
 
 }  // namespace
@@ -136,12 +140,44 @@ const Definition* definitionAt(const EditorState& state, int column, int row, bo
 
 namespace {
 
+// True when the list is already in the reading order of its words and every
+// node describes a word, so that aligning would change nothing: as a saved
+// puzzle is read back. One pass takes the words in reading order with the
+// nodes in list order; a word that is not the next node's must have no node
+// left at all. That is told by counts of the nodes left per bucket of a
+// cheap hash of their words; a word whose bucket is not empty, though
+// perhaps by another word, ends the pass with false and the full pairing
+// decides.
+bool alreadyAligned(const WordScan& words, const DefinitionList& list) {
+  constexpr size_t kBuckets = 1024;
+  const auto bucketOf = [](std::string_view word) {
+    uint32_t hash = static_cast<uint32_t>(word.size());
+    for (char c : word) hash = hash * 31 + byteOf(c);
+    return (hash ^ (hash >> 10)) & (kBuckets - 1);
+  };
+  std::array<uint32_t, kBuckets> left{};
+  for (const Definition& node : list) ++left[bucketOf(node.word)];
+  const Definition* next = list.head();
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string_view word = words.word(i);
+    if (next != nullptr && next->word == word) {
+      --left[bucketOf(word)];
+      next = next->next;
+    } else if (left[bucketOf(word)] != 0) {
+      return false;
+    }
+  }
+  return next == nullptr;
+}
+
 std::vector<DefinitionList::Removed> alignOne(EditorState& state, bool across) {
   DefinitionList& list = state.definitions(across);
   if (list.empty()) return {};
+  const WordScan words(state.wordGrid(), across);
+  if (alreadyAligned(words, list)) return {};
   std::vector<size_t> order;
   order.reserve(list.size());
-  visitPairing(state.wordGrid(), list, across, [&order](const WordScan&, size_t, std::optional<size_t> node) {
+  visitPairing(words, list, [&order](const WordScan&, size_t, std::optional<size_t> node) {
     if (node) order.push_back(*node);
   });
   return list.keepInOrder(order);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generated_grid.h"
@@ -121,6 +123,93 @@ TEST(DefinitionPairing, AgreesWithThePlainRuleOnGeneratedPuzzles) {
       }
     }
   }
+}
+
+// Alignment keeps exactly the nodes the plain rule pairs, in the reading
+// order of their words, and gives back the others in list order. Node texts
+// are unique, so they tell which node went where.
+void expectAlignedAsThePlainRule(const Grid& grid, const std::vector<std::pair<std::string, std::string>>& nodes,
+                                 bool across, const std::string& label) {
+  EditorState state;
+  state.grid = grid;
+  for (const auto& [word, text] : nodes) ASSERT_TRUE(state.definitions(across).append(word, text));
+  const DefinitionPairing expected = plainPairing(grid, state.definitions(across), across);
+  std::vector<std::string> kept, removed;
+  for (const PairedWord& paired : expected.words) {
+    if (paired.node) kept.push_back(nodes[*paired.node].second);
+  }
+  for (size_t orphan : expected.orphans) removed.push_back(nodes[orphan].second);
+  const AlignResult aligned = alignDefinitionLists(state);
+  std::vector<std::string> keptTexts, removedTexts;
+  for (const Definition& node : state.definitions(across)) keptTexts.push_back(node.text);
+  for (const auto& gone : across ? aligned.removedAcross : aligned.removedDown) removedTexts.push_back(gone.text);
+  EXPECT_EQ(keptTexts, kept) << label;
+  EXPECT_EQ(removedTexts, removed) << label;
+  EXPECT_EQ(state.definitions(across).size(), kept.size()) << label;
+}
+
+TEST(AlignDefinitions, ListsInGridOrderAndTheirNearMissesFollowThePlainRule) {
+  // A list as a save leaves it (nodes for some of the words, in reading
+  // order) must stay as it is; a list that differs from one in a single
+  // place must still be sorted and cleaned by the rule. Words repeat often
+  // in these grids, so a node moved ahead of an earlier occurrence of its
+  // word changes which occurrence it describes.
+  enum Change { kNone, kSwapNeighbours, kMoveLastToFront, kDropFirst, kOrphanAtEnd, kOrphanAtFront, kDuplicateFirst };
+  const struct {
+    Change change;
+    const char* name;
+  } changes[] = {{kNone, "as saved"},
+                 {kSwapNeighbours, "two neighbours swapped"},
+                 {kMoveLastToFront, "last node moved to the front"},
+                 {kDropFirst, "first node dropped"},
+                 {kOrphanAtEnd, "orphan at the end"},
+                 {kOrphanAtFront, "orphan at the front"},
+                 {kDuplicateFirst, "first node's word once more at the end"}};
+  for (std::string_view mix : kGeneratedCellMixes) {
+    for (uint32_t seed : {3u, 4u, 5u}) {
+      GridGenerator generator(seed);
+      const Grid grid = generator.grid(mix);
+      for (bool across : {true, false}) {
+        std::vector<std::pair<std::string, std::string>> saved;
+        for (const WordStart& start : wordStarts(grid, across)) {
+          if (generator.next(3) != 0) saved.emplace_back(start.word, "n" + std::to_string(saved.size()));
+        }
+        if (saved.size() < 2) continue;
+        for (const auto& c : changes) {
+          auto nodes = saved;
+          const size_t at = generator.next(static_cast<uint32_t>(nodes.size() - 1));
+          switch (c.change) {
+            case kNone: break;
+            case kSwapNeighbours: std::swap(nodes[at], nodes[at + 1]); break;
+            case kMoveLastToFront: std::rotate(nodes.begin(), nodes.end() - 1, nodes.end()); break;
+            case kDropFirst: nodes.erase(nodes.begin()); break;
+            case kOrphanAtEnd: nodes.emplace_back("QQ", "orphan"); break;
+            case kOrphanAtFront: nodes.insert(nodes.begin(), {"QQ", "orphan"}); break;
+            case kDuplicateFirst: nodes.emplace_back(nodes.front().first, "again"); break;
+          }
+          expectAlignedAsThePlainRule(grid, nodes, across,
+                                      std::string(c.name) + ", mix \"" + std::string(mix) + "\" seed " +
+                                          std::to_string(seed) + (across ? " across" : " down"));
+        }
+      }
+    }
+  }
+}
+
+TEST(AlignDefinitions, ANodeAheadOfAnEarlierOccurrenceOfItsWordMovesThere) {
+  // Across: OTTO (row 2), EMU (row 3), OTTO (row 5). The list holds EMU
+  // first and then OTTO: in list order it could describe the second OTTO,
+  // but the first OTTO has no node, so it describes that one.
+  const Grid grid = gridOf({"", "OTTO", "EMU", "", "OTTO"});
+  expectAlignedAsThePlainRule(grid, {{"EMU", "Vogel"}, {"OTTO", "Vorname"}}, true, "EMU, OTTO");
+  EditorState state;
+  state.grid = grid;
+  ASSERT_TRUE(state.acrossDefinitions.append("EMU", "Vogel"));
+  ASSERT_TRUE(state.acrossDefinitions.append("OTTO", "Vorname"));
+  EXPECT_FALSE(alignDefinitionLists(state).removedAny());
+  EXPECT_EQ(texts(state.acrossDefinitions), (std::vector<std::string>{"OTTO=Vorname", "EMU=Vogel"}));
+  EXPECT_EQ(definitionAt(state, 1, 2, true)->text, "Vorname");
+  EXPECT_EQ(definitionAt(state, 1, 5, true), nullptr);
 }
 
 TEST(DefinitionPairing, GivesNothingWhereNoWordStarts) {
