@@ -82,6 +82,9 @@ class EditorBuild(EditorCase):
         self.term.type(ctrl("q"))
         self.term.wait_for(lambda: self.box() == PRESETS, "the first question")
         self.term.type("n")  # the presets: start at 1,1, any direction
+        # The question's box lies over the area: words can be looked for
+        # only once it is gone.
+        self.term.wait_for(lambda: self.box() != PRESETS, "the build started", timeout=30)
 
     def stop_with_escape(self, expected_box):
         """Sends Esc and returns the seconds until the box shows the
