@@ -227,6 +227,13 @@ def wait_for_title_page(term):
                   "the title page")
 
 
+def pass_title_page(term):
+    """From the start: the title page, a key, the main menu."""
+    wait_for_title_page(term)
+    term.type(" ")
+    wait_for_menu(term)
+
+
 def leave_program(term):
     """V at the main menu, the title page once more, a key: the program
     ends. Returns its exit status."""

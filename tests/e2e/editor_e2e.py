@@ -21,15 +21,24 @@ class EditorCase(unittest.TestCase):
 
     def setUp(self):
         self.work = e2e.WorkDir()
-        self.term = e2e.Terminal(e2e.BINARY, cwd=self.work.path, columns=self.columns,
-                                 rows=self.rows)
         self.addCleanup(self.work.cleanup)
+        self.prepare_work()
+        self.term = self.start_program()
         self.addCleanup(self.term.close)
-        e2e.wait_for_title_page(self.term)
-        self.term.type(" ")
-        e2e.wait_for_menu(self.term)
+        e2e.pass_title_page(self.term)
+        self.at_main_menu()
         self.term.type("e")
         self.wait_for_panel("Zeile/Kol.:  1/ 1")
+
+    def prepare_work(self):
+        """Files the case needs in the scratch directory before the start."""
+
+    def start_program(self):
+        return e2e.Terminal(e2e.BINARY, cwd=self.work.path, columns=self.columns,
+                            rows=self.rows)
+
+    def at_main_menu(self):
+        """Steps at the main menu before E opens the editor."""
 
     def panel(self, n):
         """Panel line n: the screen row from column 63."""

@@ -31,9 +31,7 @@ class Dictionary(unittest.TestCase):
         self.term = e2e.Terminal(e2e.BINARY, cwd=self.work.path)
         self.addCleanup(self.work.cleanup)
         self.addCleanup(self.term.close)
-        e2e.wait_for_title_page(self.term)
-        self.term.type(" ")
-        e2e.wait_for_menu(self.term)
+        e2e.pass_title_page(self.term)
 
     def hit_rows(self):
         """(row, text) of each hit on the screen: a term in column 51, below

@@ -28,17 +28,8 @@ STOP_BOUND = 5.0
 
 
 class EditorBuild(EditorCase):
-    def setUp(self):
-        self.work = e2e.WorkDir()
-        self.term = e2e.Terminal(e2e.BINARY, cwd=self.work.path)
-        self.addCleanup(self.work.cleanup)
-        self.addCleanup(self.term.close)
-        e2e.wait_for_title_page(self.term)
-        self.term.type(" ")
-        e2e.wait_for_menu(self.term)
+    def at_main_menu(self):
         self.make_word_list()
-        self.term.type("e")
-        self.wait_for_panel("Zeile/Kol.:  1/ 1")
 
     def make_word_list(self):
         """Main-menu F: a 20 x 20 area, then every dictionary word."""

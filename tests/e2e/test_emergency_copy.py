@@ -10,16 +10,8 @@ from editor_e2e import EditorCase, ctrl
 
 
 class EmergencyCopy(EditorCase):
-    def setUp(self):
-        self.work = e2e.WorkDir()
-        self.term = e2e.shell_around_program(self.work)
-        self.addCleanup(self.work.cleanup)
-        self.addCleanup(self.term.close)
-        e2e.wait_for_title_page(self.term)
-        self.term.type(" ")
-        e2e.wait_for_menu(self.term)
-        self.term.type("e")
-        self.wait_for_panel("Zeile/Kol.:  1/ 1")
+    def start_program(self):
+        return e2e.shell_around_program(self.work)
 
     def test_sigterm_with_an_unsaved_puzzle_leaves_a_copy_and_says_where(self):
         with open(self.work.file("NOTKOP01.KXL"), "wb") as f:

@@ -57,24 +57,21 @@ class FinishedRuns:
 class FinishedPuzzle(FinishedRuns, EditorCase):
     printer = None  # QUIBLOX_PRN for the run, or None
 
-    def setUp(self):
-        self.work = e2e.WorkDir()
-        self.addCleanup(self.work.cleanup)
+    def prepare_work(self):
         with open(self.work.file("RAETSEL.KXL"), "wb") as f:
             f.write(b"#HAUS\r\n#\r\n#OTTO\r\n")
         with open(self.work.file("RAETSEL.KXD"), "wb") as f:
             f.write("Waagrecht\r\nHAUS=Gebäude\r\nOTTO=Name\r\nSenkrecht\r\nH=Buch|stabe\r\n"
                     .encode("cp437"))
+
+    def start_program(self):
         env = {}
         if self.printer is not None:
             env["QUIBLOX_PRN"] = self.printer.replace("WORK", self.work.path)
-        self.term = e2e.Terminal(e2e.BINARY, cwd=self.work.path, env=env)
-        self.addCleanup(self.term.close)
-        e2e.wait_for_title_page(self.term)
-        self.term.type(" ")
-        e2e.wait_for_menu(self.term)
-        self.term.type("e")
-        self.wait_for_panel("Zeile/Kol.:  1/ 1")
+        return e2e.Terminal(e2e.BINARY, cwd=self.work.path, env=env)
+
+    def setUp(self):
+        super().setUp()
         self.term.type(ctrl("l"))
         self.wait_for_message("Dateiname:")
         self.term.type("raetsel\r")

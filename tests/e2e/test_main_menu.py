@@ -14,9 +14,7 @@ class MainMenu(unittest.TestCase):
         self.addCleanup(self.term.close)
 
     def to_menu(self):
-        e2e.wait_for_title_page(self.term)
-        self.term.type(" ")
-        e2e.wait_for_menu(self.term)
+        e2e.pass_title_page(self.term)
 
     def leave(self):
         self.assertEqual(e2e.leave_program(self.term), 0)
@@ -80,9 +78,7 @@ class LargerTerminal(unittest.TestCase):
         self.addCleanup(work.cleanup)
         term = e2e.Terminal(e2e.BINARY, columns=100, rows=30, cwd=work.path)
         self.addCleanup(term.close)
-        e2e.wait_for_title_page(term)
-        term.type(" ")
-        e2e.wait_for_menu(term)
+        e2e.pass_title_page(term)
         self.assertTrue(term.row(1).startswith(e2e.TITLE))
         for n in range(1, 31):
             self.assertEqual(term.screen.display[n - 1][80:].strip(), "", "right of row %d" % n)

@@ -53,9 +53,7 @@ class PrinterSettings(unittest.TestCase):
     def start(self):
         self.term = e2e.Terminal(e2e.BINARY, cwd=self.work.path)
         self.addCleanup(self.term.close)
-        e2e.wait_for_title_page(self.term)
-        self.term.type(" ")
-        e2e.wait_for_menu(self.term)
+        e2e.pass_title_page(self.term)
 
     def wait_for_settings_menu(self):
         self.term.wait_for(lambda: self.term.row(1) == MENU_TITLE

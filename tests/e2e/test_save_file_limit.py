@@ -14,17 +14,9 @@ class SaveUnderFileSizeLimit(EditorCase):
     """The program under a shell that limits the size of the files it writes
     to 1024 bytes."""
 
-    def setUp(self):
-        self.work = e2e.WorkDir()
-        self.term = e2e.Terminal("/bin/bash", ["-c", 'ulimit -f 1; exec "$0"', e2e.BINARY],
-                                 cwd=self.work.path)
-        self.addCleanup(self.work.cleanup)
-        self.addCleanup(self.term.close)
-        e2e.wait_for_title_page(self.term)
-        self.term.type(" ")
-        e2e.wait_for_menu(self.term)
-        self.term.type("e")
-        self.wait_for_panel("Zeile/Kol.:  1/ 1")
+    def start_program(self):
+        return e2e.Terminal("/bin/bash", ["-c", 'ulimit -f 1; exec "$0"', e2e.BINARY],
+                            cwd=self.work.path)
 
     def test_failed_save_keeps_old_files_and_the_puzzle_unsaved(self):
         for name in ("ALT.KXL", "ALT.KXD"):

@@ -16,9 +16,7 @@ class Signals(unittest.TestCase):
         self.addCleanup(work.cleanup)
         term = e2e.shell_around_program(work)
         self.addCleanup(term.close)
-        e2e.wait_for_title_page(term)
-        term.type(" ")
-        e2e.wait_for_menu(term)
+        e2e.pass_title_page(term)
         return work, term, term.child_pid("quiblox")
 
     def test_ending_signals_restore_the_terminal(self):
@@ -47,9 +45,7 @@ class Signals(unittest.TestCase):
         self.addCleanup(term.close)
         term.wait_for(lambda: "$" in term.text(), "the shell prompt")
         term.type("stty -g > before; '%s'\r" % e2e.BINARY)
-        e2e.wait_for_title_page(term)
-        term.type(" ")
-        e2e.wait_for_menu(term)
+        e2e.pass_title_page(term)
         pid = term.child_pid("quiblox")
         fd = term.child.child_fd
         self.assertFalse(termios.tcgetattr(fd)[3] & termios.ICANON, "raw mode while running")

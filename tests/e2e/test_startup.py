@@ -59,9 +59,7 @@ class SmallTerminal(unittest.TestCase):
         term.wait_for_text("zu klein")
         self.assertIn("80 x 25", term.text())
         term.resize(80, 25)
-        e2e.wait_for_title_page(term)
-        term.type(" ")
-        e2e.wait_for_menu(term)
+        e2e.pass_title_page(term)
         self.assertEqual(e2e.leave_program(term), 0)
 
     def test_too_small_for_good(self):
@@ -80,9 +78,7 @@ class SmallTerminal(unittest.TestCase):
     def test_shrinking_during_the_run(self):
         term = e2e.Terminal(e2e.BINARY, cwd=self.work.path)
         self.addCleanup(term.close)
-        e2e.wait_for_title_page(term)
-        term.type(" ")
-        e2e.wait_for_menu(term)
+        e2e.pass_title_page(term)
         term.resize(60, 20)
         term.wait_for_text("Fenster zu klein")
         # Keys typed blind are kept and acted on once the window is large

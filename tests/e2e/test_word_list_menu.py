@@ -42,9 +42,7 @@ class WordListMenu(unittest.TestCase):
         self.wait_for_word_list_menu()
 
     def test_limits_words_points_save_load_and_show(self):
-        e2e.wait_for_title_page(self.term)
-        self.term.type(" ")
-        e2e.wait_for_menu(self.term)
+        e2e.pass_title_page(self.term)
         self.term.type("f")
         self.wait_for_word_list_menu()
 
