@@ -3,7 +3,7 @@
 //
 // WordSearchAgainstFloor runs both in every iteration, one after the other,
 // and reports their ratio (counter "ratio"); the word search must stay
-// within three times the floor. TermSearchAgainstFloor does the same for a
+// within twice the floor. TermSearchAgainstFloor does the same for a
 // search by term, whose pattern begins with '*'. The floor takes each entry
 // as nextEntry hands it out, a copy; a second floor steps through the
 // entries in place, as the search does, and copies nothing (counter
