@@ -44,22 +44,25 @@
 // Merging and order. An answer that stands in several groups gets one
 // entry with the clues of all of them, best first: clues of groups where the
 // answer is its main form or plain before those where it carries a usage
-// label (a side sense, "Schnee (ugs.)" among the drugs); then clues a puzzle
+// label (a side sense, "Schnee (ugs.)" among the drugs) or a context that
+// narrows it ("Fahne (zum Befestigen)"); then clues a puzzle
 // prints as is before colloquial, trade, foreign, regional or old words and
 // before a clue of the other grammatical gender ("Anleiter (männl.)" for
 // TUTORIN); then a clue that meets the answer in two groups of its main
 // senses before one that meets it once; then by the sense; then words of
 // four to 18 letters before very short ones (which nearly always have many
-// senses) and huge ones; then clues from small groups (up to 8 members:
-// close synonyms) before those of large ones ("Knopf" before "Halt" for
-// KNAUF); then the group's main form ("(Hauptform)") first; then by how the
-// clue reads (plain, labelled, colloquial/trade/foreign, regional/old/rare,
+// senses) and huge ones; then clues from the answer's main group, the
+// largest where it stands plain, before those of its other groups ("immer"
+// before "unbedingt" for STETS); then the group's main form ("(Hauptform)")
+// first; then by how the clue reads (plain, labelled, colloquial/trade/foreign, regional/old/rare,
 // abbreviations); then the commonly used (how many members of the
 // thesaurus use the clue's word, up to 4) before the rare; then from the
 // smaller group, the shorter as shown, then by their bytes. A clue that is
 // only another spelling of the answer ("Panter" for PANTHER; a shared
 // ending such as "-chen" does not count) comes after all others, and an
-// answer with nothing better is left out. Clues that show the same text once
+// answer with nothing better is left out; so is an answer of five letters
+// or more whose best clue is regional, old or rare, an abbreviation or of
+// the other gender (the report counts both). Clues that show the same text once
 // folded are kept once; at most 8 per answer. The answers of a definition
 // key: those of its main or plain sense first, of
 // 3 to 12 letters before others, the commonly used first, then shorter,
@@ -112,9 +115,8 @@ constexpr uint8_t kCp437NoBreakSpace = 255;
 // little more, and very common words ("aber", "Zeit") often stand in a far
 // sense of the answer.
 constexpr size_t kCommonEnough = 4;
-// A synonym group of up to this many members holds close synonyms; larger
-// ones gather words of a wider field ("Halt" and "Griff" for KNAUF).
-constexpr size_t kCloseGroup = 8;
+// Answers of up to this many letters are kept even with a remote clue.
+constexpr size_t kShortAnswer = 4;
 
 bool isFoldLetter(char c) { return isCapital(foldChar(byteOf(c))); }
 
@@ -574,6 +576,29 @@ Gender genderOf(std::string_view labels) {
   return male ? Gender::Male : Gender::Female;
 }
 
+// Whether a member's parentheses hold a context that narrows the word to
+// one of its senses ("Fahne (zum Befestigen)", "abdrucken (in einer
+// Zeitung)"): not a usage label, not the main-form mark, and more than the
+// grammatical hints "(sich)", "(etwas)", "(jemandem)" or an article.
+bool narrowedBy(std::string_view labels) {
+  static constexpr std::string_view kGrammar[] = {"SICH", "ETWAS", "JEMAND", "JEMANDEN", "JEMANDEM", "JEMANDES",
+                                                  "EIN", "EINE", "EINER", "EINEN", "EINEM", "EINES", "DER", "DIE",
+                                                  "DAS", "DEN", "DEM", "DES", "MIT", "VON", "ZU", "AN", "AUF",
+                                                  "IN", "UM", "FUER", "ES", "HAUPTFORM", "MAENNL", "WEIBL",
+                                                  "NUR", "PL", "PLURAL", "SINGULAR", "ODER", "UND"};
+  size_t open = labels.find('(');
+  while (open != std::string_view::npos) {
+    const size_t close = labels.find(')', open);
+    const std::string_view part = labels.substr(open, close == std::string_view::npos ? close : close - open + 1);
+    if (senseOf(part) != Sense::Side)
+      for (const std::string& w : capitalWords(fold(part)))
+        if (std::find(std::begin(kGrammar), std::end(kGrammar), w) == std::end(kGrammar)) return true;
+    if (close == std::string_view::npos) break;
+    open = labels.find('(', close);
+  }
+  return false;
+}
+
 struct Member {
   std::optional<std::string> key;       // the answer it gives
   std::optional<Clue> clue;             // the clue it gives
@@ -585,6 +610,7 @@ struct Member {
   std::string foldedBare;               // of the member without labels, for counting its groups
   std::vector<std::string> foldedWords; // of the clue, hyphens both kept and dropped
   size_t words = 1;                     // of the clue as shown
+  bool narrowed = false;                // carries a context that narrows its sense: "Fahne (zum Befestigen)"
 };
 
 struct Group {
@@ -677,38 +703,53 @@ size_t groupsOf(const std::map<std::string, size_t>& counts, const std::string& 
 // clue that gives the answer away is never one.
 std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size_t>& groupIndexes,
                                   const std::vector<Group>& groups, const std::map<std::string, size_t>& wordUses,
-                                  size_t maxClues, size_t& givenAway) {
+                                  size_t maxClues, bool printableOnly, size_t& givenAway, DroppedAnswers& dropped) {
   struct Candidate {
     bool alike;
     bool sideSense;   // the answer stands in this group in a labelled side sense
+    bool narrowed;    // or with a context that narrows it to one of its senses
     bool unprintable; // a clue of a register, region or form a puzzle would not print as is
     bool once;        // meets the answer in one group only
     Sense sense;
     bool awkward;     // a word of three letters or fewer, or one of more than 18
-    size_t groupSize; // members of the group: the fewer, the closer their senses
+    bool sideGroup;   // not from the answer's main group
     bool notHeadword; // the clue is not the group's main form
     Clarity clarity;
     size_t commonness;
+    size_t groupSize;
     const Member* member;
     auto rank() const {
-      return std::tuple(alike, sideSense, unprintable, once, sense, awkward, groupSize > kCloseGroup, notHeadword,
-                        clarity);
+      return std::tuple(alike, sideSense, narrowed, unprintable, once, sense, awkward, sideGroup, notHeadword, clarity);
     }
   };
   // Which sense each group stands for, seen from the answer, and its gender.
   std::vector<Sense> senses;
   std::vector<Gender> genders;
+  std::vector<bool> narrowedIn;
   for (size_t g : groupIndexes) {
     Sense sense = Sense::Side;
     Gender gender = Gender::None;
+    bool narrowed = true;
     for (const Member& m : groups[g].members)
       if (m.key == key) {
         sense = std::min(sense, m.sense);
         if (m.gender != Gender::None) gender = m.gender;
+        narrowed = narrowed && m.narrowed;
       }
     senses.push_back(sense);
     genders.push_back(gender);
+    narrowedIn.push_back(narrowed);
   }
+  // The answer's main groups: the largest where it stands unlabelled and
+  // without a narrowing context. The thesaurus gathers most words for a
+  // word's main sense: STETS stands among eighteen words for "always" and
+  // among six for "without fail".
+  std::vector<bool> mainGroup(groupIndexes.size(), false);
+  size_t largest = 0;
+  for (size_t i = 0; i < groupIndexes.size(); ++i)
+    if (senses[i] != Sense::Side && !narrowedIn[i]) largest = std::max(largest, groups[groupIndexes[i]].members.size());
+  for (size_t i = 0; i < groupIndexes.size(); ++i)
+    mainGroup[i] = senses[i] != Sense::Side && !narrowedIn[i] && groups[groupIndexes[i]].members.size() == largest;
   // A clue that stands with the answer in more than one group shares its
   // main sense: HAUS and "Heim" meet twice, HAUS and "Sippe" once. Groups of
   // a side sense do not count when there are others: "Kampf" meets TREFFEN
@@ -745,10 +786,11 @@ std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size
       const bool tiny = bareWords.size() == 1 && bareWords.front().size() <= 3;
       const bool huge = std::any_of(bareWords.begin(), bareWords.end(),
                                     [](const std::string& w) { return w.size() > 18; });
-      candidates.push_back({spelledAlike(m.foldedWords, key), sense == Sense::Side,
+      candidates.push_back({spelledAlike(m.foldedWords, key), sense == Sense::Side, narrowedIn[i],
                             m.clarity >= Clarity::Register || otherGender, meetingsOf(m.folded) < 2, sense,
-                            tiny || huge, groups[g].members.size(), m.sense != Sense::Main, m.clarity,
-                            std::min<size_t>(groupsOf(wordUses, m.foldedBare), kCommonEnough), &m});
+                            tiny || huge, !mainGroup[i], m.sense != Sense::Main, m.clarity,
+                            std::min<size_t>(groupsOf(wordUses, m.foldedBare), kCommonEnough),
+                            groups[g].members.size(), &m});
     }
   }
   std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
@@ -758,7 +800,22 @@ std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size
   });
   // An answer whose every clue is only another spelling of it ("Klathrat"
   // for CLATHRAT) is itself a variant: no puzzle maker would print the clue.
-  if (candidates.empty() || candidates.front().alike) return {};
+  // Nor one whose best clue is regional, old or rare, an abbreviation or of
+  // the other gender: the answer is left out, and its room goes to others.
+  // Colloquial, trade and foreign words remain ("Dickhäuter (ugs.)" for
+  // ELEFANT), and so do answers of up to four letters, the common short
+  // words a grid needs most ("Traktament (veraltet)" for SOLD).
+  if (candidates.empty()) return {};
+  if (candidates.front().alike) {
+    ++dropped.variants;
+    return {};
+  }
+  const Candidate& best = candidates.front();
+  const bool remote = best.member->clarity >= Clarity::Remote || (best.unprintable && best.member->clarity < Clarity::Register);
+  if (printableOnly && remote && key.size() > kShortAnswer) {
+    ++dropped.unprintable;
+    return {};
+  }
   std::vector<const Clue*> clues;
   std::vector<const std::string*> seen;
   for (const Candidate& c : candidates) {
@@ -1079,6 +1136,7 @@ Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Ab
       m.definition = definitionKey(*text, limits);
       m.sense = senseOf(labels);
       m.gender = genderOf(labels);
+      m.narrowed = narrowedBy(labels);
       m.foldedBare = fold(bareOf(*text));
       // Every stored entry, key and '=' included, must stay within 255 bytes.
       const size_t roomAfterKey =
@@ -1132,7 +1190,8 @@ Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Ab
   answers.reserve(groupsOfKey.size());
   for (const auto& [key, groupIndexes] : groupsOfKey) {
     Answer a{key, groupIndexes.size(),
-             cluesFor(key, groupIndexes, groups, wordUses, limits.maxValuesPerKey, report.giveAwayValues)};
+             cluesFor(key, groupIndexes, groups, wordUses, limits.maxValuesPerKey, limits.printableAnswersOnly,
+                      report.giveAwayValues, report.answersLeftOut)};
     if (!a.clues.empty()) answers.push_back(std::move(a));
   }
   std::vector<Definition> definitions;
@@ -1195,6 +1254,11 @@ std::string formatReport(const ConversionReport& report, const Limits& limits) {
                 "characters, %zu with unknown abbreviations, %zu that give their answer away\n",
                 report.ellipsisValues, report.symbolValues, report.longValues, limits.maxClueLength,
                 report.unknownAbbreviationValues, report.giveAwayValues);
+  out += line;
+  std::snprintf(line, sizeof line,
+                "Answers left out for their clues: %zu whose clues are only their own variants, %zu without a "
+                "clue a puzzle prints as is (regional, old or rare, an abbreviation, the other gender)\n",
+                report.answersLeftOut.variants, report.answersLeftOut.unprintable);
   out += line;
   std::snprintf(line, sizeof line,
                 "Budget per block: %zu bytes; answer entries first, within %zu %%; definition entries in the "

@@ -58,6 +58,7 @@ struct Limits {
   size_t maxDefinitionKeyLength = 24; // characters of a definition key
   size_t maxDefinitionKeyWords = 3;   // words of a definition key
   size_t maxGroupMembers = 200;       // members of one line beyond this are ignored
+  bool printableAnswersOnly = true;   // leave out answers without a clue a puzzle prints as is
 };
 
 struct BlockReport {
@@ -86,6 +87,12 @@ struct UnknownAbbreviation {
   std::string example;       // CP437, one such member
 };
 
+// Answers left out for their clues, before the budget.
+struct DroppedAnswers {
+  size_t variants = 0;     // every clue only another spelling of the answer
+  size_t unprintable = 0;  // longer than four letters, the best clue regional, old, rare, an abbreviation or of the other gender
+};
+
 struct ConversionReport {
   size_t lines = 0;            // synonym groups read
   size_t members = 0;          // non-empty members
@@ -98,6 +105,7 @@ struct ConversionReport {
   size_t ellipsisValues = 0;   // word parts such as "Deputat..." and "etwas ... tun"
   size_t symbolValues = 0;     // symbols and unit signs: "' (Einheitenzeichen)"
   size_t giveAwayValues = 0;   // clues left out for an answer because they hold it or it holds them
+  DroppedAnswers answersLeftOut;
   size_t longValues = 0;       // values longer than maxClueLength when shown
   size_t unknownAbbreviationValues = 0;
   std::vector<UnknownAbbreviation> unknownAbbreviations;  // most frequent first

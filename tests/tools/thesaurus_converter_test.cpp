@@ -357,9 +357,19 @@ TEST(ThesaurusConversion, TheFirstClueIsOneAPuzzleWouldPrint) {
       // A huge word reads as a formula, though it is the commoner one here.
       {"Ecstasy;Methylendioxymethylamphetamin;Partydroge\nMethylendioxymethylamphetamin;MDMA\n",
        "ECSTASY=Partydroge"},
-      // A close synonym from a small group before a near one from a large
-      // group.
-      {"Knauf;Halt;Griff;Henkel;Haltegriff;Anfasser;Handgriff;Heft;Stiel\nKnauf;Knopf\n", "KNAUF=Knopf"},
+      // The answer's main sense is the one the thesaurus gathers most words
+      // for: a clue of its largest group before a more common word of a
+      // small one.
+      {"stets;unbedingt;ausnahmslos\nimmer (Hauptform);stets;ständig;fortwährend;allzeit;konstant\n"
+       "unbedingt;zwingend\nunbedingt;absolut\n",
+       "STETS=immer"},
+      // Groups of equal size are alike main groups: the clue that meets the
+      // answer twice still comes first.
+      {"Knauf;Griff;Halt\nKnauf;Knopf;Griff\n", "KNAUF=Griff"},
+      // A context that narrows the answer to one of its senses makes a side
+      // group, even a larger one; grammatical hints do not.
+      {"Nase;Öse;Fahne (zum Befestigen);Lasche\nFahne;Flagge\n", "FAHNE=Flagge"},
+      {"(sich) abmühen;plagen;quälen;schinden;placken\nabmühen;rackern\n", "ABMUEHEN=plagen"},
       // A shared ending ("-chen") does not make another spelling.
       {"Hütchen;Männchen (Spielfigur)\nHütchen;Dach (ugs.)\n", "HUETCHEN=Männchen (Spielfigur)"},
   };
@@ -371,6 +381,40 @@ TEST(ThesaurusConversion, TheFirstClueIsOneAPuzzleWouldPrint) {
     ASSERT_FALSE(entry.empty());
     EXPECT_EQ(entry.front(), line);
   }
+}
+
+// An answer of five letters or more whose best clue a puzzle would not print
+// as is (regional, old, an abbreviation, the other gender) is left out, and
+// the report counts it; colloquial and trade words still make a clue, and
+// short answers stay whatever their clue.
+TEST(ThesaurusConversion, AnswersWithoutAPrintableClueAreLeftOut) {
+  const std::vector<Abbreviation> list =
+      parseAbbreviationList("ugs.=umgangssprachlich\nösterr.=österreichisch\nmännl.=männlich\nweibl.=weiblich\n")
+          .entries;
+  const char* thesaurus =
+      "Beinhaus;Karner (österr.)\n"
+      "Tutorin (weibl.);Anleiter (männl.)\n"
+      "Hausflur;HF\n"
+      "Elefant;Dickhäuter (ugs.)\n"
+      "Sold;Traktament (veraltet)\n"
+      "Panther;Panter\n";
+  Conversion c = convertThesaurus(thesaurus, list);
+  const std::string& s = c.source;
+  for (const char* gone : {"BEINHAUS", "TUTORIN", "ANLEITER", "HAUSFLUR", "PANTHER", "PANTER"})
+    EXPECT_THAT(entryOf(s, gone), IsEmpty()) << gone;
+  EXPECT_THAT(entryOf(s, "KARNER"), ElementsAre("KARNER=Beinhaus"));
+  EXPECT_THAT(entryOf(s, "ELEFANT"), ElementsAre("ELEFANT=Dickhäuter (ugs.)"));
+  EXPECT_THAT(entryOf(s, "SOLD"), ElementsAre("SOLD=Traktament (veraltet)"));
+  EXPECT_EQ(c.report.answersLeftOut.unprintable, 4u);
+  EXPECT_EQ(c.report.answersLeftOut.variants, 2u);
+  EXPECT_THAT(formatReport(c.report), HasSubstr("Answers left out for their clues: 2 whose clues are only their own "
+                                                "variants, 4 without a clue a puzzle prints as is"));
+
+  Limits everyAnswer;
+  everyAnswer.printableAnswersOnly = false;
+  const std::string all = convertThesaurus(thesaurus, list, {}, everyAnswer).source;
+  EXPECT_THAT(entryOf(all, "BEINHAUS"), ElementsAre("BEINHAUS=Karner (österr.)"));
+  EXPECT_THAT(entryOf(all, "HAUSFLUR"), ElementsAre("HAUSFLUR=HF"));
 }
 
 // Coarse, vulgar and derogatory words, marked so by the thesaurus or on our
