@@ -45,25 +45,31 @@
 // entry with the clues of all of them, best first: clues of groups where the
 // answer is its main form or plain before those where it carries a usage
 // label (a side sense, "Schnee (ugs.)" among the drugs) or a context that
-// narrows it ("Fahne (zum Befestigen)"); then clues a puzzle
-// prints as is before colloquial, trade, foreign, regional or old words and
-// before a clue of the other grammatical gender ("Anleiter (männl.)" for
-// TUTORIN); then a clue that meets the answer in two groups of its main
-// senses before one that meets it once; then by the sense; then words of
-// four to 18 letters before very short ones (which nearly always have many
-// senses) and huge ones; then clues from the answer's main group, the
-// largest where it stands plain, before those of its other groups ("immer"
-// before "unbedingt" for STETS); then the group's main form ("(Hauptform)")
-// first; then by how the clue reads (plain, labelled, colloquial/trade/foreign, regional/old/rare,
-// abbreviations); then the commonly used (how many members of the
-// thesaurus use the clue's word, up to 4) before the rare; then from the
-// smaller group, the shorter as shown, then by their bytes. A clue that is
-// only another spelling of the answer ("Panter" for PANTHER; a shared
-// ending such as "-chen" does not count) comes after all others, and an
-// answer with nothing better is left out; so is an answer of five letters
-// or more whose best clue is regional, old or rare, an abbreviation or of
-// the other gender (the report counts both). Clues that show the same text once
-// folded are kept once; at most 8 per answer. The answers of a definition
+// narrows it ("Fahne (zum Befestigen)", "(jemanden) bringen (zu)"; "(sich)"
+// or "(etwas)" do not); then clues a puzzle prints as is before colloquial,
+// trade, foreign, regional or old words and before a clue of the other
+// grammatical gender ("Anleiter (männl.)" for TUTORIN); then a clue that
+// meets the answer in two groups of its main senses before one that meets
+// it once; then by the sense; then words of four to 18 letters before very
+// short ones (which nearly always have many senses) and huge ones; then
+// clues from the answer's main group, the largest where it stands plain,
+// before those of its other groups ("immer" before "unbedingt" for STETS);
+// then the group's main form ("(Hauptform)") first; then by how the clue
+// reads (plain, labelled, colloquial/trade/foreign, regional/old/rare,
+// abbreviations); then a clue that shares at least a third of its company
+// (the words it stands with in any group) with the answer before one whose
+// company lies elsewhere ("Kantine" before "Casino" for MENSA); then the
+// commonly used (how many members of the thesaurus use the clue's word, up
+// to 4) before the rare; then from the smaller group, the shorter as shown,
+// then by their bytes. A clue that is only another spelling of the answer
+// ("Panter" for PANTHER; a shared ending such as "-chen" does not count)
+// comes after all others, and an answer with nothing better is left out.
+// So is an answer of five letters or more whose best clue is regional, old
+// or rare, an abbreviation or of the other gender, or that is itself
+// regional, old or rare wherever it stands ("Erchtag (bair.)"): the shorter
+// ones are the common words a grid needs most. The report counts them all.
+// Clues that show the same text once folded are kept once; at most 8 per
+// answer. The answers of a definition
 // key: those of its main or plain sense first, of
 // 3 to 12 letters before others, the commonly used first, then shorter,
 // then alphabetically; at most 10. Nothing depends on hash order or on the
@@ -581,11 +587,8 @@ Gender genderOf(std::string_view labels) {
 // Zeitung)"): not a usage label, not the main-form mark, and more than the
 // grammatical hints "(sich)", "(etwas)", "(jemandem)" or an article.
 bool narrowedBy(std::string_view labels) {
-  static constexpr std::string_view kGrammar[] = {"SICH", "ETWAS", "JEMAND", "JEMANDEN", "JEMANDEM", "JEMANDES",
-                                                  "EIN", "EINE", "EINER", "EINEN", "EINEM", "EINES", "DER", "DIE",
-                                                  "DAS", "DEN", "DEM", "DES", "MIT", "VON", "ZU", "AN", "AUF",
-                                                  "IN", "UM", "FUER", "ES", "HAUPTFORM", "MAENNL", "WEIBL",
-                                                  "NUR", "PL", "PLURAL", "SINGULAR", "ODER", "UND"};
+  static constexpr std::string_view kGrammar[] = {"SICH", "ETWAS", "EIN", "EINE", "DER", "DIE", "DAS", "HAUPTFORM",
+                                                  "MAENNL", "WEIBL", "PL", "PLURAL", "SINGULAR"};
   size_t open = labels.find('(');
   while (open != std::string_view::npos) {
     const size_t close = labels.find(')', open);
@@ -610,6 +613,7 @@ struct Member {
   std::string foldedBare;               // of the member without labels, for counting its groups
   std::vector<std::string> foldedWords; // of the clue, hyphens both kept and dropped
   size_t words = 1;                     // of the clue as shown
+  size_t word = 0;                      // the number of its bare form among all members' bare forms
   bool narrowed = false;                // carries a context that narrows its sense: "Fahne (zum Befestigen)"
 };
 
@@ -628,6 +632,63 @@ struct Definition {
   size_t uses = 0;  // members that use its word: how common it is
   size_t words = 1;
   std::vector<std::string> answers;  // best first
+};
+
+// The words that stand with a word in any of its groups, its company. A
+// clue that shares a good part of its company with the answer shares the
+// answer's sense; one whose company lies mostly elsewhere stands with the
+// answer only in a side sense of its own ("Casino" among the canteens).
+class Company {
+ public:
+  Company(const std::vector<Group>& groups, size_t words)
+      : groups_(groups), groupsOfWord_(words), companions_(words), known_(words, false), mark_(words, 0),
+        own_(words, 0) {
+    for (size_t g = 0; g < groups.size(); ++g)
+      for (const Member& m : groups[g].members)
+        if (groupsOfWord_[m.word].empty() || groupsOfWord_[m.word].back() != g) groupsOfWord_[m.word].push_back(g);
+  }
+
+  // Marks the answer's company in its groups, and its own words.
+  void markAnswer(const std::string& key, const std::vector<size_t>& groupIndexes) {
+    ++epoch_;
+    for (size_t g : groupIndexes)
+      for (const Member& m : groups_[g].members) (m.key == key ? own_ : mark_)[m.word] = epoch_;
+  }
+
+  // Whether less than a third of the word's company, the answer left out,
+  // is company of the marked answer too.
+  bool distant(size_t word) {
+    size_t common = 0;
+    size_t others = 0;
+    for (size_t w : companionsOf(word)) {
+      if (own_[w] == epoch_) continue;
+      ++others;
+      if (mark_[w] == epoch_) ++common;
+    }
+    return 3 * common < others;
+  }
+
+ private:
+  const std::vector<size_t>& companionsOf(size_t word) {
+    if (!known_[word]) {
+      std::vector<size_t>& company = companions_[word];
+      for (size_t g : groupsOfWord_[word])
+        for (const Member& m : groups_[g].members)
+          if (m.word != word) company.push_back(m.word);
+      std::sort(company.begin(), company.end());
+      company.erase(std::unique(company.begin(), company.end()), company.end());
+      known_[word] = true;
+    }
+    return companions_[word];
+  }
+
+  const std::vector<Group>& groups_;
+  std::vector<std::vector<size_t>> groupsOfWord_;
+  std::vector<std::vector<size_t>> companions_;
+  std::vector<bool> known_;
+  std::vector<uint32_t> mark_;
+  std::vector<uint32_t> own_;
+  uint32_t epoch_ = 0;
 };
 
 // Whether one text gives the other away: the answer is a word of the clue
@@ -703,7 +764,7 @@ size_t groupsOf(const std::map<std::string, size_t>& counts, const std::string& 
 // clue that gives the answer away is never one.
 std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size_t>& groupIndexes,
                                   const std::vector<Group>& groups, const std::map<std::string, size_t>& wordUses,
-                                  size_t maxClues, bool printableOnly, size_t& givenAway, DroppedAnswers& dropped) {
+                                  Company& company, size_t maxClues, bool printableOnly, size_t& givenAway, DroppedAnswers& dropped) {
   struct Candidate {
     bool alike;
     bool sideSense;   // the answer stands in this group in a labelled side sense
@@ -713,19 +774,22 @@ std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size
     Sense sense;
     bool awkward;     // a word of three letters or fewer, or one of more than 18
     bool sideGroup;   // not from the answer's main group
+    bool distant;     // less than a third of the clue's company is the answer's too
     bool notHeadword; // the clue is not the group's main form
     Clarity clarity;
     size_t commonness;
     size_t groupSize;
     const Member* member;
     auto rank() const {
-      return std::tuple(alike, sideSense, narrowed, unprintable, once, sense, awkward, sideGroup, notHeadword, clarity);
+      return std::tuple(alike, sideSense, narrowed, unprintable, once, sense, awkward, sideGroup, notHeadword, clarity,
+                        distant);
     }
   };
   // Which sense each group stands for, seen from the answer, and its gender.
   std::vector<Sense> senses;
   std::vector<Gender> genders;
   std::vector<bool> narrowedIn;
+  bool remoteAnswer = true;  // regional, old or rare wherever it stands
   for (size_t g : groupIndexes) {
     Sense sense = Sense::Side;
     Gender gender = Gender::None;
@@ -735,6 +799,7 @@ std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size
         sense = std::min(sense, m.sense);
         if (m.gender != Gender::None) gender = m.gender;
         narrowed = narrowed && m.narrowed;
+        remoteAnswer = remoteAnswer && m.clue && m.clarity == Clarity::Remote;
       }
     senses.push_back(sense);
     genders.push_back(gender);
@@ -744,6 +809,7 @@ std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size
   // without a narrowing context. The thesaurus gathers most words for a
   // word's main sense: STETS stands among eighteen words for "always" and
   // among six for "without fail".
+  company.markAnswer(key, groupIndexes);
   std::vector<bool> mainGroup(groupIndexes.size(), false);
   size_t largest = 0;
   for (size_t i = 0; i < groupIndexes.size(); ++i)
@@ -788,7 +854,7 @@ std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size
                                     [](const std::string& w) { return w.size() > 18; });
       candidates.push_back({spelledAlike(m.foldedWords, key), sense == Sense::Side, narrowedIn[i],
                             m.clarity >= Clarity::Register || otherGender, meetingsOf(m.folded) < 2, sense,
-                            tiny || huge, !mainGroup[i], m.sense != Sense::Main, m.clarity,
+                            tiny || huge, !mainGroup[i], company.distant(m.word), m.sense != Sense::Main, m.clarity,
                             std::min<size_t>(groupsOf(wordUses, m.foldedBare), kCommonEnough),
                             groups[g].members.size(), &m});
     }
@@ -806,6 +872,13 @@ std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size
   // ELEFANT), and so do answers of up to four letters, the common short
   // words a grid needs most ("Traktament (veraltet)" for SOLD).
   if (candidates.empty()) return {};
+  // An answer that is itself regional, old or rare wherever it stands
+  // ("Irta (ugs., bair.)" for Tuesday) gets a clue that does not say so:
+  // it is left out as well.
+  if (printableOnly && remoteAnswer && key.size() > kShortAnswer) {
+    ++dropped.remote;
+    return {};
+  }
   if (candidates.front().alike) {
     ++dropped.variants;
     return {};
@@ -1186,11 +1259,16 @@ Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Ab
     groups.push_back(std::move(group));
   }
 
+  // Every member's bare form numbered, for the company each keeps.
+  std::map<std::string, size_t> wordNumbers;
+  for (Group& group : groups)
+    for (Member& m : group.members) m.word = wordNumbers.emplace(m.foldedBare, wordNumbers.size()).first->second;
+  Company company(groups, wordNumbers.size());
   std::vector<Answer> answers;
   answers.reserve(groupsOfKey.size());
   for (const auto& [key, groupIndexes] : groupsOfKey) {
     Answer a{key, groupIndexes.size(),
-             cluesFor(key, groupIndexes, groups, wordUses, limits.maxValuesPerKey, limits.printableAnswersOnly,
+             cluesFor(key, groupIndexes, groups, wordUses, company, limits.maxValuesPerKey, limits.printableAnswersOnly,
                       report.giveAwayValues, report.answersLeftOut)};
     if (!a.clues.empty()) answers.push_back(std::move(a));
   }
@@ -1259,6 +1337,9 @@ std::string formatReport(const ConversionReport& report, const Limits& limits) {
                 "Answers left out for their clues: %zu whose clues are only their own variants, %zu without a "
                 "clue a puzzle prints as is (regional, old or rare, an abbreviation, the other gender)\n",
                 report.answersLeftOut.variants, report.answersLeftOut.unprintable);
+  out += line;
+  std::snprintf(line, sizeof line, "   and %zu that are themselves regional, old or rare wherever they stand\n",
+                report.answersLeftOut.remote);
   out += line;
   std::snprintf(line, sizeof line,
                 "Budget per block: %zu bytes; answer entries first, within %zu %%; definition entries in the "

@@ -90,6 +90,7 @@ struct UnknownAbbreviation {
 // Answers left out for their clues, before the budget.
 struct DroppedAnswers {
   size_t variants = 0;     // every clue only another spelling of the answer
+  size_t remote = 0;       // longer than four letters, itself regional, old or rare in every group
   size_t unprintable = 0;  // longer than four letters, the best clue regional, old, rare, an abbreviation or of the other gender
 };
 

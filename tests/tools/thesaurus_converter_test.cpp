@@ -370,6 +370,12 @@ TEST(ThesaurusConversion, TheFirstClueIsOneAPuzzleWouldPrint) {
       // group, even a larger one; grammatical hints do not.
       {"Nase;Öse;Fahne (zum Befestigen);Lasche\nFahne;Flagge\n", "FAHNE=Flagge"},
       {"(sich) abmühen;plagen;quälen;schinden;placken\nabmühen;rackern\n", "ABMUEHEN=plagen"},
+      {"(jemanden) bringen (zu);anregen;ermuntern;anspornen\nbringen;befördern;transportieren\n",
+       "BRINGEN=befördern"},
+      // A clue whose company (the words it stands with in any group) lies
+      // mostly outside the answer's stands with it in a side sense of its
+      // own, though it is the commoner word.
+      {"Mensa;Casino;Kantine\nCasino;Spielbank;Spielhölle;Spielsaal\n", "MENSA=Kantine"},
       // A shared ending ("-chen") does not make another spelling.
       {"Hütchen;Männchen (Spielfigur)\nHütchen;Dach (ugs.)\n", "HUETCHEN=Männchen (Spielfigur)"},
   };
@@ -384,15 +390,18 @@ TEST(ThesaurusConversion, TheFirstClueIsOneAPuzzleWouldPrint) {
 }
 
 // An answer of five letters or more whose best clue a puzzle would not print
-// as is (regional, old, an abbreviation, the other gender) is left out, and
-// the report counts it; colloquial and trade words still make a clue, and
-// short answers stay whatever their clue.
+// as is (regional, old, an abbreviation, the other gender), or that is
+// itself regional or old wherever it stands, is left out, and the report
+// counts it; colloquial and trade words still make a clue, and short answers
+// stay whatever their clue.
 TEST(ThesaurusConversion, AnswersWithoutAPrintableClueAreLeftOut) {
   const std::vector<Abbreviation> list =
-      parseAbbreviationList("ugs.=umgangssprachlich\nösterr.=österreichisch\nmännl.=männlich\nweibl.=weiblich\n")
+      parseAbbreviationList(
+          "ugs.=umgangssprachlich\nösterr.=österreichisch\nbair.=bairisch\nmännl.=männlich\nweibl.=weiblich\n")
           .entries;
   const char* thesaurus =
       "Beinhaus;Karner (österr.)\n"
+      "Erchtag (ugs., bair.);Dienstag;zweiter Tag der Woche\n"
       "Tutorin (weibl.);Anleiter (männl.)\n"
       "Hausflur;HF\n"
       "Elefant;Dickhäuter (ugs.)\n"
@@ -400,13 +409,15 @@ TEST(ThesaurusConversion, AnswersWithoutAPrintableClueAreLeftOut) {
       "Panther;Panter\n";
   Conversion c = convertThesaurus(thesaurus, list);
   const std::string& s = c.source;
-  for (const char* gone : {"BEINHAUS", "TUTORIN", "ANLEITER", "HAUSFLUR", "PANTHER", "PANTER"})
+  for (const char* gone :
+       {"BEINHAUS", "KARNER", "ERCHTAG", "TUTORIN", "ANLEITER", "HAUSFLUR", "PANTHER", "PANTER", "TRAKTAMENT"})
     EXPECT_THAT(entryOf(s, gone), IsEmpty()) << gone;
-  EXPECT_THAT(entryOf(s, "KARNER"), ElementsAre("KARNER=Beinhaus"));
+  EXPECT_THAT(entryOf(s, "DIENSTAG"), ElementsAre("DIENSTAG=zweiter Tag der Woche", "=Erchtag (ugs., bair.)"));
   EXPECT_THAT(entryOf(s, "ELEFANT"), ElementsAre("ELEFANT=Dickhäuter (ugs.)"));
   EXPECT_THAT(entryOf(s, "SOLD"), ElementsAre("SOLD=Traktament (veraltet)"));
   EXPECT_EQ(c.report.answersLeftOut.unprintable, 4u);
   EXPECT_EQ(c.report.answersLeftOut.variants, 2u);
+  EXPECT_EQ(c.report.answersLeftOut.remote, 3u);  // KARNER, ERCHTAG, TRAKTAMENT
   EXPECT_THAT(formatReport(c.report), HasSubstr("Answers left out for their clues: 2 whose clues are only their own "
                                                 "variants, 4 without a clue a puzzle prints as is"));
 
@@ -415,6 +426,8 @@ TEST(ThesaurusConversion, AnswersWithoutAPrintableClueAreLeftOut) {
   const std::string all = convertThesaurus(thesaurus, list, {}, everyAnswer).source;
   EXPECT_THAT(entryOf(all, "BEINHAUS"), ElementsAre("BEINHAUS=Karner (österr.)"));
   EXPECT_THAT(entryOf(all, "HAUSFLUR"), ElementsAre("HAUSFLUR=HF"));
+  EXPECT_THAT(entryOf(all, "ERCHTAG"), ElementsAre("ERCHTAG=Dienstag", "=zweiter Tag der Woche"));
+  EXPECT_THAT(entryOf(all, "KARNER"), ElementsAre("KARNER=Beinhaus"));
 }
 
 // Coarse, vulgar and derogatory words, marked so by the thesaurus or on our
