@@ -65,9 +65,12 @@
 // ("Panter" for PANTHER; a shared ending such as "-chen" does not count)
 // comes after all others, and an answer with nothing better is left out.
 // So is an answer of five letters or more whose best clue is regional, old
-// or rare, an abbreviation or of the other gender, or that is itself
-// regional, old or rare wherever it stands ("Erchtag (bair.)"): the shorter
-// ones are the common words a grid needs most. The report counts them all.
+// or rare, an abbreviation or of the other gender, or technical or foreign
+// while fewer than three members of the thesaurus use the answer's word
+// ("purulent (fachspr.)" for EITRIG, not "Quercus (fachspr.)" for EICHE), or
+// that is itself regional, old or rare wherever it stands ("Erchtag
+// (bair.)"): the shorter ones are the common words a grid needs most. The
+// report counts them all.
 // Clues that show the same text once folded are kept once; at most 8 per
 // answer. The answers of a definition
 // key: those of its main or plain sense first, of
@@ -123,6 +126,9 @@ constexpr uint8_t kCp437NoBreakSpace = 255;
 constexpr size_t kCommonEnough = 4;
 // Answers of up to this many letters are kept even with a remote clue.
 constexpr size_t kShortAnswer = 4;
+// An answer whose word this many members of the thesaurus use is a word in
+// common use, kept even with a technical or foreign clue.
+constexpr size_t kUsedOften = 3;
 
 bool isFoldLetter(char c) { return isCapital(foldChar(byteOf(c))); }
 
@@ -570,6 +576,14 @@ Clarity clarityOf(const Clue& clue) {
   return Clarity::Labelled;
 }
 
+// Whether a clue is labelled as a word of a trade, a science or another
+// language: "Mus musculus (fachspr., zoologisch)", "Anno (lat.)".
+bool technicalOrForeign(const Clue& clue) {
+  return holdsAny(fold(labelsOf(clue.shown)), {"FACHSPR", "LATEIN", "ENGLISCH", "FRANZOES", "ITALIEN", "GRIECH",
+                                               "SPANISCH", "RUSSISCH", "NIEDERL", "HEBRAEISCH", "TUERKISCH",
+                                               "ZOOLOG", "BOTAN", "MEDIZIN"});
+}
+
 // The grammatical gender a member is labelled with: "Anleiter (männl.)" is
 // no clue for TUTORIN, which the thesaurus labels "(weibl.)".
 enum class Gender { None, Male, Female };
@@ -884,7 +898,13 @@ std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size
     return {};
   }
   const Candidate& best = candidates.front();
-  const bool remote = best.member->clarity >= Clarity::Remote || (best.unprintable && best.member->clarity < Clarity::Register);
+  // A technical or foreign clue will do for a word the thesaurus uses
+  // often ("Quercus (fachspr.)" for EICHE), not for a rare one ("purulent
+  // (fachspr.)" for EITRIG).
+  const bool technical = best.member->clarity == Clarity::Register && technicalOrForeign(*best.member->clue) &&
+                         groupsOf(wordUses, key) < kUsedOften;
+  const bool remote = technical || best.member->clarity >= Clarity::Remote ||
+                      (best.unprintable && best.member->clarity < Clarity::Register);
   if (printableOnly && remote && key.size() > kShortAnswer) {
     ++dropped.unprintable;
     return {};
@@ -1335,7 +1355,8 @@ std::string formatReport(const ConversionReport& report, const Limits& limits) {
   out += line;
   std::snprintf(line, sizeof line,
                 "Answers left out for their clues: %zu whose clues are only their own variants, %zu without a "
-                "clue a puzzle prints as is (regional, old or rare, an abbreviation, the other gender)\n",
+                "clue a puzzle prints as is (regional, old or rare; technical or foreign for a rarely used "
+                "word; an abbreviation; the other gender)\n",
                 report.answersLeftOut.variants, report.answersLeftOut.unprintable);
   out += line;
   std::snprintf(line, sizeof line, "   and %zu that are themselves regional, old or rare wherever they stand\n",

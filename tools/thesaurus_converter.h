@@ -91,7 +91,8 @@ struct UnknownAbbreviation {
 struct DroppedAnswers {
   size_t variants = 0;     // every clue only another spelling of the answer
   size_t remote = 0;       // longer than four letters, itself regional, old or rare in every group
-  size_t unprintable = 0;  // longer than four letters, the best clue regional, old, rare, an abbreviation or of the other gender
+  size_t unprintable = 0;  // longer than four letters, the best clue regional, old, rare, an abbreviation,
+                           // of the other gender, or technical or foreign for a rarely used word
 };
 
 struct ConversionReport {

@@ -379,9 +379,12 @@ TEST(ThesaurusConversion, TheFirstClueIsOneAPuzzleWouldPrint) {
       // A shared ending ("-chen") does not make another spelling.
       {"Hütchen;Männchen (Spielfigur)\nHütchen;Dach (ugs.)\n", "HUETCHEN=Männchen (Spielfigur)"},
   };
+  // The order alone: answers are kept whatever their best clue.
+  Limits everyAnswer;
+  everyAnswer.printableAnswersOnly = false;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.thesaurus);
-    const std::string source = convertThesaurus(c.thesaurus, list).source;
+    const std::string source = convertThesaurus(c.thesaurus, list, {}, everyAnswer).source;
     const std::string line = c.firstLine;
     const std::vector<std::string> entry = entryOf(source, line.substr(0, line.find('=')));
     ASSERT_FALSE(entry.empty());
@@ -390,14 +393,16 @@ TEST(ThesaurusConversion, TheFirstClueIsOneAPuzzleWouldPrint) {
 }
 
 // An answer of five letters or more whose best clue a puzzle would not print
-// as is (regional, old, an abbreviation, the other gender), or that is
+// as is (regional, old, an abbreviation, the other gender; technical or
+// foreign when the thesaurus seldom uses the answer's word), or that is
 // itself regional or old wherever it stands, is left out, and the report
-// counts it; colloquial and trade words still make a clue, and short answers
-// stay whatever their clue.
+// counts it; colloquial words still make a clue, and short answers stay
+// whatever their clue.
 TEST(ThesaurusConversion, AnswersWithoutAPrintableClueAreLeftOut) {
   const std::vector<Abbreviation> list =
       parseAbbreviationList(
-          "ugs.=umgangssprachlich\nösterr.=österreichisch\nbair.=bairisch\nmännl.=männlich\nweibl.=weiblich\n")
+          "ugs.=umgangssprachlich\nösterr.=österreichisch\nbair.=bairisch\nmännl.=männlich\nweibl.=weiblich\n"
+          "fachspr.=fachsprachlich\n")
           .entries;
   const char* thesaurus =
       "Beinhaus;Karner (österr.)\n"
@@ -405,21 +410,25 @@ TEST(ThesaurusConversion, AnswersWithoutAPrintableClueAreLeftOut) {
       "Tutorin (weibl.);Anleiter (männl.)\n"
       "Hausflur;HF\n"
       "Elefant;Dickhäuter (ugs.)\n"
+      "eitrig;purulent (fachspr.)\n"
+      "Eiche;Quercus (fachspr.)\nEichenholz;Eiche\nEiche;Stieleiche (fachspr.)\n"
       "Sold;Traktament (veraltet)\n"
       "Panther;Panter\n";
   Conversion c = convertThesaurus(thesaurus, list);
   const std::string& s = c.source;
   for (const char* gone :
-       {"BEINHAUS", "KARNER", "ERCHTAG", "TUTORIN", "ANLEITER", "HAUSFLUR", "PANTHER", "PANTER", "TRAKTAMENT"})
+       {"BEINHAUS", "KARNER", "ERCHTAG", "TUTORIN", "ANLEITER", "HAUSFLUR", "PANTHER", "PANTER", "TRAKTAMENT", "EITRIG"})
     EXPECT_THAT(entryOf(s, gone), IsEmpty()) << gone;
   EXPECT_THAT(entryOf(s, "DIENSTAG"), ElementsAre("DIENSTAG=zweiter Tag der Woche", "=Erchtag (ugs., bair.)"));
   EXPECT_THAT(entryOf(s, "ELEFANT"), ElementsAre("ELEFANT=Dickhäuter (ugs.)"));
+  EXPECT_THAT(entryOf(s, "EICHE"), ElementsAre("EICHE=Quercus (fachspr.)"));  // a word used often
+  EXPECT_THAT(entryOf(s, "PURULENT"), ElementsAre("PURULENT=eitrig"));
   EXPECT_THAT(entryOf(s, "SOLD"), ElementsAre("SOLD=Traktament (veraltet)"));
-  EXPECT_EQ(c.report.answersLeftOut.unprintable, 4u);
+  EXPECT_EQ(c.report.answersLeftOut.unprintable, 5u);
   EXPECT_EQ(c.report.answersLeftOut.variants, 2u);
   EXPECT_EQ(c.report.answersLeftOut.remote, 3u);  // KARNER, ERCHTAG, TRAKTAMENT
   EXPECT_THAT(formatReport(c.report), HasSubstr("Answers left out for their clues: 2 whose clues are only their own "
-                                                "variants, 4 without a clue a puzzle prints as is"));
+                                                "variants, 5 without a clue a puzzle prints as is"));
 
   Limits everyAnswer;
   everyAnswer.printableAnswersOnly = false;
@@ -428,6 +437,7 @@ TEST(ThesaurusConversion, AnswersWithoutAPrintableClueAreLeftOut) {
   EXPECT_THAT(entryOf(all, "HAUSFLUR"), ElementsAre("HAUSFLUR=HF"));
   EXPECT_THAT(entryOf(all, "ERCHTAG"), ElementsAre("ERCHTAG=Dienstag", "=zweiter Tag der Woche"));
   EXPECT_THAT(entryOf(all, "KARNER"), ElementsAre("KARNER=Beinhaus"));
+  EXPECT_THAT(entryOf(all, "EITRIG"), ElementsAre("EITRIG=purulent (fachspr.)"));
 }
 
 // Coarse, vulgar and derogatory words, marked so by the thesaurus or on our
