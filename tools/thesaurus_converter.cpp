@@ -784,6 +784,8 @@ std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size
     bool sideSense;   // the answer stands in this group in a labelled side sense
     bool narrowed;    // or with a context that narrows it to one of its senses
     bool unprintable; // a clue of a register, region or form a puzzle would not print as is
+    bool technical;   // of those, one that is more than colloquial: a word of a trade, a science or another
+                      // language, or worse
     bool once;        // meets the answer in one group only
     Sense sense;
     bool awkward;     // a word of three letters or fewer, or one of more than 18
@@ -795,7 +797,7 @@ std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size
     size_t groupSize;
     const Member* member;
     auto rank() const {
-      return std::tuple(alike, sideSense, narrowed, unprintable, once, sense, awkward, sideGroup, notHeadword, clarity,
+      return std::tuple(alike, sideSense, narrowed, unprintable, technical, once, sense, awkward, sideGroup, notHeadword, clarity,
                         distant);
     }
   };
@@ -867,7 +869,10 @@ std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size
       const bool huge = std::any_of(bareWords.begin(), bareWords.end(),
                                     [](const std::string& w) { return w.size() > 18; });
       candidates.push_back({spelledAlike(m.foldedWords, key), sense == Sense::Side, narrowedIn[i],
-                            m.clarity >= Clarity::Register || otherGender, meetingsOf(m.folded) < 2, sense,
+                            m.clarity >= Clarity::Register || otherGender,
+                            m.clarity > Clarity::Register || otherGender ||
+                                (m.clarity == Clarity::Register && technicalOrForeign(*m.clue)),
+                            meetingsOf(m.folded) < 2, sense,
                             tiny || huge, !mainGroup[i], company.distant(m.word), m.sense != Sense::Main, m.clarity,
                             std::min<size_t>(groupsOf(wordUses, m.foldedBare), kCommonEnough),
                             groups[g].members.size(), &m});
@@ -901,8 +906,8 @@ std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size
   // A technical or foreign clue will do for a word the thesaurus uses
   // often ("Quercus (fachspr.)" for EICHE), not for a rare one ("purulent
   // (fachspr.)" for EITRIG).
-  const bool technical = best.member->clarity == Clarity::Register && technicalOrForeign(*best.member->clue) &&
-                         groupsOf(wordUses, key) < kUsedOften;
+  const bool technical =
+      best.technical && best.member->clarity == Clarity::Register && groupsOf(wordUses, key) < kUsedOften;
   const bool remote = technical || best.member->clarity >= Clarity::Remote ||
                       (best.unprintable && best.member->clarity < Clarity::Register);
   if (printableOnly && remote && key.size() > kShortAnswer) {

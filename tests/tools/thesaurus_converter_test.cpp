@@ -329,7 +329,7 @@ TEST(ThesaurusConversion, CluesThatShareTheMainSenseComeFirstAndVariantsLast) {
 TEST(ThesaurusConversion, TheFirstClueIsOneAPuzzleWouldPrint) {
   const std::vector<Abbreviation> list =
       parseAbbreviationList("ugs.=umgangssprachlich\ngeh.=gehoben\nlat.=lateinisch\nösterr.=österreichisch\n"
-                            "bair.=bairisch\nmännl.=männlich\nweibl.=weiblich\n")
+                            "bair.=bairisch\nmännl.=männlich\nweibl.=weiblich\nfachspr.=fachsprachlich\n")
           .entries;
   struct Case {
     const char* thesaurus;
@@ -346,6 +346,9 @@ TEST(ThesaurusConversion, TheFirstClueIsOneAPuzzleWouldPrint) {
       // A foreign or trade word before a regional or old one.
       {"Karner (österr.);Ossarium (lat.);Beinhaus\n", "BEINHAUS=Ossarium (lat.)"},
       {"Beinhaus;Gerner (bair.);Ossarium (lat.)\n", "BEINHAUS=Ossarium (lat.)"},
+      // A colloquial word before a technical one, even one whose company
+      // lies elsewhere.
+      {"Schnee (ugs.);Heroin;Diamorphin (fachspr.)\nSchnee;Niederschlag;Flocken;Pulver\n", "HEROIN=Schnee (ugs.)"},
       // A clue of the answer's own grammatical gender.
       {"Anleiter (männl.);Anleiterin (weibl.);Tutorin (weibl.);Tutor (männl.)\n",
        "TUTORIN=Anleiterin (weibl.)"},
