@@ -191,11 +191,14 @@ void PuzzleBuilder::growThroughLetter(Cell cell, Direction direction, char lette
     return false;
   };
 
+  EntryBits& candidates = context_.candidates;
+  collectCandidates(context_, cell, direction, run, strictSides, exactSlots, candidates);
+
   const size_t count = index_.size();
   const size_t from = candidateCursor_;
-  size_t stop = index_.findCandidate(letter, position - 1, runLength - position, from, count, consider);
+  size_t stop = index_.visit(candidates, from, count, consider);
   if (stop == count) {
-    stop = index_.findCandidate(letter, position - 1, runLength - position, 0, from, consider);
+    stop = index_.visit(candidates, 0, from, consider);
     if (stop == from) stop = count;
   }
   if (stop != count) candidateCursor_ = (stop + 1) % count;

@@ -17,15 +17,6 @@ int areaWidth(const PlacementContext& context) {
   return std::clamp(context.area.maxWidth, 0, editor::kGridColumns);
 }
 
-// Cells of the area before and after `cell` in the direction.
-int roomBefore(Cell cell, Direction direction) {
-  return (direction == Direction::Across ? cell.column : cell.row) - 1;
-}
-int roomAfter(const PlacementContext& context, Cell cell, Direction direction) {
-  return direction == Direction::Across ? areaWidth(context) - cell.column
-                                        : areaHeight(context) - cell.row;
-}
-
 // Every word of one direction that starts within the area, in reading
 // order; across, the scan goes on behind each word.
 template <class Visit>
@@ -49,23 +40,25 @@ void bestCrossingOfWord(PlacementContext& context, Cell start, Direction directi
     const Cell cell = start.moved(direction, i);
     if (!context.area.contains(cell)) continue;
     const char letter = word[static_cast<size_t>(i)];
-    // Only entries that have the letter where the word stays inside the
-    // area can be laid: the others would be refused by the evaluation.
-    context.index.findCandidate(
-        letter, roomBefore(cell, crossing), roomAfter(context, cell, crossing), 0,
-        context.index.size(), [&](size_t candidate) {
-          FillInEntry& entry = context.index.entry(candidate);
-          if (!context.mayUse(entry)) return false;
-          for (int place = 1; place <= static_cast<int>(entry.word.size()); ++place) {
-            if (entry.word[static_cast<size_t>(place - 1)] != letter) continue;
-            const int16_t score = evaluatePlacement(context, cell, place, entry, crossing, true, false);
-            if (score >= 0 && score > best.score) {
-              best = {&entry, cell.moved(crossing, 1 - place), crossing, score};
-              break;
-            }
-          }
-          return false;
-        });
+    // Only entries that agree with the crossing run's letters and ends, and
+    // leave its sides free, can be laid: the others would be refused by
+    // the evaluation.
+    const GridRun run = readRun(context.grid, context.area, cell, crossing, false, true);
+    EntryBits& candidates = context.candidates;
+    collectCandidates(context, cell, crossing, run, true, false, candidates);
+    context.index.visit(candidates, 0, context.index.size(), [&](size_t candidate) {
+      FillInEntry& entry = context.index.entry(candidate);
+      if (!context.mayUse(entry)) return false;
+      for (int place = 1; place <= static_cast<int>(entry.word.size()); ++place) {
+        if (entry.word[static_cast<size_t>(place - 1)] != letter) continue;
+        const int16_t score = evaluatePlacement(context, cell, place, entry, crossing, true, false);
+        if (score >= 0 && score > best.score) {
+          best = {&entry, cell.moved(crossing, 1 - place), crossing, score};
+          break;
+        }
+      }
+      return false;
+    });
   }
 }
 

@@ -70,24 +70,20 @@ bool runCanBeCompleted(PlacementContext& context, Cell cell, Direction direction
   // A run without a blank can only be a word already; no word of the list
   // could be laid into it.
   if (!hasBlank(run.text)) return context.index.contains(run.text);
-  const WordIndex& index = context.index;
-  size_t found = index.findCandidate(
-      letter, position - 1, runLength - position, 0, index.size(), [&](size_t i) {
-        FillInEntry& entry = index.entry(i);
-        const int length = static_cast<int>(entry.word.size());
-        if (length > runLength || (exactSlots && length != runLength)) return false;
-        if (!context.mayUse(entry)) return false;
-        const int lowest = std::max(1, position + length - runLength);
-        const int highest = std::min(length, position);
-        for (int place = lowest; place <= highest; ++place) {
-          if (entry.word[static_cast<size_t>(place - 1)] != letter) continue;
-          if (!agreesWithRun(entry.word, place, run.text, position, exactSlots)) continue;
-          if (evaluatePlacement(context, cell, place, entry, direction, false, exactSlots) >= 0)
-            return true;
-        }
-        return false;
-      });
-  return found != index.size();
+  for (uint32_t i : context.agreeing.find(run.text, position, exactSlots)) {
+    FillInEntry& entry = context.index.entry(i);
+    if (!context.mayUse(entry)) continue;
+    const int length = static_cast<int>(entry.word.size());
+    const int lowest = std::max(1, position + length - runLength);
+    const int highest = std::min(length, position);
+    for (int place = lowest; place <= highest; ++place) {
+      if (entry.word[static_cast<size_t>(place - 1)] != letter) continue;
+      if (!agreesWithRun(entry.word, place, run.text, position, exactSlots)) continue;
+      if (evaluatePlacement(context, cell, place, entry, direction, false, exactSlots) >= 0)
+        return true;
+    }
+  }
+  return false;
 }
 
 // The look-ahead: with the word laid, every new letter that touches a
@@ -163,6 +159,7 @@ void placeWord(PlacementContext& context, Cell cell, Direction direction, bool e
 
 int16_t evaluatePlacement(PlacementContext& context, Cell cell, int index, FillInEntry& entry,
                           Direction direction, bool strictSides, bool exactSlots) {
+  if (context.evaluationDepth == 0) context.agreeing.trim();
   ++context.evaluationDepth;
   ++context.counters.evaluations;
   if (context.evaluationDepth > 1) ++context.counters.nestedEvaluations;
@@ -196,6 +193,46 @@ int16_t evaluatePlacement(PlacementContext& context, Cell cell, int index, FillI
   return static_cast<int16_t>(score);
 }
 
+void collectCandidates(const PlacementContext& context, Cell cell, Direction direction,
+                       const GridRun& run, bool strictSides, bool exactSlots, EntryBits& found) {
+  if (!strictSides) {
+    context.index.collect(run.text, run.position, exactSlots, [](int, int) { return true; },
+                          found);
+    return;
+  }
+  // With strict sides a new letter may not touch a letter at its side, and
+  // the word may not run alongside another for two cells: the stretches of
+  // the run that hold such a place are left out at once. Counts up to each
+  // place of the run: blanks beside a letter, and places that lie beside a
+  // letter on the same side as the next one.
+  const int runLength = run.length();
+  std::array<uint8_t, kMaxRunLength + 1> closedBefore{};
+  std::array<uint8_t, kMaxRunLength + 1> alongsideBefore{};
+  const Cell runStart = cell.moved(direction, 1 - run.position);
+  const Direction side = perpendicular(direction);
+  for (int i = 0; i < runLength; ++i) {
+    const Cell c = runStart.moved(direction, i);
+    const bool before = letterIn(context, c.moved(side, -1));
+    const bool after = letterIn(context, c.moved(side, 1));
+    const bool closed = (before || after) && run.text[static_cast<size_t>(i)] == kBlankCell;
+    const Cell next = c.moved(direction, 1);
+    const bool alongside = (before && letterIn(context, next.moved(side, -1))) ||
+                           (after && letterIn(context, next.moved(side, 1)));
+    closedBefore[static_cast<size_t>(i + 1)] =
+        static_cast<uint8_t>(closedBefore[static_cast<size_t>(i)] + closed);
+    alongsideBefore[static_cast<size_t>(i + 1)] =
+        static_cast<uint8_t>(alongsideBefore[static_cast<size_t>(i)] + alongside);
+  }
+  context.index.collect(
+      run.text, run.position, exactSlots,
+      [&](int start, int end) {
+        const size_t first = static_cast<size_t>(start - 1);
+        return closedBefore[static_cast<size_t>(end)] == closedBefore[first] &&
+               alongsideBefore[static_cast<size_t>(end - 1)] == alongsideBefore[first];
+      },
+      found);
+}
+
 bool agreesWithRun(std::string_view word, int place, std::string_view run, int position,
                    bool exact) {
   const int length = static_cast<int>(word.size());
@@ -218,53 +255,66 @@ bool agreesWithRun(std::string_view word, int place, std::string_view run, int p
   return anyBlank;
 }
 
-// --- WordIndex -------------------------------------------------------------
+// --- AgreeingWords ---------------------------------------------------------
 
 namespace {
-constexpr size_t kCounts = kMaxWordLength;  // 0..29 letters before or after
-constexpr size_t kSetsPerHalf = static_cast<size_t>(kLetters) * kCounts;
+// About 16 MB of kept answers.
+constexpr size_t kMostIndexesKept = size_t{1} << 22;
 }  // namespace
+
+const std::vector<uint32_t>& AgreeingWords::find(std::string_view run, int position, bool exact) {
+  key_.assign(1, static_cast<char>(position));
+  key_.push_back(exact ? 'x' : '-');
+  key_.append(run);
+  auto known = answers_.find(std::string_view(key_));
+  if (known != answers_.end()) return known->second;
+  index_.collect(run, position, exact, [](int, int) { return true; }, found_);
+  std::vector<uint32_t> indexes;
+  index_.visit(found_, 0, index_.size(), [&](size_t i) {
+    indexes.push_back(static_cast<uint32_t>(i));
+    return false;
+  });
+  indexesKept_ += indexes.size();
+  return answers_.emplace(key_, std::move(indexes)).first->second;
+}
+
+void AgreeingWords::trim() {
+  if (indexesKept_ + answers_.size() <= kMostIndexesKept) return;
+  answers_.clear();
+  indexesKept_ = 0;
+}
+
+// --- WordIndex -------------------------------------------------------------
 
 WordIndex::WordIndex(FillInList& list) {
   list.forEachEntry([&](FillInEntry& entry) { entries_.push_back(&entry); });
   words_.reserve(entries_.size());
   for (const FillInEntry* entry : entries_) words_.insert(entry->word);
   wordsPerSet_ = (entries_.size() + 63) / 64;
-  bits_.assign(2 * kSetsPerHalf * wordsPerSet_, 0);
-  auto set = [&](size_t half, size_t letter, size_t count, size_t entryIndex) {
-    size_t base = (half * kSetsPerHalf + letter * kCounts + count) * wordsPerSet_;
-    bits_[base + entryIndex / 64] |= uint64_t{1} << (entryIndex % 64);
-  };
   for (size_t i = 0; i < entries_.size(); ++i) {
-    const std::string& word = entries_[i]->word;
-    const size_t length = std::min(word.size(), kCounts);
-    for (size_t place = 0; place < length; ++place) {
-      if (!isGridLetter(word[place])) continue;
-      size_t letter = static_cast<size_t>(word[place] - 'A');
-      set(0, letter, place, i);
-      set(1, letter, length - 1 - place, i);
+    const size_t length = entries_[i]->word.size();
+    if (length >= 1 && length <= static_cast<size_t>(kMaxWordLength))
+      byLength_[length].entryIndex.push_back(static_cast<uint32_t>(i));
+  }
+  size_t total = 0;
+  for (size_t length = 1; length < byLength_.size(); ++length) {
+    LengthTable& table = byLength_[length];
+    table.wordsPerSet = (table.entryIndex.size() + 63) / 64;
+    table.firstSet = total;
+    total += length * static_cast<size_t>(kLetters) * table.wordsPerSet;
+  }
+  sets_.assign(total, 0);
+  for (size_t length = 1; length < byLength_.size(); ++length) {
+    const LengthTable& table = byLength_[length];
+    for (size_t j = 0; j < table.entryIndex.size(); ++j) {
+      const std::string& word = entries_[table.entryIndex[j]]->word;
+      for (size_t place = 0; place < length; ++place) {
+        if (!isGridLetter(word[place])) continue;
+        const uint64_t* set = lettersAt(table, static_cast<int>(place), word[place]);
+        sets_[static_cast<size_t>(set - sets_.data()) + j / 64] |= uint64_t{1} << (j % 64);
+      }
     }
   }
-  // "At most n letters before" takes in every smaller n.
-  for (size_t half = 0; half < 2; ++half)
-    for (size_t letter = 0; letter < static_cast<size_t>(kLetters); ++letter)
-      for (size_t count = 1; count < kCounts; ++count) {
-        size_t base = (half * kSetsPerHalf + letter * kCounts + count) * wordsPerSet_;
-        for (size_t w = 0; w < wordsPerSet_; ++w) bits_[base + w] |= bits_[base - wordsPerSet_ + w];
-      }
-}
-
-const uint64_t* WordIndex::bitsBefore(char letter, int before) const {
-  size_t base = (static_cast<size_t>(letter - 'A') * kCounts + static_cast<size_t>(before)) *
-                wordsPerSet_;
-  return bits_.data() + base;
-}
-
-const uint64_t* WordIndex::bitsAfter(char letter, int after) const {
-  size_t base = (kSetsPerHalf + static_cast<size_t>(letter - 'A') * kCounts +
-                 static_cast<size_t>(after)) *
-                wordsPerSet_;
-  return bits_.data() + base;
 }
 
 }  // namespace quiblox::fillin

@@ -17,11 +17,14 @@
 // the fill-in area, rows 1..maxHeight and columns 1..maxWidth.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <functional>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -35,6 +38,8 @@ inline constexpr char kEndMarker = '+';
 // Look-ahead is made only while the nesting count is at most this, which
 // limits the nesting to nine evaluations.
 inline constexpr int kLookAheadDepthLimit = 8;
+// No run is longer than the grid is wide.
+inline constexpr int kMaxRunLength = editor::kGridColumns;
 
 enum class Direction : uint8_t { Across, Down };
 
@@ -109,8 +114,11 @@ struct PlacementCounters {
   uint64_t lettersPlaced = 0;      // letters the builders laid for good
 };
 
-// The words of the list in list order, indexed by letter and place, for
-// the duration of one command (the list must not change meanwhile).
+// One bit per entry of the list, in list order.
+using EntryBits = std::vector<uint64_t>;
+
+// The words of the list in list order, indexed by length, place and letter,
+// for the duration of one command (the list must not change meanwhile).
 class WordIndex {
  public:
   explicit WordIndex(FillInList& list);
@@ -120,25 +128,70 @@ class WordIndex {
   // Whether some entry's word is exactly `word`.
   bool contains(std::string_view word) const { return words_.count(word) != 0; }
 
-  // Visits, in list order over the indexes from..to-1, every entry that may
-  // have `letter` at a place with at most `before` letters before it and at
-  // most `after` letters after it (a superset: the caller checks each
-  // place). Stops at the first entry for which visit returns true and
-  // returns its index; `to` when none did.
+  // Marks in `found` (cleared first) exactly the entries that agree with
+  // `run` (agreesWithRun) when laid with one of their letters on the run's
+  // place `position`, which holds a letter, and that cover a stretch
+  // start..end (1-based places of the run) for which
+  // `stretchAllowed(start, end)` holds. Only stretches that agree are
+  // looked at: for each, the words of its length whose letters match the
+  // run's letters there, one bit set intersection.
+  template <class StretchAllowed>
+  void collect(std::string_view run, int position, bool exact, StretchAllowed&& stretchAllowed,
+               EntryBits& found) const;
+
+  // Visits the marked entries with indexes from..to-1 in list order. Stops
+  // at the first for which visit returns true and returns its index; `to`
+  // when none did.
   template <class Visit>
-  size_t findCandidate(char letter, int before, int after, size_t from, size_t to,
-                       Visit&& visit) const;
+  size_t visit(const EntryBits& found, size_t from, size_t to, Visit&& visitEntry) const;
 
  private:
-  const uint64_t* bitsBefore(char letter, int before) const;
-  const uint64_t* bitsAfter(char letter, int after) const;
+  // The words of one length, in list order.
+  struct LengthTable {
+    std::vector<uint32_t> entryIndex;  // place in this table -> index in the list
+    size_t wordsPerSet = 0;
+    size_t firstSet = 0;  // in sets_: (place * kLetters + letter) * wordsPerSet further on
+  };
+  const uint64_t* lettersAt(const LengthTable& table, int place, char letter) const {
+    return sets_.data() + table.firstSet +
+           (static_cast<size_t>(place) * kLetters + static_cast<size_t>(letter - 'A')) *
+               table.wordsPerSet;
+  }
 
   std::vector<FillInEntry*> entries_;
   std::unordered_set<std::string_view> words_;
   size_t wordsPerSet_ = 0;
-  // For each letter and count 0..29: entries having that letter with at
-  // most that many letters before it (first half) or after it (second).
-  std::vector<uint64_t> bits_;
+  std::array<LengthTable, kMaxWordLength + 1> byLength_{};
+  // For each length, place and letter: the words of that length having
+  // that letter at that place.
+  std::vector<uint64_t> sets_;
+};
+
+// The words that agree with a run (WordIndex::collect without a limit on
+// the stretches), kept for every run asked for. A look-ahead asks about
+// the same few thousand runs again and again, most of them with no word
+// that agrees at all, so it is answered from here.
+class AgreeingWords {
+ public:
+  explicit AgreeingWords(const WordIndex& index) : index_(index) {}
+  // The indexes, in list order, of the entries that agree with `run`
+  // through its place `position`. The answer stays valid until trim().
+  const std::vector<uint32_t>& find(std::string_view run, int position, bool exact);
+  // Forgets every answer once they take more room than a build should
+  // hold; only while no answer is in use.
+  void trim();
+  size_t runsKept() const { return answers_.size(); }
+
+ private:
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  const WordIndex& index_;
+  std::unordered_map<std::string, std::vector<uint32_t>, KeyHash, std::equal_to<>> answers_;
+  size_t indexesKept_ = 0;
+  std::string key_;
+  EntryBits found_;
 };
 
 // What the primitives work on during one command.
@@ -146,7 +199,7 @@ struct PlacementContext {
   PlacementContext(editor::Grid& gridIn, FillInList& listIn, const WordIndex& indexIn,
                    editor::GridObserver& observerIn, AbortCheck& abortIn)
       : grid(gridIn), list(listIn), index(indexIn), observer(observerIn), abort(abortIn),
-        area(areaOf(listIn)) {}
+        area(areaOf(listIn)), agreeing(indexIn) {}
 
   editor::Grid& grid;
   FillInList& list;
@@ -157,6 +210,10 @@ struct PlacementContext {
   uint8_t evaluationDepth = 0;  // evaluations in progress
   bool aborted = false;         // the user asked to stop; every evaluation fails from then on
   PlacementCounters counters;
+  // The candidates of a builder's or improver's own search.
+  EntryBits candidates;
+  // The look-ahead's candidates.
+  AgreeingWords agreeing;
 
   bool mayUse(const FillInEntry& entry) const { return !list.eachWordOnce || entry.useCount == 0; }
   // Asks the abort check unless the answer is known already.
@@ -183,6 +240,14 @@ void placeWord(PlacementContext& context, Cell cell, Direction direction, bool e
 int16_t evaluatePlacement(PlacementContext& context, Cell cell, int index, FillInEntry& entry,
                           Direction direction, bool strictSides, bool exactSlots);
 
+// Marks in `found` exactly the entries that can be laid through `cell` (a
+// letter) in the direction, inside `run` (read through the cell from the
+// run's start), without being refused for their letters, ends or, with
+// `strictSides`, sides; what the evaluation decides beyond that (the
+// look-ahead, the word being used already) is left to it.
+void collectCandidates(const PlacementContext& context, Cell cell, Direction direction,
+                       const GridRun& run, bool strictSides, bool exactSlots, EntryBits& found);
+
 // Whether `word`, laid with its letter `place` (1-based) on the place
 // `position` of `run`, agrees with the run: every letter there equal or
 // blank, not every cell a letter already, no letter right before or after
@@ -193,23 +258,63 @@ bool agreesWithRun(std::string_view word, int place, std::string_view run, int p
 
 // ---------------------------------------------------------------------------
 
+template <class StretchAllowed>
+void WordIndex::collect(std::string_view run, int position, bool exact,
+                        StretchAllowed&& stretchAllowed, EntryBits& found) const {
+  found.assign(wordsPerSet_, 0);
+  const int runLength = static_cast<int>(run.size());
+  if (position < 1 || position > runLength || !editor::isGridLetter(run[position - 1])) return;
+  // blanksBefore[i]: blanks among the run's first i places.
+  std::array<uint8_t, kMaxRunLength + 1> blanksBefore{};
+  for (int i = 0; i < runLength; ++i)
+    blanksBefore[static_cast<size_t>(i + 1)] = static_cast<uint8_t>(
+        blanksBefore[static_cast<size_t>(i)] + (run[static_cast<size_t>(i)] == editor::kBlankCell));
+  std::array<const uint64_t*, kMaxWordLength> sets{};
+  const int shortest = exact ? runLength : 1;
+  const int longest = std::min(runLength, kMaxWordLength);
+  for (int length = shortest; length <= longest; ++length) {
+    const LengthTable& table = byLength_[static_cast<size_t>(length)];
+    if (table.entryIndex.empty()) continue;
+    const int firstStart = exact ? 1 : std::max(1, position - length + 1);
+    const int lastStart = exact ? 1 : std::min(position, runLength - length + 1);
+    for (int start = firstStart; start <= lastStart; ++start) {
+      const int end = start + length - 1;
+      if (start > 1 && editor::isGridLetter(run[static_cast<size_t>(start - 2)])) continue;
+      if (end < runLength && editor::isGridLetter(run[static_cast<size_t>(end)])) continue;
+      if (blanksBefore[static_cast<size_t>(end)] == blanksBefore[static_cast<size_t>(start - 1)])
+        continue;  // every cell a letter already
+      if (!stretchAllowed(start, end)) continue;
+      size_t terms = 0;
+      for (int place = 0; place < length; ++place) {
+        const char letter = run[static_cast<size_t>(start - 1 + place)];
+        if (editor::isGridLetter(letter)) sets[terms++] = lettersAt(table, place, letter);
+      }
+      for (size_t word = 0; word < table.wordsPerSet; ++word) {
+        uint64_t bits = sets[0][word];
+        for (size_t t = 1; t < terms && bits != 0; ++t) bits &= sets[t][word];
+        while (bits != 0) {
+          const size_t index =
+              table.entryIndex[word * 64 + static_cast<size_t>(__builtin_ctzll(bits))];
+          found[index / 64] |= uint64_t{1} << (index % 64);
+          bits &= bits - 1;
+        }
+      }
+    }
+  }
+}
+
 template <class Visit>
-size_t WordIndex::findCandidate(char letter, int before, int after, size_t from, size_t to,
-                                Visit&& visit) const {
-  if (!editor::isGridLetter(letter) || before < 0 || after < 0 || from >= to) return to;
-  if (before >= kMaxWordLength) before = kMaxWordLength - 1;
-  if (after >= kMaxWordLength) after = kMaxWordLength - 1;
-  const uint64_t* first = bitsBefore(letter, before);
-  const uint64_t* second = bitsAfter(letter, after);
+size_t WordIndex::visit(const EntryBits& found, size_t from, size_t to, Visit&& visitEntry) const {
+  if (from >= to) return to;
   size_t word = from / 64;
   uint64_t mask = ~uint64_t{0} << (from % 64);
   const size_t lastWord = (to - 1) / 64;
   for (; word <= lastWord; ++word, mask = ~uint64_t{0}) {
-    uint64_t bits = first[word] & second[word] & mask;
+    uint64_t bits = found[word] & mask;
     while (bits != 0) {
-      size_t index = word * 64 + static_cast<size_t>(__builtin_ctzll(bits));
+      const size_t index = word * 64 + static_cast<size_t>(__builtin_ctzll(bits));
       if (index >= to) return to;
-      if (visit(index)) return index;
+      if (visitEntry(index)) return index;
       bits &= bits - 1;
     }
   }

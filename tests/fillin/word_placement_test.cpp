@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "editor/grid_fixture.h"
 #include "fillin/fill_in_fixture.h"
+#include "fillin/puzzle_builder.h"
 
 namespace quiblox::fillin {
 namespace {
@@ -262,6 +264,170 @@ TEST(AgreesWithRun, RefusesWhatAnEvaluationWouldRefuse) {
   for (const Case& c : cases)
     EXPECT_EQ(agreesWithRun(c.word, c.place, c.run, c.position, c.exact), c.agrees)
         << c.word << " at " << c.place << " on '" << c.run << "'";
+}
+
+// --- the candidates ----------------------------------------------------------
+
+// The entries that agree with the run at one of their places, word by word.
+std::vector<uint32_t> agreeingOneByOne(const WordIndex& index, std::string_view run, int position,
+                                       bool exact) {
+  std::vector<uint32_t> found;
+  for (size_t i = 0; i < index.size(); ++i) {
+    const std::string& word = index.entry(i).word;
+    for (int place = 1; place <= static_cast<int>(word.size()); ++place)
+      if (agreesWithRun(word, place, run, position, exact)) {
+        found.push_back(static_cast<uint32_t>(i));
+        break;
+      }
+  }
+  return found;
+}
+
+// A grid the builder made (letters beside letters, crossings, markers),
+// with every fifth cell of it blanked, in an area three cells larger each
+// way: room for more words, and runs with letters and blanks mixed.
+Grid builtGrid(FillInList& list, BuildVariant variant) {
+  class Quiet final : public BuildReporter {
+   public:
+    bool impossibleStart() override { return false; }
+    void attemptScored(int32_t, int32_t) override {}
+  };
+  Grid grid;
+  RandomSource random(3);
+  editor::NoGridObserver none;
+  NeverAbort never;
+  Quiet reporter;
+  PuzzleBuilder builder(grid, list, variant, random, none, never, reporter);
+  builder.run({}, 0);  // the first attempt that lays a word
+  for (int row = 1; row <= list.maxHeight; ++row)
+    for (int column = 1; column <= list.maxWidth; ++column)
+      if ((row + 2 * column) % 5 == 0) grid.set(row, column, editor::kBlankCell);
+  list.maxHeight = static_cast<int16_t>(list.maxHeight + 3);
+  list.maxWidth = static_cast<int16_t>(list.maxWidth + 3);
+  return grid;
+}
+
+std::vector<uint32_t> marked(const WordIndex& index, const EntryBits& bits) {
+  std::vector<uint32_t> found;
+  index.visit(bits, 0, index.size(), [&](size_t i) {
+    found.push_back(static_cast<uint32_t>(i));
+    return false;
+  });
+  return found;
+}
+
+TEST(WordIndex, MarksExactlyTheWordsThatAgreeWithARun) {
+  FillInList list;
+  testing::fillMadeUpList(list, 400, 5, 8, 12, 12);
+  list.add("ERSTE");
+  list.add("ER");
+  WordIndex index(list);
+  AgreeingWords agreeing(index);
+  struct AgreeCase {
+    std::string run;
+    int position;
+  };
+  std::vector<AgreeCase> runs = {
+      {"E", 1},          {"E ", 1},         {"  E  ", 3},        {"E   E", 1},
+      {"ER  ", 1},       {"ERSTE", 1},      {" ERSTE ", 2},      {"R S ", 3},
+      {"   E   N    ", 4}, {"EN EN EN EN", 7}, {"   Q", 4},       {"  E          ", 3},
+  };
+  // Runs cut from the list's words, so that most of them have words that
+  // agree: every other letter left, the rest blank, with room around.
+  for (size_t i = 0; i < index.size(); i += 37) {
+    std::string run = "  " + index.entry(i).word + " ";
+    for (size_t k = 3; k + 1 < run.size(); k += 2) run[k] = ' ';
+    runs.push_back({run, 3});
+  }
+  int withWords = 0;
+  for (const AgreeCase& c : runs)
+    for (bool exact : {false, true}) {
+      const std::vector<uint32_t> expected = agreeingOneByOne(index, c.run, c.position, exact);
+      EntryBits bits;
+      index.collect(c.run, c.position, exact, [](int, int) { return true; }, bits);
+      EXPECT_EQ(marked(index, bits), expected) << "'" << c.run << "' at " << c.position;
+      EXPECT_EQ(agreeing.find(c.run, c.position, exact), expected) << "'" << c.run << "'";
+      // Asked again, the kept answer.
+      const size_t kept = agreeing.runsKept();
+      EXPECT_EQ(agreeing.find(c.run, c.position, exact), expected) << "'" << c.run << "'";
+      EXPECT_EQ(agreeing.runsKept(), kept);
+      if (!expected.empty()) ++withWords;
+    }
+  EXPECT_GT(withWords, 10);
+}
+
+// Through every letter of the grid in both directions: the marked entries
+// are exactly those that some place lets the evaluation lay with strict
+// sides, and with the look-ahead a superset of those. Returns how many
+// were laid.
+int expectCandidatesAsEvaluated(FillInList& list, Grid& grid) {
+  WordIndex index(list);
+  editor::NoGridObserver none;
+  NeverAbort never;
+  PlacementContext context(grid, list, index, none, never);
+  int laid = 0;
+  for (int row = 1; row <= list.maxHeight; ++row)
+    for (int column = 1; column <= list.maxWidth; ++column) {
+      const char letter = grid.at(row, column);
+      if (!editor::isGridLetter(letter)) continue;
+      for (Direction direction : {kAcross, kDown})
+        for (bool strict : {true, false})
+          for (bool exact : {false, true}) {
+            const Cell cell{row, column};
+            const GridRun run = readRun(grid, context.area, cell, direction, false, true);
+            EntryBits bits;
+            collectCandidates(context, cell, direction, run, strict, exact, bits);
+            const std::vector<uint32_t> candidates = marked(index, bits);
+            std::vector<uint32_t> layable;
+            for (size_t i = 0; i < index.size(); ++i) {
+              FillInEntry& entry = index.entry(i);
+              for (int place = 1; place <= static_cast<int>(entry.word.size()); ++place)
+                if (entry.word[static_cast<size_t>(place - 1)] == letter &&
+                    evaluatePlacement(context, cell, place, entry, direction, strict, exact) >= 0) {
+                  layable.push_back(static_cast<uint32_t>(i));
+                  break;
+                }
+            }
+            const std::string where = std::to_string(row) + "," + std::to_string(column) +
+                                      (direction == kAcross ? " across" : " down") +
+                                      (strict ? " strict" : "") + (exact ? " exact" : "");
+            if (strict) {
+              EXPECT_EQ(candidates, layable) << where;
+            } else {
+              EXPECT_TRUE(std::includes(candidates.begin(), candidates.end(), layable.begin(),
+                                        layable.end()))
+                  << where;
+              EXPECT_EQ(candidates, agreeingOneByOne(index, run.text, run.position, exact))
+                  << where;
+            }
+            laid += static_cast<int>(layable.size());
+          }
+    }
+  return laid;
+}
+
+TEST(WordIndex, CandidatesAreTheWordsAnEvaluationCouldLay) {
+  for (BuildVariant variant : {BuildVariant::Open, BuildVariant::Dense}) {
+    FillInList list;
+    testing::fillMadeUpList(list, 300, 11, 7, 8, 9);
+    list.eachWordOnce = false;  // the evaluation never looks at it
+    Grid grid = builtGrid(list, variant);
+    EXPECT_GT(expectCandidatesAsEvaluated(list, grid), 0);
+  }
+}
+
+TEST(WordIndex, WithStrictSidesNoCandidateRunsAlongsideOrTouchesAtItsSide) {
+  // ABE across row 3 and DBX down would run alongside a word; EGH down
+  // from the E would put H beside the F; EF, XE, EX and AFE are free.
+  FillInList list;
+  fillList(list, {"ABE", "EF", "BE", "DBX", "XE", "EX", "EGH", "AFE", "CA", "GAB"}, 6, 6);
+  Grid grid = gridOf({"      ",  //
+                      "CD    ",  //
+                      "AB  E ",  //
+                      "      ",  //
+                      "   F  ",  //
+                      "      "});
+  EXPECT_GT(expectCandidatesAsEvaluated(list, grid), 0);
 }
 
 }  // namespace
