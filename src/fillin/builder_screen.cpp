@@ -24,13 +24,20 @@ void BuilderScreen::gridChanged() {
   noted_.reset();
   changed_.clear();
   editor::drawGrid(program_, state_);
+  for (int row = 1; row <= editor::kGridRows; ++row)
+    for (int column = 1; column <= editor::kGridColumns; ++column)
+      drawn_[indexOf(row, column)] = state_.grid.at(row, column);
+  drawnKnown_ = true;
 }
 
 void BuilderScreen::show() {
   for (uint16_t index : changed_) {
     const int row = index / editor::kGridColumns + 1;
     const int column = index % editor::kGridColumns + 1;
-    editor::putScreenCell(program_, state_, column, row, state_.grid.at(row, column));
+    const char c = state_.grid.at(row, column);
+    if (drawnKnown_ && drawn_[index] == c) continue;
+    drawn_[index] = c;
+    editor::putScreenCell(program_, state_, column, row, c);
   }
   noted_.reset();
   changed_.clear();

@@ -7,9 +7,12 @@
 // (with /B every write goes to the terminal at once). So the changed cells
 // are noted and drawn together every few milliseconds of work, when the
 // keyboard is looked at too; what stays in the grid is always drawn, and a
-// tentative word is seen when the picture is taken while it lies there.
+// tentative word is seen when the picture is taken while it lies there. A
+// cell that was changed and changed back between two pictures is not drawn
+// again (with /B every cell drawn is sent to the terminal).
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <chrono>
 #include <cstdint>
@@ -49,6 +52,9 @@ class BuilderScreen final : public editor::GridObserver, public AbortCheck {
   editor::EditorState& state_;
   std::bitset<static_cast<size_t>(editor::kGridRows) * editor::kGridColumns> noted_;
   std::vector<uint16_t> changed_;
+  // What each cell was last drawn with, once the whole grid has been drawn.
+  std::array<char, static_cast<size_t>(editor::kGridRows) * editor::kGridColumns> drawn_{};
+  bool drawnKnown_ = false;
   uint32_t asked_ = 0;
   std::chrono::steady_clock::time_point lastLook_{};
 };

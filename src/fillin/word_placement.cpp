@@ -60,17 +60,59 @@ bool evaluationFails(PlacementContext& context, Cell firstCell, int length, Dire
   return false;
 }
 
+// The steps from one cell of a word to the next.
+int rowStep(Direction direction) { return direction == Direction::Down ? 1 : 0; }
+int columnStep(Direction direction) { return direction == Direction::Across ? 1 : 0; }
+
+// A run of open cells read from its start through an open cell, as readRun
+// reads it, into a buffer of its own: the look-ahead reads one for every
+// touching letter, without an allocation.
+struct RunCells {
+  std::array<char, kMaxRunLength> cells{};
+  int length = 0;
+  int position = 0;
+  std::string_view text() const { return {cells.data(), static_cast<size_t>(length)}; }
+};
+
+void readOpenRun(const Grid& grid, FillInArea area, Cell cell, Direction direction,
+                 RunCells& run) {
+  const int dr = rowStep(direction);
+  const int dc = columnStep(direction);
+  int row = cell.row;
+  int column = cell.column;
+  int before = 0;
+  while (row - dr >= 1 && column - dc >= 1 && isOpenCell(grid.at(row - dr, column - dc))) {
+    row -= dr;
+    column -= dc;
+    ++before;
+  }
+  run.position = before + 1;
+  run.length = 0;
+  const int lastRow = dr != 0 ? area.maxHeight : cell.row;
+  const int lastColumn = dc != 0 ? area.maxWidth : cell.column;
+  for (; row <= lastRow && column <= lastColumn && run.length < kMaxRunLength;
+       row += dr, column += dc) {
+    const char c = grid.at(row, column);
+    if (run.length >= run.position && !isOpenCell(c)) break;
+    run.cells[static_cast<size_t>(run.length++)] = c;
+  }
+}
+
 // Whether some word of the list, through `cell` in the direction, completes
-// the run there, taken in list order.
+// the run there. Only words that agree with the run are tried; in the
+// look-ahead only whether one exists counts, so the order is the list's
+// for no other reason than that it is as good as any.
 bool runCanBeCompleted(PlacementContext& context, Cell cell, Direction direction, char letter,
                        bool exactSlots) {
-  GridRun run = readRun(context.grid, context.area, cell, direction, false, true);
-  const int runLength = run.length();
+  RunCells run;
+  readOpenRun(context.grid, context.area, cell, direction, run);
+  const std::string_view text = run.text();
+  const int runLength = run.length;
   const int position = run.position;
   // A run without a blank can only be a word already; no word of the list
   // could be laid into it.
-  if (!hasBlank(run.text)) return context.index.contains(run.text);
-  for (uint32_t i : context.agreeing.find(run.text, position, exactSlots)) {
+  if (!hasBlank(text)) return context.index.contains(text);
+  for (uint32_t i : context.agreeing.find(text, position, exactSlots)) {
     FillInEntry& entry = context.index.entry(i);
     if (!context.mayUse(entry)) continue;
     const int length = static_cast<int>(entry.word.size());
@@ -78,7 +120,7 @@ bool runCanBeCompleted(PlacementContext& context, Cell cell, Direction direction
     const int highest = std::min(length, position);
     for (int place = lowest; place <= highest; ++place) {
       if (entry.word[static_cast<size_t>(place - 1)] != letter) continue;
-      if (!agreesWithRun(entry.word, place, run.text, position, exactSlots)) continue;
+      if (!agreesWithRun(entry.word, place, text, position, exactSlots)) continue;
       if (evaluatePlacement(context, cell, place, entry, direction, false, exactSlots) >= 0)
         return true;
     }
@@ -88,27 +130,43 @@ bool runCanBeCompleted(PlacementContext& context, Cell cell, Direction direction
 
 // The look-ahead: with the word laid, every new letter that touches a
 // letter at its side must leave a run that a word of the list completes.
+// Laying the word changes only its own cells and the two just outside it,
+// so only those are kept and put back (told to the observer where they
+// change, as putting back the whole line would tell them).
 bool lookAheadSucceeds(PlacementContext& context, Cell firstCell, int index, FillInEntry& entry,
                        Direction direction, bool exactSlots) {
   // The list does not change during a command, so the word stays in place.
   const std::string_view word = entry.word;
-  Cell lineStart = direction == Direction::Across ? Cell{firstCell.row, 1} : Cell{1, firstCell.column};
-  GridRun line = readRun(context.grid, context.area, lineStart, direction, true, true);
+  const int length = static_cast<int>(word.size());
+  const int dr = rowStep(direction);
+  const int dc = columnStep(direction);
+  std::array<char, kMaxWordLength + 2> saved{};
+  for (int i = 0; i <= length + 1; ++i) {
+    const Cell c{firstCell.row + (i - 1) * dr, firstCell.column + (i - 1) * dc};
+    if (context.area.contains(c)) saved[static_cast<size_t>(i)] = context.grid.at(c.row, c.column);
+  }
   const int savedUse = entry.useCount;
   entry.useCount = 1;
   placeWord(context, firstCell, direction, true, true, word);
 
   bool succeeds = true;
-  const int length = static_cast<int>(word.size());
   for (int k = 1; k <= length && succeeds; ++k) {
     if (k == index) continue;
-    Cell cell = firstCell.moved(direction, k - 1);
+    const Cell cell{firstCell.row + (k - 1) * dr, firstCell.column + (k - 1) * dc};
     if (!touchesLetterAtSide(context, cell, direction)) continue;
     succeeds = runCanBeCompleted(context, cell, perpendicular(direction),
                                  word[static_cast<size_t>(k - 1)], exactSlots);
   }
 
-  placeWord(context, lineStart, direction, false, true, line.text);
+  for (int i = 0; i <= length + 1; ++i) {
+    const Cell c{firstCell.row + (i - 1) * dr, firstCell.column + (i - 1) * dc};
+    if (!context.area.contains(c)) continue;
+    const char back = saved[static_cast<size_t>(i)];
+    if (context.grid.at(c.row, c.column) == back) continue;
+    context.grid.set(c.row, c.column, back);
+    context.observer.cellChanged(c.row, c.column);
+    ++context.counters.cellsDrawn;
+  }
   entry.useCount = savedUse;
   return succeeds;
 }
@@ -138,20 +196,24 @@ GridRun readRun(const Grid& grid, FillInArea area, Cell cell, Direction directio
 void placeWord(PlacementContext& context, Cell cell, Direction direction, bool ends, bool show,
                std::string_view text) {
   const int length = static_cast<int>(text.size());
-  for (int i = 0; i <= length + 1; ++i) {
-    Cell target = cell.moved(direction, i - 1);
-    if (!context.area.contains(target)) continue;
+  const int dr = rowStep(direction);
+  const int dc = columnStep(direction);
+  int row = cell.row - dr;
+  int column = cell.column - dc;
+  for (int i = 0; i <= length + 1; ++i, row += dr, column += dc) {
+    if (!context.area.contains({row, column})) continue;
+    const char there = context.grid.at(row, column);
     char c;
     if (i == 0 || i == length + 1) {
-      if (!ends || letterIn(context, target)) continue;
+      if (!ends || isGridLetter(there)) continue;
       c = kEndMarker;
     } else {
       c = text[static_cast<size_t>(i - 1)];
     }
-    if (context.grid.at(target.row, target.column) == c) continue;
-    context.grid.set(target.row, target.column, c);
+    if (there == c) continue;
+    context.grid.set(row, column, c);
     if (show) {
-      context.observer.cellChanged(target.row, target.column);
+      context.observer.cellChanged(row, column);
       ++context.counters.cellsDrawn;
     }
   }
@@ -173,8 +235,10 @@ int16_t evaluatePlacement(PlacementContext& context, Cell cell, int index, FillI
     if (context.pollAbort()) return;
     int points = 0;
     bool allThere = true;
+    const int dr = rowStep(direction);
+    const int dc = columnStep(direction);
     for (int k = 1; k <= length; ++k) {
-      Cell x = firstCell.moved(direction, k - 1);
+      const Cell x{firstCell.row + (k - 1) * dr, firstCell.column + (k - 1) * dc};
       if (strictSides && !sidesAllowLetter(context, x, direction, k, length)) return;
       const char letter = word[static_cast<size_t>(k - 1)];
       const char there = context.grid.at(x.row, x.column);
