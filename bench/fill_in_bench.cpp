@@ -321,10 +321,11 @@ BENCHMARK_CAPTURE(FastAgainstPlain, sample_10x10_X, ListKind::Sample, kSmall, Bu
 BENCHMARK_CAPTURE(FastAgainstPlain, dictionary_10x10_X, ListKind::Dictionary, kSmall,
                   BuildVariant::Open, 5)
     ->Unit(benchmark::kMillisecond)->Iterations(1);
-// A whole attempt of ^Q on 20 x 20 with the dictionary takes minutes (see
-// Build above); the plain builder is measured on its first 60 letters.
-BENCHMARK_CAPTURE(FastAgainstPlain, dictionary_20x20_Q_60_letters, ListKind::Dictionary, kLarge,
-                  BuildVariant::Dense, 1, 60)
+// The plain builder needs hours for a whole attempt of ^Q on 20 x 20 with
+// the dictionary: after about 50 letters its look-ahead walks the list some
+// million times. Both builders are measured on the first 45 letters.
+BENCHMARK_CAPTURE(FastAgainstPlain, dictionary_20x20_Q_45_letters, ListKind::Dictionary, kLarge,
+                  BuildVariant::Dense, 1, 45)
     ->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(FastAgainstPlain, dictionary_20x20_X, ListKind::Dictionary, kLarge,
                   BuildVariant::Open, 5)

@@ -95,6 +95,30 @@ struct SameBuildCase {
   bool eachWordOnce;  // cleared, a search may end on a word already laid
 };
 
+// The builder and the plain builder, each on its own copy of the list:
+// the same attempts, grids, scores and uses of the words.
+void expectSameBuilds(FillInList& fast, FillInList& plain, const Grid& start, BuildVariant variant,
+                      uint32_t seed, const StartConditions& conditions, int32_t startScore,
+                      const std::string& what) {
+  BuildRun a = build<PuzzleBuilder>(fast, start, variant, seed, conditions, startScore);
+  BuildRun b =
+      build<reference::ReferenceBuilder>(plain, start, variant, seed, conditions, startScore);
+  ASSERT_EQ(a.attempts.size(), b.attempts.size()) << what;
+  for (size_t i = 0; i < a.attempts.size(); ++i) {
+    EXPECT_EQ(a.attempts[i].score, b.attempts[i].score) << what << ", attempt " << i + 1;
+    ASSERT_EQ(a.attempts[i].grid, b.attempts[i].grid)
+        << what << ", attempt " << i + 1 << "\n"
+        << describe(a.attempts[i].grid, fast.maxHeight, fast.maxWidth) << "against\n"
+        << describe(b.attempts[i].grid, fast.maxHeight, fast.maxWidth);
+  }
+  EXPECT_EQ(a.outcome.end, b.outcome.end) << what;
+  EXPECT_EQ(a.outcome.score, b.outcome.score) << what;
+  EXPECT_EQ(a.useCounts, b.useCounts) << what;
+  EXPECT_EQ(a.counters.lettersPlaced, b.counters.lettersPlaced) << what;
+  EXPECT_LE(a.counters.evaluations, b.counters.evaluations) << what;
+  EXPECT_GT(a.outcome.score, 0) << what << ": a build lays words";
+}
+
 TEST(PuzzleBuilder, MakesTheSameAttemptsAsThePlainBuilder) {
   const BuildVariant dense = BuildVariant::Dense;
   const BuildVariant open = BuildVariant::Open;
@@ -117,6 +141,10 @@ TEST(PuzzleBuilder, MakesTheSameAttemptsAsThePlainBuilder) {
       {"open, words repeat", 80, 6, 8, 8, open, {{2, 3}, 'Z', 0, 'D', false}, {}, 60, false},
       {"black cells, open, words repeat", 200, 6, 6, 6, open, {{2, 2}, 'S', 0, 'A', true},
        {"   #", "#", "  #  #", "", "#   #", "  #"}, 30, false},
+      {"dense, larger area", 400, 9, 12, 12, dense, {{6, 6}, 'Z', 0, 'C', false}, {}, 150,
+       true},
+      {"dense, larger area, words repeat", 400, 9, 12, 12, dense, {}, {}, 150, false},
+      {"open, wide area", 400, 9, 14, 16, open, {{7, 8}, 'W', 0, 'A', false}, {}, 150, true},
   };
   for (const SameBuildCase& c : cases) {
     for (uint32_t seed : {1u, 77u, 4242u}) {
@@ -129,26 +157,47 @@ TEST(PuzzleBuilder, MakesTheSameAttemptsAsThePlainBuilder) {
       for (size_t r = 0; r < c.blackRows.size(); ++r)
         for (size_t i = 0; c.blackRows[r][i] != '\0'; ++i)
           start.set(static_cast<int>(r) + 1, static_cast<int>(i) + 1, c.blackRows[r][i]);
-      BuildRun a = build<PuzzleBuilder>(fast, start, c.variant, seed, c.conditions, c.startScore);
-      BuildRun b = build<reference::ReferenceBuilder>(plain, start, c.variant, seed, c.conditions,
-                                                      c.startScore);
-      const std::string what = std::string(c.name) + ", seed " + std::to_string(seed);
-      ASSERT_EQ(a.attempts.size(), b.attempts.size()) << what;
-      for (size_t i = 0; i < a.attempts.size(); ++i) {
-        EXPECT_EQ(a.attempts[i].score, b.attempts[i].score) << what << ", attempt " << i + 1;
-        ASSERT_EQ(a.attempts[i].grid, b.attempts[i].grid)
-            << what << ", attempt " << i + 1 << "\n"
-            << describe(a.attempts[i].grid, c.height, c.width) << "against\n"
-            << describe(b.attempts[i].grid, c.height, c.width);
-      }
-      EXPECT_EQ(a.outcome.end, b.outcome.end) << what;
-      EXPECT_EQ(a.outcome.score, b.outcome.score) << what;
-      EXPECT_EQ(a.useCounts, b.useCounts) << what;
-      EXPECT_EQ(a.counters.lettersPlaced, b.counters.lettersPlaced) << what;
-      EXPECT_LE(a.counters.evaluations, b.counters.evaluations) << what;
-      EXPECT_GT(a.outcome.score, 0) << what << ": a build lays words";
+      expectSameBuilds(fast, plain, start, c.variant, seed, c.conditions, c.startScore,
+                       std::string(c.name) + ", seed " + std::to_string(seed));
     }
   }
+}
+
+// Every other word of 2..6 letters over A, E and R (from `first` on):
+// nearly every run agrees with some word, so the look-ahead nests deep and
+// asks about the same runs again and again.
+void fillFewLetterList(FillInList& list, int first, int height, int width) {
+  static constexpr char kFew[] = {'A', 'E', 'R'};
+  list.clear();
+  int n = 0;
+  int combinations = 3;
+  for (int length = 2; length <= 6; ++length) {
+    combinations *= 3;
+    for (int code = 0; code < combinations; ++code) {
+      std::string word;
+      for (int i = 0, rest = code; i < length; ++i, rest /= 3) word.push_back(kFew[rest % 3]);
+      if (n++ % 2 == first) list.add(word);
+    }
+  }
+  list.maxHeight = static_cast<int16_t>(height);
+  list.maxWidth = static_cast<int16_t>(width);
+  for (size_t letter = 0; letter < list.letterPoints.size(); ++letter)
+    list.letterPoints[letter] = static_cast<uint8_t>(1 + letter % 3);
+}
+
+TEST(PuzzleBuilder, MakesTheSameAttemptsWhenTheLookAheadNestsDeep) {
+  for (bool eachWordOnce : {true, false})
+    for (int first : {0, 1}) {
+      FillInList fast;
+      FillInList plain;
+      fillFewLetterList(fast, first, 12, 12);
+      fillFewLetterList(plain, first, 12, 12);
+      fast.eachWordOnce = plain.eachWordOnce = eachWordOnce;
+      expectSameBuilds(fast, plain, Grid(), BuildVariant::Dense, static_cast<uint32_t>(first + 5),
+                       {}, 200,
+                       std::string(eachWordOnce ? "each word once" : "words repeat") +
+                           ", words from " + std::to_string(first));
+    }
 }
 
 TEST(PuzzleBuilder, EvaluatesLikeThePlainEvaluationOnBuiltGrids) {

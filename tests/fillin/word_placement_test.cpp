@@ -339,19 +339,27 @@ TEST(WordIndex, MarksExactlyTheWordsThatAgreeWithARun) {
     for (size_t k = 3; k + 1 < run.size(); k += 2) run[k] = ' ';
     runs.push_back({run, 3});
   }
+  // Through the given place and through every other letter of the run,
+  // one after the other, so that the same run is asked about through
+  // different places.
   int withWords = 0;
   for (const AgreeCase& c : runs)
-    for (bool exact : {false, true}) {
-      const std::vector<uint32_t> expected = agreeingOneByOne(index, c.run, c.position, exact);
-      EntryBits bits;
-      index.collect(c.run, c.position, exact, [](int, int) { return true; }, bits);
-      EXPECT_EQ(marked(index, bits), expected) << "'" << c.run << "' at " << c.position;
-      EXPECT_EQ(agreeing.find(c.run, c.position, exact), expected) << "'" << c.run << "'";
-      // Asked again, the kept answer.
-      const size_t kept = agreeing.runsKept();
-      EXPECT_EQ(agreeing.find(c.run, c.position, exact), expected) << "'" << c.run << "'";
-      EXPECT_EQ(agreeing.runsKept(), kept);
-      if (!expected.empty()) ++withWords;
+    for (int position = 1; position <= static_cast<int>(c.run.size()); ++position) {
+      if (!editor::isGridLetter(c.run[static_cast<size_t>(position - 1)])) continue;
+      for (bool exact : {false, true}) {
+        const std::string what = "'" + c.run + "' at " + std::to_string(position) +
+                                 (exact ? ", exact" : "");
+        const std::vector<uint32_t> expected = agreeingOneByOne(index, c.run, position, exact);
+        EntryBits bits;
+        index.collect(c.run, position, exact, [](int, int) { return true; }, bits);
+        EXPECT_EQ(marked(index, bits), expected) << what;
+        EXPECT_EQ(agreeing.find(c.run, position, exact), expected) << what;
+        // Asked again, the kept answer.
+        const size_t kept = agreeing.runsKept();
+        EXPECT_EQ(agreeing.find(c.run, position, exact), expected) << what;
+        EXPECT_EQ(agreeing.runsKept(), kept) << what;
+        if (!expected.empty()) ++withWords;
+      }
     }
   EXPECT_GT(withWords, 10);
 }
