@@ -420,12 +420,14 @@ void Screen(benchmark::State& state, ListKind kind, Area area, BuildVariant vari
     for (auto _ : state) {
       const size_t bytesBefore = terminal.bytes;
       const auto wallStart = Clock::now();
-      const double start = cpuSeconds();
       shown = build<fillin::PuzzleBuilder>(program.fillIn, area, variant, attempts, screen,
                                            editorState.grid, &screen, letterLimit);
+      // The build itself (without setting up its index, as on the other
+      // side), then what is left to send.
+      const double start = cpuSeconds();
       screen.show();
       console->keyWaiting();
-      shownSeconds += cpuSeconds() - start;
+      shownSeconds += shown.seconds + cpuSeconds() - start;
       shownWall += std::chrono::duration<double>(Clock::now() - wallStart).count();
       Grid grid;
       plain = build<fillin::PuzzleBuilder>(bare, area, variant, attempts, none, grid, nullptr,

@@ -13,16 +13,7 @@ constexpr uint32_t kAsksPerClockLook = 64;
 constexpr auto kLookInterval = std::chrono::milliseconds(5);
 }  // namespace
 
-void BuilderScreen::cellChanged(int row, int column) {
-  const size_t index = indexOf(row, column);
-  if (noted_.test(index)) return;
-  noted_.set(index);
-  changed_.push_back(static_cast<uint16_t>(index));
-}
-
-void BuilderScreen::gridChanged() {
-  noted_.reset();
-  changed_.clear();
+void BuilderScreen::drawWholeGrid() {
   editor::drawGrid(program_, state_);
   for (int row = 1; row <= editor::kGridRows; ++row)
     for (int column = 1; column <= editor::kGridColumns; ++column)
@@ -30,17 +21,34 @@ void BuilderScreen::gridChanged() {
   drawnKnown_ = true;
 }
 
+void BuilderScreen::gridChanged() {
+  if (!drawnKnown_) drawWholeGrid();
+}
+
 void BuilderScreen::show() {
-  for (uint16_t index : changed_) {
-    const int row = index / editor::kGridColumns + 1;
-    const int column = index % editor::kGridColumns + 1;
-    const char c = state_.grid.at(row, column);
-    if (drawnKnown_ && drawn_[index] == c) continue;
-    drawn_[index] = c;
-    editor::putScreenCell(program_, state_, column, row, c);
+  if (!drawnKnown_) {
+    drawWholeGrid();
+    return;
   }
-  noted_.reset();
-  changed_.clear();
+  // A picture goes out in one piece: with /B (every write shown at once)
+  // it is drawn into the frame and shown as soon as it is complete.
+  platform::Console& console = program_.console;
+  const bool direct = console.directOutput();
+  console.setDirectOutput(true);
+  bool drewAny = false;
+  for (int row = 1; row <= editor::kGridRows; ++row) {
+    const std::string_view cells = state_.grid.row(row);
+    for (int column = 1; column <= editor::kGridColumns; ++column) {
+      const char c = cells[static_cast<size_t>(column - 1)];
+      char& drawn = drawn_[indexOf(row, column)];
+      if (drawn == c) continue;
+      drawn = c;
+      editor::putScreenCell(program_, state_, column, row, c);
+      drewAny = true;
+    }
+  }
+  console.setDirectOutput(direct);
+  if (!direct && drewAny) console.gotoXY(console.whereX(), console.whereY());  // shown now
 }
 
 bool BuilderScreen::abortRequested() {

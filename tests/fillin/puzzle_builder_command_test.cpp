@@ -156,23 +156,32 @@ TEST(BuildPuzzleCommand, AnInvalidPresetAsksFromThatQuestionOn) {
   EXPECT_EQ(run.state.presetFirstLetter, 'B');
 }
 
-TEST(BuilderScreen, DrawsTheNotedCellsTogetherAndTheWholeGridAtOnce) {
+TEST(BuilderScreen, DrawsTheWholeGridOnceAndThenWhatChangedAtEachPicture) {
   BuilderRun run;
   run.runKeys();
   BuilderScreen screen(run.t.program, run.state);
+  run.state.grid.set(5, 5, 'Q');
+  screen.gridChanged();
+  EXPECT_EQ(run.cell(5, 5), 'Q') << "the whole grid at once";
   run.state.grid.set(2, 3, 'K');
   run.state.grid.set(4, 1, 'Z');
   screen.cellChanged(2, 3);
   screen.cellChanged(4, 1);
-  screen.cellChanged(2, 3);
-  EXPECT_EQ(run.cell(3, 2), ' ') << "not drawn yet";
+  EXPECT_EQ(run.cell(3, 2), ' ') << "not drawn before the picture";
   run.state.grid.set(4, 1, ' ');  // taken away again before the picture
   screen.show();
   EXPECT_EQ(run.cell(3, 2), 'K');
   EXPECT_EQ(run.cell(1, 4), ' ');
-  run.state.grid.set(5, 5, 'Q');
+  // A new grid (the next attempt): drawn at the next picture, the letters
+  // of the last one taken away.
+  editor::Grid next;
+  next.set(1, 1, 'A');
+  run.state.grid = next;
   screen.gridChanged();
-  EXPECT_EQ(run.cell(5, 5), 'Q');
+  screen.show();
+  EXPECT_EQ(run.cell(1, 1), 'A');
+  EXPECT_EQ(run.cell(3, 2), ' ');
+  EXPECT_EQ(run.cell(5, 5), ' ');
 }
 
 // ^Q and ^X as the editor dispatches them, on an empty grid with a list of
