@@ -37,20 +37,43 @@ int errnoToDos(int e) {
   }
 }
 
+constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+
+// A name of printable ASCII characters without a drive or a backslash is
+// spelt the same on the host; when a file of exactly that name exists,
+// resolving the name (resolveDosPath) finds that file too.
+bool spelledAsOnHost(std::string_view dosName) {
+  return std::all_of(dosName.begin(), dosName.end(),
+                     [](char c) { return c >= 0x20 && c < 0x7f && c != '\\' && c != ':'; });
+}
+
+// Opens a name spelt as on the host as it is written, which costs no look-up
+// of its own; -1 when that is not possible or the open fails.
+int openAsWritten(std::string_view dosName) {
+  char name[512];
+  if (dosName.empty() || dosName.size() >= sizeof name || !spelledAsOnHost(dosName)) return -1;
+  std::copy(dosName.begin(), dosName.end(), name);
+  name[dosName.size()] = '\0';
+  return ::open(name, kReadFlags);
+}
+
 // Opens a file for reading without ever blocking (a pipe would wait for a
 // writer) and only if it is a regular file. Returns the descriptor or
 // minus the I/O result; `size`, when given, receives the file's size.
 int openRegularForReading(std::string_view dosName, size_t* size = nullptr) {
-  fs::path path = resolveDosPath(dosName);
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  int fd = openAsWritten(dosName);
   if (fd < 0) {
-    int result = errnoToDos(errno);
-    std::error_code ec;
-    // DOS tells a missing directory from a missing file.
-    if (result == ioerr::kFileNotFound && path.has_parent_path() &&
-        !fs::is_directory(path.parent_path(), ec))
-      result = ioerr::kPathNotFound;
-    return -result;
+    const fs::path path = resolveDosPath(dosName);
+    fd = ::open(path.c_str(), kReadFlags);
+    if (fd < 0) {
+      int result = errnoToDos(errno);
+      std::error_code ec;
+      // DOS tells a missing directory from a missing file.
+      if (result == ioerr::kFileNotFound && path.has_parent_path() &&
+          !fs::is_directory(path.parent_path(), ec))
+        result = ioerr::kPathNotFound;
+      return -result;
+    }
   }
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -249,10 +272,10 @@ int readFilePrefix(std::string_view dosName, size_t maxBytes, std::string& out) 
   size_t fileSize = 0;
   int fd = openRegularForReading(dosName, &fileSize);
   if (fd < 0) return -fd;
-  // The first read asks for the file as it is now and one byte more, the
-  // next only for what that read left over: the usual file is read in
-  // one call and its end seen in a second, without clearing room it will
-  // never fill. A file that grows meanwhile is read on in chunks.
+  // The first read asks for the file as it is now and one byte more: the
+  // usual file is read, and its end seen, in that one call, without
+  // clearing room it will never fill. A file that grows meanwhile is read
+  // on, first for what that read left over, then in chunks.
   constexpr size_t kChunk = 64 * 1024;
   size_t ask = fileSize < maxBytes ? fileSize + 1 : maxBytes;
   int result = 0;
@@ -268,6 +291,9 @@ int readFilePrefix(std::string_view dosName, size_t maxBytes, std::string& out) 
     }
     const size_t asked = out.size() - done;
     out.resize(done + static_cast<size_t>(got));
+    // Short of what was asked, with the size the file had when it was
+    // opened read: that is its end, no read more is needed to see it.
+    if (static_cast<size_t>(got) < asked && out.size() >= fileSize) break;
     ask = static_cast<size_t>(got) < asked ? asked - static_cast<size_t>(got) : kChunk;
   }
   ::close(fd);
