@@ -77,7 +77,9 @@ class InlineText {
 
  private:
   uint8_t size_ = 0;
-  char chars_[N]{};
+  // Only the first size_ characters are ever read; the rest is left as it
+  // is, so that making a record of these costs no clearing.
+  char chars_[N];
 };
 
 }  // namespace quiblox

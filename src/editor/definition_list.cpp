@@ -1,6 +1,7 @@
 #include "editor/definition_list.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 namespace quiblox::editor {
@@ -31,11 +32,11 @@ Definition* DefinitionList::takeNode() {
   }
   if (lastBlockUsed_ == lastBlockSize_) {
     const size_t nodes = blocks_.empty() ? kFirstBlockNodes : std::min(lastBlockSize_ * 2, kLargestBlockNodes);
-    blocks_.push_back(std::make_unique<Definition[]>(nodes));
+    blocks_.emplace_back(static_cast<Definition*>(::operator new(nodes * sizeof(Definition))));
     lastBlockSize_ = nodes;
     lastBlockUsed_ = 0;
   }
-  return &blocks_.back()[lastBlockUsed_++];
+  return ::new (static_cast<void*>(blocks_.back().get() + lastBlockUsed_++)) Definition;
 }
 
 void DefinitionList::giveBack(Definition* node) {

@@ -9,15 +9,18 @@
 //
 // A list takes its nodes from blocks it owns, a growing number at a time,
 // and reuses the nodes it frees: loading a puzzle of hundreds of clues
-// costs a handful of allocations for the nodes, not one per node. A node
-// stays where it is until it is freed, so pointers to nodes stay valid
-// while other nodes are appended.
+// costs a handful of allocations for the nodes, not one per node. A block
+// is left as allocated; a node is made in it only when it is taken, so
+// that room not yet used costs no clearing. A node stays where it is until
+// it is freed, so pointers to nodes stay valid while other nodes are
+// appended.
 #pragma once
 
 #include <cstddef>
 #include <memory>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "base/inline_text.h"
@@ -45,6 +48,8 @@ struct Definition {
 // out.
 inline constexpr size_t kDefinitionNodeCost = 160;
 static_assert(sizeof(Definition) <= kDefinitionNodeCost);
+// Blocks are freed without running destructors.
+static_assert(std::is_trivially_destructible_v<Definition>);
 
 class DefinitionList {
  public:
@@ -124,7 +129,10 @@ class DefinitionList {
   platform::HeapBudget* budget_ = nullptr;
   // Storage: blocks of nodes, each twice the size of the one before up to
   // a bound; the last block is handed out from its front.
-  std::vector<std::unique_ptr<Definition[]>> blocks_;
+  struct FreeBlock {
+    void operator()(Definition* nodes) const { ::operator delete(static_cast<void*>(nodes)); }
+  };
+  std::vector<std::unique_ptr<Definition[], FreeBlock>> blocks_;
   size_t lastBlockSize_ = 0;
   size_t lastBlockUsed_ = 0;
   Definition* free_ = nullptr;  // freed nodes, linked through `next`
