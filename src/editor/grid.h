@@ -5,6 +5,7 @@
 // `letterAt` answers "no letter" for any cell outside.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <stdexcept>
@@ -37,6 +38,14 @@ class Grid {
   }
 
   void clear() { cells_.fill(kBlankCell); }
+
+  // Stores `cells` into the row from column 1 on, at most 60 of them; the
+  // rest of the row keeps its cells.
+  void setRowStart(int row, std::string_view cells) {
+    if (row < 1 || row > kGridRows) throw std::out_of_range("grid row outside 1..50");
+    const size_t count = std::min(cells.size(), static_cast<size_t>(kGridColumns));
+    std::copy_n(cells.data(), count, cells_.data() + uncheckedIndex(row, 1));
+  }
 
   // The 60 cells of a row, for scanning a row at once.
   std::string_view row(int row) const {

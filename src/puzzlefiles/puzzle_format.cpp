@@ -43,10 +43,7 @@ Grid decodeGridFile(std::string_view bytes) {
   Grid grid;
   TextLines lines(bytes);
   std::string_view line;
-  for (int row = 1; row <= editor::kGridRows && lines.next(line); ++row) {
-    const size_t width = std::min(line.size(), static_cast<size_t>(editor::kGridColumns));
-    for (size_t i = 0; i < width; ++i) grid.set(row, static_cast<int>(i) + 1, line[i]);
-  }
+  for (int row = 1; row <= editor::kGridRows && lines.next(line); ++row) grid.setRowStart(row, line);
   return grid;
 }
 
