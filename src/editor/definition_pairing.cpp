@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string_view>
 
@@ -140,32 +141,59 @@ const Definition* definitionAt(const EditorState& state, int column, int row, bo
 
 namespace {
 
+// A cheap hash of a word for the buckets below: its length and its first
+// and last eight letters, a few operations whatever its length. Words
+// that differ only in the middle of a long word share it, which only sends
+// the decision to the full pairing.
+uint64_t quickWordHash(std::string_view word) {
+  uint64_t front = 0;
+  uint64_t back = 0;
+  if (word.size() >= 8) {
+    std::memcpy(&front, word.data(), 8);
+    std::memcpy(&back, word.data() + word.size() - 8, 8);
+  } else {
+    for (char c : word) front = front << 8 | byteOf(c);
+  }
+  uint64_t hash = (front * 0x9e3779b97f4a7c15ull) ^ (back * 0xc2b2ae3d27d4eb4full) ^ word.size();
+  hash ^= hash >> 29;
+  hash *= 0xbf58476d1ce4e5b9ull;
+  return hash ^ (hash >> 32);
+}
+
 // True when the list is already in the reading order of its words and every
 // node describes a word, so that aligning would change nothing: as a saved
 // puzzle is read back. One pass takes the words in reading order with the
 // nodes in list order; a word that is not the next node's must have no node
-// left at all. That is told by counts of the nodes left per bucket of a
-// cheap hash of their words; a word whose bucket is not empty, though
-// perhaps by another word, ends the pass with false and the full pairing
-// decides.
+// left at all. Once every node is taken, no later word can have one. A word
+// that is not the next node's is told by counts of the nodes left per
+// bucket of a cheap hash of their words, counted at the first such word (a
+// list that describes every word needs none): a word whose bucket is not
+// empty, though perhaps by another word, ends the pass with false and the
+// full pairing decides. There are at least eight buckets per node left, so
+// that a word without a node rarely finds its bucket taken.
 bool alreadyAligned(const WordScan& words, const DefinitionList& list) {
-  constexpr size_t kBuckets = 1024;
-  const auto bucketOf = [](std::string_view word) {
-    uint32_t hash = static_cast<uint32_t>(word.size());
-    for (char c : word) hash = hash * 31 + byteOf(c);
-    return (hash ^ (hash >> 10)) & (kBuckets - 1);
-  };
-  std::array<uint32_t, kBuckets> left{};
-  for (const Definition& node : list) ++left[bucketOf(node.word)];
+  std::vector<uint32_t> left;  // per bucket, once counted
+  size_t mask = 0;
   const Definition* next = list.head();
-  for (size_t i = 0; i < words.size(); ++i) {
+  for (size_t i = 0; i < words.size() && next != nullptr; ++i) {
     const std::string_view word = words.word(i);
-    if (next != nullptr && next->word == word) {
-      --left[bucketOf(word)];
+    if (next->word == word) {
+      if (!left.empty()) --left[quickWordHash(word) & mask];
       next = next->next;
-    } else if (left[bucketOf(word)] != 0) {
-      return false;
+      continue;
     }
+    if (left.empty()) {
+      size_t nodes = 0;
+      for (const Definition* node = next; node != nullptr; node = node->next) ++nodes;
+      size_t buckets = 256;
+      while (buckets < nodes * 8) buckets *= 2;
+      mask = buckets - 1;
+      left.assign(buckets, 0);
+      for (const Definition* node = next; node != nullptr; node = node->next) {
+        ++left[quickWordHash(node->word) & mask];
+      }
+    }
+    if (left[quickWordHash(word) & mask] != 0) return false;
   }
   return next == nullptr;
 }

@@ -60,36 +60,46 @@ uint64_t letterMask(std::string_view cells) {
 }  // namespace
 
 WordScan::WordScan(const Grid& grid, bool across) {
-  // One mask of letter cells per row (row 0, above the grid, has none):
-  // a start across is a letter with no letter before it in its row, a
-  // start down one with no letter above it.
-  std::array<std::string_view, kGridRows + 1> rows{};
+  // One mask of letter cells per row (row 0 above the grid and row 51 below
+  // it have none): a start across is a letter with no letter before it in
+  // its row, a start down one with no letter above it.
   std::array<uint64_t, kGridRows + 2> letters{};
-  for (int row = 1; row <= kGridRows; ++row) {
-    rows[static_cast<size_t>(row)] = grid.row(row);
-    letters[static_cast<size_t>(row)] = letterMask(rows[static_cast<size_t>(row)]);
-  }
-  starts_.reserve(256);
-  size_t used = 0;
-  for (size_t row = 1; row <= kGridRows; ++row) {
-    const uint64_t here = letters[row];
-    uint64_t starts = here & ~(across ? here << 1 : letters[row - 1]);
-    for (; starts != 0; starts &= starts - 1) {
-      const auto column = static_cast<size_t>(std::countr_zero(starts));
-      size_t length = 1;
-      if (across) {
-        length = std::min(static_cast<size_t>(std::countr_one(here >> column)), kWordMax);
-        std::copy_n(rows[row].data() + column, length, texts_.data() + used);
-      } else {
-        texts_[used] = rows[row][column];
-        // letters[51] is zero: the run ends at the last row.
-        for (; length < kWordMax && ((letters[row + length] >> column) & 1) != 0; ++length) {
-          texts_[used + length] = rows[row + length][column];
-        }
+  for (int row = 1; row <= kGridRows; ++row) letters[static_cast<size_t>(row)] = letterMask(grid.row(row));
+  // A word start is followed by a non-letter or the end of the run; room
+  // for the most there can be, which is never cleared.
+  starts_.reserve(kGridRows * kGridColumns / 2);
+  constexpr auto kRows = static_cast<size_t>(kGridRows);
+  constexpr auto kColumns = static_cast<size_t>(kGridColumns);
+  if (across) {
+    for (size_t row = 1; row <= kRows; ++row) {
+      const uint64_t here = letters[row];
+      const size_t first = (row - 1) * kColumns;
+      std::copy_n(grid.row(static_cast<int>(row)).data(), kColumns, cells_.data() + first);
+      for (uint64_t starts = here & ~(here << 1); starts != 0; starts &= starts - 1) {
+        const auto column = static_cast<size_t>(std::countr_zero(starts));
+        const size_t length = std::min(static_cast<size_t>(std::countr_one(here >> column)), kWordMax);
+        starts_.push_back(Start{static_cast<uint8_t>(row), static_cast<uint8_t>(column + 1),
+                                static_cast<uint8_t>(length), static_cast<uint16_t>(first + column)});
       }
+    }
+    return;
+  }
+  for (size_t row = 0; row < kRows; ++row) {
+    const char* cells = grid.row(static_cast<int>(row) + 1).data();
+    for (size_t column = 0; column < kColumns; ++column) cells_[column * kRows + row] = cells[column];
+  }
+  // Bit r-1 of a column's mask set when its cell in row r is a letter.
+  std::array<uint64_t, kGridColumns> columnLetters{};
+  for (size_t column = 0; column < kColumns; ++column) {
+    columnLetters[column] = letterMask(std::string_view(cells_.data() + column * kRows, kRows));
+  }
+  for (size_t row = 1; row <= kRows; ++row) {
+    for (uint64_t starts = letters[row] & ~letters[row - 1]; starts != 0; starts &= starts - 1) {
+      const auto column = static_cast<size_t>(std::countr_zero(starts));
+      const size_t length =
+          std::min(static_cast<size_t>(std::countr_one(columnLetters[column] >> (row - 1))), kWordMax);
       starts_.push_back(Start{static_cast<uint8_t>(row), static_cast<uint8_t>(column + 1),
-                              static_cast<uint8_t>(length), static_cast<uint16_t>(used)});
-      used += length;
+                              static_cast<uint8_t>(length), static_cast<uint16_t>(column * kRows + row - 1)});
     }
   }
 }
@@ -103,8 +113,16 @@ std::vector<WordStart> wordStarts(const Grid& grid, bool across) {
 }
 
 int lastFilledColumn(const Grid& grid, int row) {
-  const size_t last = grid.row(row).find_last_not_of(kBlankCell);
-  return last == std::string_view::npos ? 0 : static_cast<int>(last) + 1;
+  // Eight blank cells at a time from the end, then cell by cell.
+  const std::string_view cells = grid.row(row);
+  constexpr uint64_t kEightBlanks = 0x0101010101010101ull * static_cast<uint8_t>(kBlankCell);
+  size_t end = cells.size();
+  for (uint64_t chunk; end >= 8; end -= 8) {
+    std::memcpy(&chunk, cells.data() + end - 8, 8);
+    if (chunk != kEightBlanks) break;
+  }
+  while (end > 0 && cells[end - 1] == kBlankCell) --end;
+  return static_cast<int>(end);
 }
 
 UsedExtent measureUsedExtent(const Grid& grid) {

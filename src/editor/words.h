@@ -33,10 +33,12 @@ struct WordStart {
 };
 
 // Every word start of one direction in reading order (rows 1 to 50, within
-// a row columns 1 to 60), found in one pass over a mask of letter cells per
-// row. The words' texts lie one after another in the scan's own buffer and
-// are handed out as views, so that pairing and alignment compare words
-// without building a text for each.
+// a row columns 1 to 60), found from masks of letter cells per row (and per
+// column for words down), a word's length from the run of ones at its
+// start. The scan keeps its own copy of the cells, row by row for words
+// across and column by column for words down, so that every word's letters
+// lie one after another: words are handed out as views into it, and pairing
+// and alignment compare words without building a text for each.
 class WordScan {
  public:
   WordScan(const Grid& grid, bool across);
@@ -46,7 +48,7 @@ class WordScan {
   int column(size_t index) const { return starts_[index].column; }
   // At most the word's first 30 letters; valid as long as the scan.
   std::string_view word(size_t index) const {
-    return std::string_view(texts_.data() + starts_[index].offset, starts_[index].length);
+    return std::string_view(cells_.data() + starts_[index].offset, starts_[index].length);
   }
   WordStart start(size_t index) const { return WordStart{row(index), column(index), ShortText(word(index))}; }
 
@@ -55,11 +57,11 @@ class WordScan {
     uint8_t row;
     uint8_t column;
     uint8_t length;
-    uint16_t offset;  // of the first letter in `texts_`
+    uint16_t offset;  // of the first letter in `cells_`
   };
-  // Room for every letter of the grid: a cell is in at most one word of a
-  // direction.
-  std::array<char, static_cast<size_t>(kGridRows) * kGridColumns> texts_;
+  // The grid's cells: across, row after row (cell (r, c) at (r-1)*60 + c-1);
+  // down, column after column (cell (r, c) at (c-1)*50 + r-1).
+  std::array<char, static_cast<size_t>(kGridRows) * kGridColumns> cells_;
   std::vector<Start> starts_;
 };
 

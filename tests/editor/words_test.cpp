@@ -118,6 +118,22 @@ TEST(UsedExtent, CountsEveryCharacterButTheBlank) {
   EXPECT_EQ(measureUsedExtent(Grid()), (UsedExtent{0, 0}));
 }
 
+TEST(UsedExtent, FindsTheLastFilledCellInEveryColumn) {
+  // The row is read several cells at a time: a last cell in any column,
+  // differing from the blank in one bit only or behind blanks on both
+  // sides, must be found, and an earlier filled cell must not hide it.
+  for (int column = 1; column <= kGridColumns; ++column) {
+    for (char c : {'!', '\xa0', '0', 'A'}) {
+      Grid grid;
+      grid.set(7, column, c);
+      EXPECT_EQ(lastFilledColumn(grid, 7), column) << "column " << column << " char " << int(c);
+      grid.set(7, 1, '#');
+      EXPECT_EQ(lastFilledColumn(grid, 7), column) << "column " << column << " behind column 1";
+      EXPECT_EQ(measureUsedExtent(grid), (UsedExtent{7, column}));
+    }
+  }
+}
+
 TEST(UsedExtent, IsRecomputedWhenTheCursorLeavesItOrWhenAskedTo) {
   EditorState state;
   state.grid = gridOf({"AB", "C"});
