@@ -135,5 +135,43 @@ void PuzzleSaveLoadAgainstStdio(benchmark::State& state) {
 }
 BENCHMARK(PuzzleSaveLoadAgainstStdio)->Unit(benchmark::kMicrosecond);
 
+// The load alone, from files written once: without the synced saves in
+// between, a second runs thousands of loads, so that the ratio settles in
+// a short run. Same files on both sides, read the same way as above.
+void PuzzleLoadAgainstStdio(benchmark::State& state) {
+  Scratch scratch;
+  editor::EditorState puzzle;
+  fillPuzzle(puzzle);
+  const std::string gridName = scratch.name("P.KXL");
+  const std::string definitionsName = scratch.name("P.KXD");
+  if (puzzlefiles::writePuzzleFiles(puzzlefiles::encodePuzzle(puzzle, ""), gridName).result !=
+      puzzlefiles::SaveResult::saved) {
+    state.SkipWithError("save failed");
+    return;
+  }
+  Clock::duration stdioLoad{}, load{};
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    benchmark::DoNotOptimize(readWhole(gridName).size() + readWhole(definitionsName).size());
+    const auto t1 = Clock::now();
+    std::string gridBytes, definitionBytes;
+    platform::readFilePrefix(gridName, 1 << 20, gridBytes);
+    platform::readFilePrefix(definitionsName, 1 << 20, definitionBytes);
+    editor::EditorState loaded;
+    NoQuestions listener;
+    puzzlefiles::loadPuzzleData(loaded, gridBytes, std::string_view(definitionBytes), listener);
+    benchmark::DoNotOptimize(loaded.acrossDefinitions.size());
+    const auto t2 = Clock::now();
+    stdioLoad += t1 - t0;
+    load += t2 - t1;
+  }
+  using Us = std::chrono::duration<double, std::micro>;
+  const double n = static_cast<double>(state.iterations());
+  state.counters["stdio_load_us"] = Us(stdioLoad).count() / n;
+  state.counters["load_us"] = Us(load).count() / n;
+  state.counters["load_ratio"] = Us(load).count() / Us(stdioLoad).count();
+}
+BENCHMARK(PuzzleLoadAgainstStdio)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace quiblox
