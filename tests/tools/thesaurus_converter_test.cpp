@@ -416,7 +416,8 @@ TEST(ThesaurusConversion, AnswersWithoutAPrintableClueAreLeftOut) {
       "eitrig;purulent (fachspr.)\n"
       "Eiche;Quercus (fachspr.)\nEichenholz;Eiche\nEiche;Stieleiche (fachspr.)\n"
       "Sold;Traktament (veraltet)\n"
-      "Panther;Panter\n";
+      "Panther;Panter\n"
+      "Zwist;Zerwürfnis\n";
   Conversion c = convertThesaurus(thesaurus, list);
   const std::string& s = c.source;
   for (const char* gone :
@@ -427,6 +428,9 @@ TEST(ThesaurusConversion, AnswersWithoutAPrintableClueAreLeftOut) {
   EXPECT_THAT(entryOf(s, "EICHE"), ElementsAre("EICHE=Quercus (fachspr.)"));  // a word used often
   EXPECT_THAT(entryOf(s, "PURULENT"), ElementsAre("PURULENT=eitrig"));
   EXPECT_THAT(entryOf(s, "SOLD"), ElementsAre("SOLD=Traktament (veraltet)"));
+  // A word the thesaurus holds once, with a plain clue it meets once, is no
+  // rare word for that: most answers stand in a single group.
+  EXPECT_THAT(entryOf(s, "ZWIST"), ElementsAre("ZWIST=Zerwürfnis"));
   EXPECT_EQ(c.report.answersLeftOut.unprintable, 5u);
   EXPECT_EQ(c.report.answersLeftOut.variants, 2u);
   EXPECT_EQ(c.report.answersLeftOut.remote, 3u);  // KARNER, ERCHTAG, TRAKTAMENT
