@@ -7,10 +7,12 @@
 // it, the word thus begun the other way must still be completable with a
 // word of the list, which is found by trying the list's words through that
 // cell, nested up to nine evaluations deep. That search dominates the cost
-// of a build, so the list is indexed (WordIndex): only words that have the
-// touching letter at a place that keeps them inside the run, and whose
-// letters agree with the run, are ever evaluated. The words are still
-// tried in list order, so the index never changes which word is found.
+// of a build, so the list is indexed (WordIndex): only words whose letters
+// agree with the run, at a place that keeps them inside it, are ever looked
+// at, and the look-ahead keeps the agreeing words of each run it has asked
+// about (AgreeingWords), since the same runs come up again and again. The
+// words are still tried in list order, so the index never changes which
+// word is found.
 //
 // A cell is open if it holds a capital or a blank; every other character,
 // the end marker '+' in particular, closes a run. Everything works inside
@@ -21,9 +23,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
-#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
