@@ -7,8 +7,11 @@
 // arrive; the keys do not depend on how the stream was cut into reads (the
 // terminal delivers bytes in pieces of any size; streams are kept shorter
 // than the 256 bytes after which an unfinished sequence counts as noise, whose
-// cut does depend on the reads); an ordinary printable
-// ASCII byte that does not follow an Esc is that key.
+// cut does depend on the reads; and a character composes with a combining
+// mark behind it only when both come in one read, so a cut never falls
+// right before a mark, as a terminal writes the two at once); an ordinary
+// printable ASCII byte that does not follow an Esc is that key (in streams
+// without combining marks, which may fold a letter into its accented form).
 #include <string>
 #include <vector>
 
@@ -28,6 +31,14 @@ struct Event {
     return kind == other.kind && key == other.key;
   }
 };
+
+// The lead byte of a combining mark (U+0300..U+036F) at `i`.
+bool combiningMarkAt(std::string_view stream, size_t i) {
+  if (i >= stream.size()) return false;
+  const auto lead = static_cast<uint8_t>(stream[i]);
+  if (lead == 0xCC) return true;
+  return lead == 0xCD && i + 1 < stream.size() && static_cast<uint8_t>(stream[i + 1]) <= 0xAF;
+}
 
 // Feeds the stream in pieces of the given sizes (cycled), decoding what has
 // arrived after each piece; after the last one the wait has run out.
@@ -52,7 +63,8 @@ std::vector<Event> decodeStream(std::string_view stream, uint8_t erase,
       pending.erase(0, decoded.consumed);
     }
     if (noMore) return events;
-    const size_t take = std::min(pieces[piece++ % pieces.size()], stream.size() - fed);
+    size_t take = std::min(pieces[piece++ % pieces.size()], stream.size() - fed);
+    while (combiningMarkAt(stream, fed + take)) take = std::min(take + 2, stream.size() - fed);
     pending.append(stream.substr(fed, take));
     fed += take;
   }
@@ -84,7 +96,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                     "\nall at once:" + describe(whole) + "\nstream: " + escaped(stream));
 
   // A stream without Esc: every printable ASCII byte is its own key.
-  if (stream.find('\x1b') == std::string_view::npos) {
+  bool marks = false;
+  for (size_t i = 0; i < stream.size(); ++i) marks = marks || combiningMarkAt(stream, i);
+  if (stream.find('\x1b') == std::string_view::npos && !marks) {
     size_t printable = 0;
     for (char c : stream)
       if (c >= 0x20 && c < 0x7F) ++printable;

@@ -373,6 +373,12 @@ DecodedKey decodeCharacter(std::string_view bytes, bool noMoreBytes) {
   if (used == 0) return cutOff(bytes.size(), noMoreBytes);
   if (used < 0) return dropResult(1);
   auto n = static_cast<size_t>(used);
+  // A combining mark whose second byte the read cut off: a terminal writes
+  // a character and its mark at once, so the rest of the mark is waited for.
+  if (!noMoreBytes && n + 1 == bytes.size()) {
+    const auto next = static_cast<uint8_t>(bytes[n]);
+    if (next == 0xCC || next == 0xCD) return needMore();
+  }
   auto byte = cp437::fromUnicode(codePoint);
   // The pictures of the control codes must not arrive as control keys.
   if (!byte || *byte < 0x20 || *byte == 0x7F) return DecodedKey{Kind::NoCp437, Key{}, n};

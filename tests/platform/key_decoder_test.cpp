@@ -189,6 +189,12 @@ TEST(KeyDecoder, ALetterAndACombiningMarkAreOneLetter) {
   }
   // The mark on its own has no CP437 code: it beeps.
   EXPECT_EQ(decodeKey("\xcc\x88", kDel, false).kind, Kind::NoCp437);
+  // A read that cut the mark in two: the letter waits for the rest of it.
+  EXPECT_EQ(decodeKey("u\xcc", kDel, false).kind, Kind::NeedMore);
+  DecodedKey cut = decodeKey("u\xcc", kDel, true);
+  ASSERT_EQ(cut.kind, Kind::Key);
+  EXPECT_EQ(cut.key, (Key{'u', false}));
+  EXPECT_EQ(cut.consumed, 1u);
 }
 
 TEST(KeyDecoder, BracketedPasteIsMarkedAndItsTextDecodedApart) {
