@@ -87,6 +87,17 @@ std::string readWhole(const std::string& path) {
 
 class NoQuestions : public puzzlefiles::PuzzleLoadListener {};
 
+// The program's load: both files read as the editor reads them, then the
+// puzzle built from their bytes into `loaded`.
+void loadPuzzleFiles(editor::EditorState& loaded, const std::string& gridName,
+                     const std::string& definitionsName) {
+  std::string gridBytes, definitionBytes;
+  platform::readFilePrefix(gridName, 1 << 20, gridBytes);
+  platform::readFilePrefix(definitionsName, 1 << 20, definitionBytes);
+  NoQuestions listener;
+  puzzlefiles::loadPuzzleData(loaded, gridBytes, std::string_view(definitionBytes), listener);
+}
+
 void PuzzleSaveLoadAgainstStdio(benchmark::State& state) {
   Scratch scratch;
   editor::EditorState puzzle;
@@ -110,12 +121,8 @@ void PuzzleSaveLoadAgainstStdio(benchmark::State& state) {
     const auto t2 = Clock::now();
     benchmark::DoNotOptimize(readWhole(plainGrid).size() + readWhole(plainDefinitions).size());
     const auto t3 = Clock::now();
-    std::string gridBytes, definitionBytes;
-    platform::readFilePrefix(gridName, 1 << 20, gridBytes);
-    platform::readFilePrefix(definitionsName, 1 << 20, definitionBytes);
-    editor::EditorState loaded;
-    NoQuestions listener;
-    puzzlefiles::loadPuzzleData(loaded, gridBytes, std::string_view(definitionBytes), listener);
+    editor::EditorState loaded;  // freed after the clock stops: no part of a load
+    loadPuzzleFiles(loaded, gridName, definitionsName);
     benchmark::DoNotOptimize(loaded.acrossDefinitions.size());
     const auto t4 = Clock::now();
     stdioSave += t1 - t0;
@@ -154,12 +161,8 @@ void PuzzleLoadAgainstStdio(benchmark::State& state) {
     const auto t0 = Clock::now();
     benchmark::DoNotOptimize(readWhole(gridName).size() + readWhole(definitionsName).size());
     const auto t1 = Clock::now();
-    std::string gridBytes, definitionBytes;
-    platform::readFilePrefix(gridName, 1 << 20, gridBytes);
-    platform::readFilePrefix(definitionsName, 1 << 20, definitionBytes);
-    editor::EditorState loaded;
-    NoQuestions listener;
-    puzzlefiles::loadPuzzleData(loaded, gridBytes, std::string_view(definitionBytes), listener);
+    editor::EditorState loaded;  // freed after the clock stops: no part of a load
+    loadPuzzleFiles(loaded, gridName, definitionsName);
     benchmark::DoNotOptimize(loaded.acrossDefinitions.size());
     const auto t2 = Clock::now();
     stdioLoad += t1 - t0;
