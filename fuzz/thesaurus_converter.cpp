@@ -1,6 +1,7 @@
 // The thesaurus converter on any abbreviation list, list of words kept out,
-// and thesaurus. The fuzzer's bytes are the abbreviation list, a NUL, the
-// list of words kept out, a NUL, and the thesaurus text.
+// thesaurus and list of our own clue choices. The fuzzer's bytes are the
+// abbreviation list, a NUL, the list of words kept out, a NUL, the thesaurus
+// text and, after a further NUL, the clue choices.
 //
 // Promises: lists the converter accepts and any thesaurus give a source
 // that the dictionary compiler accepts, whose files the program reads
@@ -21,27 +22,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view rest = firstCut == std::string_view::npos ? "" : input.substr(firstCut + 1);
   const size_t secondCut = rest.find('\0');
   const std::string_view offensiveSource = rest.substr(0, secondCut);
-  const std::string_view thesaurus = secondCut == std::string_view::npos ? "" : rest.substr(secondCut + 1);
+  rest = secondCut == std::string_view::npos ? "" : rest.substr(secondCut + 1);
+  const size_t thirdCut = rest.find('\0');
+  const std::string_view thesaurus = rest.substr(0, thirdCut);
+  const std::string_view choicesSource = thirdCut == std::string_view::npos ? "" : rest.substr(thirdCut + 1);
 
   const thesaurus::AbbreviationList list = thesaurus::parseAbbreviationList(listSource);
   if (!list.errors.empty()) return 0;
   const thesaurus::OffensiveList offensive = thesaurus::parseOffensiveList(offensiveSource);
   if (!offensive.errors.empty()) return 0;
+  const thesaurus::ClueChoices choices = thesaurus::parseClueChoices(choicesSource, list.entries);
+  if (!choices.errors.empty()) return 0;
   // Small blocks, so that the budget rules are reached with small inputs.
   thesaurus::Limits limits;
   limits.blockBudget = 2000;
-  const thesaurus::Conversion conversion = thesaurus::convertThesaurus(thesaurus, list.entries, offensive.entries, limits);
+  const thesaurus::Conversion conversion =
+      thesaurus::convertThesaurus(thesaurus, list.entries, offensive.entries, limits, choices.entries);
   dictbuild::BuildResult built;
   try {
     built = dictbuild::buildDictionary(conversion.source);
   } catch (const dictbuild::BuildError& error) {
     FUZZ_PROMISE(false, std::string("the compiler refuses the converter's source: ") + error.what() +
                             "\nabbreviations:\n" + escaped(listSource) + "\nwords kept out:\n" +
-                            escaped(offensiveSource) + "\nsource:\n" +
+                            escaped(offensiveSource) + "\nchoices:\n" + escaped(choicesSource) + "\nsource:\n" +
                             escaped(conversion.source));
   }
   checkProgramReadsBuild(built, conversion.source);
-  FUZZ_PROMISE(thesaurus::convertThesaurus(thesaurus, list.entries, offensive.entries, limits).source == conversion.source,
+  FUZZ_PROMISE(thesaurus::convertThesaurus(thesaurus, list.entries, offensive.entries, limits, choices.entries).source ==
+                   conversion.source,
                "a second conversion differs");
   return 0;
 }

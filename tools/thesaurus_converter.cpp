@@ -71,6 +71,10 @@
 // that is itself regional, old or rare wherever it stands ("Erchtag
 // (bair.)"): the shorter ones are the common words a grid needs most. The
 // report counts them all.
+// Our own choices (data/clue_choices.txt), read by hand, come before all of
+// this: the clue chosen for an answer goes first (the thesaurus's, or our
+// own words where none of its clues will do), or the answer is left out,
+// also among the answers of the definition keys.
 // Clues that show the same text once folded are kept once; at most 8 per
 // answer. The answers of a definition
 // key: those of its main or plain sense first, of
@@ -247,18 +251,21 @@ size_t firstControlCharacter(std::string_view line) {
 }
 
 // A symbol, unit sign or formula rather than a word: "' (Einheitenzeichen)",
-// "km/h (Einheitenzeichen)", "C17H21NO4", "1000", "%".
+// "km/h (Einheitenzeichen)", "Cr (Symbol)", "C17H21NO4", "1000", "%". Only a
+// label says so: "Anzeichen" and "Warenzeichen" are words.
 bool isSymbol(std::string_view text) {
-  static constexpr std::string_view kSignLabels[] = {"Einheit", "zeichen", "Zeichen", "Symbol", "Formel"};
-  for (std::string_view label : kSignLabels)
-    if (text.find(label) != std::string_view::npos) return true;
   std::string outside;  // the text without its parenthesised parts
+  std::string inside;   // and those parts
   int depth = 0;
   for (char c : text) {
     if (c == '(') ++depth;
     else if (c == ')') depth = std::max(depth - 1, 0);
     else if (depth == 0) outside.push_back(c);
+    else inside.push_back(c);
   }
+  static constexpr std::string_view kSignLabels[] = {"Einheit", "zeichen", "Zeichen", "Symbol", "Formel"};
+  for (std::string_view label : kSignLabels)
+    if (inside.find(label) != std::string::npos) return true;
   bool twoLetters = false;
   bool digit = false;
   bool small = false;
@@ -774,11 +781,19 @@ size_t groupsOf(const std::map<std::string, size_t>& counts, const std::string& 
   return it == counts.end() ? 0 : it->second;
 }
 
+// One of our own choices, with the clue it names as the converter keeps
+// clues.
+struct Chosen {
+  const ClueChoice* choice;
+  Clue clue;
+};
+
 // Clues for an answer, best first, in the order described at the top. A
 // clue that gives the answer away is never one.
 std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size_t>& groupIndexes,
                                   const std::vector<Group>& groups, const std::map<std::string, size_t>& wordUses,
-                                  Company& company, size_t maxClues, bool printableOnly, size_t& givenAway, DroppedAnswers& dropped) {
+                                  Company& company, size_t maxClues, bool printableOnly, size_t& givenAway, DroppedAnswers& dropped,
+                                  const Chosen* chosen, ChoiceReport& choiceReport) {
   struct Candidate {
     bool alike;
     bool sideSense;   // the answer stands in this group in a labelled side sense
@@ -890,6 +905,28 @@ std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size
   // Colloquial, trade and foreign words remain ("Dickhäuter (ugs.)" for
   // ELEFANT), and so do answers of up to four letters, the common short
   // words a grid needs most ("Traktament (veraltet)" for SOLD).
+  // Our own choice overrides the rules: the clue we chose first, the others
+  // in their order after it; or the answer left out.
+  if (chosen) {
+    if (chosen->choice->clueText.empty()) {
+      ++dropped.byChoice;
+      return {};
+    }
+    const std::string& folded = chosen->choice->folded;
+    auto listed = std::find_if(candidates.begin(), candidates.end(),
+                               [&](const Candidate& c) { return c.member->folded == folded; });
+    std::vector<const Clue*> clues{listed == candidates.end() ? &chosen->clue : &*listed->member->clue};
+    ++(listed == candidates.end() ? choiceReport.ownClues : choiceReport.thesaurusClues);
+    std::vector<const std::string*> seen{&folded};
+    for (const Candidate& c : candidates) {
+      if (clues.size() == maxClues) break;
+      bool again = std::any_of(seen.begin(), seen.end(), [&](const std::string* s) { return *s == c.member->folded; });
+      if (again) continue;
+      seen.push_back(&c.member->folded);
+      clues.push_back(&*c.member->clue);
+    }
+    return clues;
+  }
   if (candidates.empty()) return {};
   // An answer that is itself regional, old or rare wherever it stands
   // ("Irta (ugs., bair.)" for Tuesday) gets a clue that does not say so:
@@ -933,7 +970,8 @@ std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size
 // answer that the key gives away, or that gives the key away, is left out.
 std::vector<std::string> answersFor(const std::string& definitionKey, const std::vector<size_t>& groupIndexes,
                                     const std::vector<Group>& groups,
-                                    const std::map<std::string, size_t>& wordUses, const Limits& limits) {
+                                    const std::map<std::string, size_t>& wordUses, const Limits& limits,
+                                    const std::map<std::string, Chosen>& chosenFor) {
   const std::string foldedKey = fold(definitionKey);
   std::vector<std::string> keyWords = capitalWords(foldedKey);
   for (std::string& w : capitalWords(fold(withoutInnerHyphens(definitionKey)))) keyWords.push_back(w);
@@ -951,6 +989,8 @@ std::vector<std::string> answersFor(const std::string& definitionKey, const std:
       if (m.definition && *m.definition == definitionKey) sense = std::min(sense, m.sense);
     for (const Member& m : groups[g].members) {
       if (!m.key || givesAway(keyWords, keyWordCount, *m.key)) continue;
+      auto chosen = chosenFor.find(*m.key);
+      if (chosen != chosenFor.end() && chosen->second.choice->clueText.empty()) continue;  // left out by our choice
       const std::string& answer = *m.key;
       bool outside = answer.size() < limits.shortestAnswer || answer.size() > limits.longestPreferredAnswer;
       Candidate c{sense, outside, groupsOf(wordUses, answer), &answer};
@@ -1163,8 +1203,75 @@ std::vector<std::string> foldedWordsOf(std::string_view text) {
 
 }  // namespace
 
+ClueChoices parseClueChoices(std::string_view utf8, const std::vector<Abbreviation>& abbreviations) {
+  ClueChoices choices;
+  std::map<std::string, size_t> lineOfAnswer;
+  std::vector<std::string_view> lines = splitLines(utf8);
+  for (size_t index = 0; index < lines.size(); ++index) {
+    const std::string where = "line " + std::to_string(index + 1) + ": ";
+    std::string_view line = trimBlanks(lines[index]);
+    if (line.empty() || line.front() == '#') continue;
+    if (firstControlCharacter(lines[index]) != std::string_view::npos) {
+      choices.errors.push_back(where + "a control character; only printable characters are allowed");
+      continue;
+    }
+    std::optional<std::string> text = cp437::fromUtf8(line);
+    if (!text) {
+      choices.errors.push_back(where + "not UTF-8, or a character outside code page 437");
+      continue;
+    }
+    ClueChoice choice;
+    std::string_view rest = *text;
+    const bool leftOut = rest.front() == '-';
+    const size_t equals = rest.find('=');
+    if (leftOut) {
+      choice.answer = std::string(trimBlanks(rest.substr(1)));
+    } else if (equals != std::string_view::npos) {
+      choice.answer = std::string(trimBlanks(rest.substr(0, equals)));
+    }
+    const bool capitals = choice.answer.size() >= 2 && choice.answer.size() <= Limits{}.maxKeyLength &&
+                          std::all_of(choice.answer.begin(), choice.answer.end(), [](char c) { return isCapital(byteOf(c)); });
+    if (!capitals || (!leftOut && equals == std::string_view::npos)) {
+      choices.errors.push_back(where + "expected ANSWER=clue or -ANSWER, the answer in capitals A..Z");
+      continue;
+    }
+    if (!leftOut) {
+      const std::string_view value = trimBlanks(rest.substr(equals + 1));
+      if (value.find('=') != std::string_view::npos) {
+        choices.errors.push_back(where + "a clue cannot hold '='");
+        continue;
+      }
+      ClueResult clue = clueWithin(value, abbreviations, Limits{}.maxClueLength);
+      if (!clue.clue) {
+        choices.errors.push_back(where + "not a clue the dictionary can hold (empty, a fragment, a symbol, too long "
+                                         "or an unknown abbreviation)");
+        continue;
+      }
+      choice.clueText = clue.clue->text;
+      choice.clueShown = clue.clue->shown;
+      choice.folded = fold(choice.clueShown);
+      for (const std::string* form : {&choice.clueText, &choice.clueShown})
+        for (std::string& w : foldedWordsOf(*form)) choice.foldedWords.push_back(std::move(w));
+      const size_t words = std::max<size_t>(capitalWords(fold(bareOf(choice.clueShown))).size(), 1);
+      if (givesAway(choice.foldedWords, words, choice.answer)) {
+        choices.errors.push_back(where + "the clue gives its answer away");
+        continue;
+      }
+    }
+    auto [at, fresh] = lineOfAnswer.emplace(choice.answer, index + 1);
+    if (!fresh) {
+      choices.errors.push_back(where + "a second choice for " + choice.answer + " (the first on line " +
+                               std::to_string(at->second) + ")");
+      continue;
+    }
+    choices.entries.push_back(std::move(choice));
+  }
+  return choices;
+}
+
 Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Abbreviation>& abbreviations,
-                            const std::vector<OffensiveWord>& offensive, const Limits& limits) {
+                            const std::vector<OffensiveWord>& offensive, const Limits& limits,
+                            const std::vector<ClueChoice>& choices) {
   Conversion result;
   ConversionReport& report = result.report;
   std::vector<Group> groups;
@@ -1291,16 +1398,26 @@ Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Ab
   Company company(groups, wordNumbers.size());
   std::vector<Answer> answers;
   answers.reserve(groupsOfKey.size());
+  std::map<std::string, Chosen> chosenFor;
+  for (const ClueChoice& choice : choices) {
+    if (!groupsOfKey.contains(choice.answer)) {
+      ++report.choices.unknownAnswers;
+      continue;
+    }
+    chosenFor.emplace(choice.answer, Chosen{&choice, Clue{choice.clueText, choice.clueShown}});
+  }
   for (const auto& [key, groupIndexes] : groupsOfKey) {
+    auto chosen = chosenFor.find(key);
     Answer a{key, groupIndexes.size(),
              cluesFor(key, groupIndexes, groups, wordUses, company, limits.maxValuesPerKey, limits.printableAnswersOnly,
-                      report.giveAwayValues, report.answersLeftOut)};
+                      report.giveAwayValues, report.answersLeftOut,
+                      chosen == chosenFor.end() ? nullptr : &chosen->second, report.choices)};
     if (!a.clues.empty()) answers.push_back(std::move(a));
   }
   std::vector<Definition> definitions;
   for (const auto& [key, groupIndexes] : groupsOfDefinition) {
     Definition d{key, groupsOf(wordUses, fold(key)), capitalWords(fold(key)).size(),
-                 answersFor(key, groupIndexes, groups, wordUses, limits)};
+                 answersFor(key, groupIndexes, groups, wordUses, limits, chosenFor)};
     if (!d.answers.empty()) definitions.push_back(std::move(d));
   }
 
@@ -1323,6 +1440,10 @@ Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Ab
         const Answer& a = *entry.answer;
         result.source += a.key + "=" + toUtf8(a.clues[0]->text) + "\n";
         for (size_t i = 1; i < entry.taken; ++i) result.source += "=" + toUtf8(a.clues[i]->text) + "\n";
+        result.answerListing += a.key;
+        for (size_t i = 0; i < a.clues.size(); ++i)
+          result.answerListing += (i == 0 ? "\t" : " | ") + toUtf8(a.clues[i]->text);
+        result.answerListing += "\n";
       } else {
         const Definition& d = *entry.definition;
         result.source += toUtf8(d.key) + "=" + d.answers[0] + "\n";
@@ -1366,6 +1487,12 @@ std::string formatReport(const ConversionReport& report, const Limits& limits) {
   out += line;
   std::snprintf(line, sizeof line, "   and %zu that are themselves regional, old or rare wherever they stand\n",
                 report.answersLeftOut.remote);
+  out += line;
+  std::snprintf(line, sizeof line,
+                "Our own choices: %zu answers with a clue of the thesaurus put first, %zu with our own clue, %zu "
+                "left out; %zu choices for answers the thesaurus does not give\n",
+                report.choices.thesaurusClues, report.choices.ownClues, report.answersLeftOut.byChoice,
+                report.choices.unknownAnswers);
   out += line;
   std::snprintf(line, sizeof line,
                 "Budget per block: %zu bytes; answer entries first, within %zu %%; definition entries in the "

@@ -44,6 +44,28 @@ struct OffensiveList {
 
 OffensiveList parseOffensiveList(std::string_view utf8);
 
+// Our own editorial choices (data/clue_choices.txt), made by reading the
+// answers' clues by hand: the clue a puzzle maker would print first for an
+// answer, or that the answer is left out of the dictionary altogether (a
+// regional, obscure or garbled word). "FLUSS=Strom" puts the thesaurus's
+// clue "Strom" first, or our own words when no clue of the thesaurus will do;
+// "-KNUST" leaves the answer out, as an answer and as an answer of a
+// definition key.
+struct ClueChoice {
+  std::string answer;           // capitals A..Z, as the converter folds answers
+  std::string clueText;         // CP437, as stored; empty: the answer is left out
+  std::string clueShown;        // its abbreviations written out
+  std::string folded;           // the shown text folded, to find it among the thesaurus's clues
+  std::vector<std::string> foldedWords;
+};
+
+struct ClueChoices {
+  std::vector<ClueChoice> entries;  // in source order, at most one per answer
+  std::vector<std::string> errors;  // each naming its line
+};
+
+ClueChoices parseClueChoices(std::string_view utf8, const std::vector<Abbreviation>& abbreviations);
+
 struct Limits {
   size_t blockBudget = 65000;         // bytes per letter block, length bytes included
   size_t answerShare = 50;            // percent of the budget answer entries may take first
@@ -93,6 +115,14 @@ struct DroppedAnswers {
   size_t remote = 0;       // longer than four letters, itself regional, old or rare in every group
   size_t unprintable = 0;  // longer than four letters, the best clue regional, old, rare, an abbreviation,
                            // of the other gender, or technical or foreign for a rarely used word
+  size_t byChoice = 0;     // left out by our own choices
+};
+
+// How our own choices were used.
+struct ChoiceReport {
+  size_t thesaurusClues = 0;  // a clue of the thesaurus put first
+  size_t ownClues = 0;        // our own clue put first
+  size_t unknownAnswers = 0;  // choices for answers the thesaurus does not give
 };
 
 struct ConversionReport {
@@ -108,6 +138,7 @@ struct ConversionReport {
   size_t symbolValues = 0;     // symbols and unit signs: "' (Einheitenzeichen)"
   size_t giveAwayValues = 0;   // clues left out for an answer because they hold it or it holds them
   DroppedAnswers answersLeftOut;
+  ChoiceReport choices;
   size_t longValues = 0;       // values longer than maxClueLength when shown
   size_t unknownAbbreviationValues = 0;
   std::vector<UnknownAbbreviation> unknownAbbreviations;  // most frequent first
@@ -117,12 +148,17 @@ struct ConversionReport {
 struct Conversion {
   std::string source;  // UTF-8 dictionary source
   ConversionReport report;
+  // Every answer the blocks hold, one per line in block order, with all the
+  // clues it was ranked with, best first: "HAUS<TAB>Gebäude | Heim | ...".
+  // For reading the dictionary's clues by hand.
+  std::string answerListing;
 };
 
 // The whole conversion. The abbreviation list must be one that parsed
 // without errors. The result depends only on the input texts and limits.
 Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Abbreviation>& abbreviations,
-                            const std::vector<OffensiveWord>& offensive = {}, const Limits& limits = {});
+                            const std::vector<OffensiveWord>& offensive = {}, const Limits& limits = {},
+                            const std::vector<ClueChoice>& choices = {});
 
 // The report as lines of UTF-8 text, kept in a file beside the data.
 std::string formatReport(const ConversionReport& report, const Limits& limits = {});

@@ -1,10 +1,11 @@
-// quiblox-thesaurus [--offensive LIST] [--report FILE] [--answer-share PERCENT]
-//                   [--first-answers N] THESAURUS ABBREVIATIONS OUTPUT
+// quiblox-thesaurus [--offensive LIST] [--choices LIST] [--report FILE] [--answers FILE]
+//                   [--answer-share PERCENT] [--first-answers N] THESAURUS ABBREVIATIONS OUTPUT
 //
-// Converts the OpenThesaurus text file, with our abbreviation list and our
-// list of offensive words, into the dictionary entry source for the
-// dictionary compiler. The full report of what it kept and dropped goes to
-// the report file (or to standard output without one); one line of summary
+// Converts the OpenThesaurus text file, with our abbreviation list, our
+// list of offensive words and our own clue choices, into the dictionary
+// entry source for the dictionary compiler. The full report of what it kept and dropped goes to
+// the report file (or to standard output without one), the answers with all
+// their ranked clues to the answers file when asked; one line of summary
 // goes to standard output.
 #include <algorithm>
 #include <cstdio>
@@ -50,14 +51,16 @@ bool writeFile(const std::string& path, const std::string& bytes) {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: quiblox-thesaurus [--offensive LIST] [--report FILE] [--answer-share PERCENT]\n"
-    "                         [--first-answers N] THESAURUS ABBREVIATIONS OUTPUT\n";
+    "usage: quiblox-thesaurus [--offensive LIST] [--choices LIST] [--report FILE] [--answers FILE]\n"
+    "                         [--answer-share PERCENT] [--first-answers N] THESAURUS ABBREVIATIONS OUTPUT\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string offensivePath;
   std::string reportPath;
+  std::string answersPath;
+  std::string choicesPath;
   quiblox::thesaurus::Limits limits;
   std::vector<std::string> paths;
   for (int i = 1; i < argc; ++i) {
@@ -67,6 +70,10 @@ int main(int argc, char** argv) {
       offensivePath = argv[++i];
     } else if (arg == "--report" && hasValue) {
       reportPath = argv[++i];
+    } else if (arg == "--choices" && hasValue) {
+      choicesPath = argv[++i];
+    } else if (arg == "--answers" && hasValue) {
+      answersPath = argv[++i];
     } else if (arg == "--answer-share" && hasValue) {
       const std::string value = argv[++i];
       if (value.empty() || value.size() > 3 || value.find_first_not_of("0123456789") != std::string::npos ||
@@ -123,11 +130,28 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
+  quiblox::thesaurus::ClueChoices choices;
+  if (!choicesPath.empty()) {
+    std::optional<std::string> choicesSource = readFile(choicesPath);
+    if (!choicesSource) {
+      std::cerr << "quiblox-thesaurus: cannot read " << choicesPath << "\n";
+      return 1;
+    }
+    choices = quiblox::thesaurus::parseClueChoices(*choicesSource, list.entries);
+    if (!choices.errors.empty()) {
+      for (const std::string& error : choices.errors) std::cerr << choicesPath << ": " << error << "\n";
+      return 1;
+    }
+  }
   quiblox::thesaurus::Conversion conversion =
-      quiblox::thesaurus::convertThesaurus(*thesaurus, list.entries, offensive.entries, limits);
+      quiblox::thesaurus::convertThesaurus(*thesaurus, list.entries, offensive.entries, limits, choices.entries);
   const std::string report = quiblox::thesaurus::formatReport(conversion.report, limits);
   if (!reportPath.empty() && !writeFile(reportPath, report)) {
     std::cerr << "quiblox-thesaurus: cannot write " << reportPath << "\n";
+    return 1;
+  }
+  if (!answersPath.empty() && !writeFile(answersPath, conversion.answerListing)) {
+    std::cerr << "quiblox-thesaurus: cannot write " << answersPath << "\n";
     return 1;
   }
   if (!writeFile(paths[2], conversion.source)) {

@@ -156,6 +156,9 @@ const ClueCase kClueCases[] = {
     {"' (Einheitenzeichen)", nullptr, nullptr, ClueRejection::Symbol, ""},
     {"km/h (Einheitenzeichen)", nullptr, nullptr, ClueRejection::Symbol, ""},
     {"C17H21NO4", nullptr, nullptr, ClueRejection::Symbol, ""},
+    {"Cr (Symbol)", nullptr, nullptr, ClueRejection::Symbol, ""},
+    {"Anzeichen", "Anzeichen", "Anzeichen", ClueRejection::None, ""},
+    {"Einheit", "Einheit", "Einheit", ClueRejection::None, ""},
     {"%", nullptr, nullptr, ClueRejection::Empty, ""},
     {"PKW", "PKW", "PKW", ClueRejection::None, ""},
     {"Deputat...", nullptr, nullptr, ClueRejection::Ellipsis, ""},
@@ -502,6 +505,87 @@ TEST(ThesaurusConversion, TheShippedOffensiveListIsAccepted) {
   OffensiveList list = parseOffensiveList(text.str());
   EXPECT_THAT(list.errors, IsEmpty());
   EXPECT_GT(list.entries.size(), 10u);
+}
+
+TEST(ThesaurusChoices, OurOwnChoicesComeBeforeTheRules) {
+  const std::string thesaurus =
+      "Fluss;Strang;Strom\n"
+      "Otter;Kobra;Viper\n"
+      "Knust;Brotende;Kanten\n"
+      "Ufer;Gestade\n";
+  ClueChoices choices = parseClueChoices("FLUSS=Strom\nOTTER=Marderart\n-KNUST\nZWERG=Wicht\n", testList());
+  ASSERT_THAT(choices.errors, IsEmpty());
+  const Conversion plain = convert(thesaurus);
+  const Conversion c = convertThesaurus(thesaurus, testList(), {}, {}, choices.entries);
+  // The chosen clue first, whatever the rules say; the others after it.
+  EXPECT_THAT(entryOf(c.source, "FLUSS"), ElementsAre("FLUSS=Strom", "=Strang"));
+  // Our own words when no clue of the thesaurus will do.
+  EXPECT_THAT(entryOf(c.source, "OTTER"), ElementsAre("OTTER=Marderart", "=Kobra", "=Viper"));
+  // An answer left out is no answer of a definition key either; the word
+  // still serves as a clue and as a definition key.
+  EXPECT_THAT(plain.source, HasSubstr("KNUST="));
+  EXPECT_THAT(plain.source, HasSubstr("=KNUST\n"));
+  EXPECT_THAT(c.source, ::testing::Not(HasSubstr("KNUST")));
+  EXPECT_THAT(entryOf(c.source, "KANTEN"), ElementsAre("KANTEN=Knust", "=Brotende"));
+  // Answers without a choice are untouched.
+  EXPECT_EQ(entryOf(c.source, "UFER"), entryOf(plain.source, "UFER"));
+  EXPECT_EQ(c.report.choices.thesaurusClues, 1u);
+  EXPECT_EQ(c.report.choices.ownClues, 1u);
+  EXPECT_EQ(c.report.answersLeftOut.byChoice, 1u);
+  EXPECT_EQ(c.report.choices.unknownAnswers, 1u);
+  EXPECT_THAT(formatReport(c.report),
+              HasSubstr("Our own choices: 1 answers with a clue of the thesaurus put first, 1 with our own clue, 1 "
+                        "left out; 1 choices for answers the thesaurus does not give"));
+}
+
+TEST(ThesaurusChoices, TheChoiceListRefusesWhatTheDictionaryCannotHold) {
+  struct Case {
+    const char* line;
+    const char* error;  // nullptr: accepted
+  } cases[] = {
+      {"FLUSS=Strom", nullptr},
+      {"FLUSS = Fließgewässer", nullptr},
+      {"-KNUST", nullptr},
+      {"TOR=Eingang (ugs.)", nullptr},
+      {"Fluss=Strom", "expected ANSWER=clue or -ANSWER"},
+      {"FLÜSSE=Ströme", "expected ANSWER=clue or -ANSWER"},
+      {"FLUSS", "expected ANSWER=clue or -ANSWER"},
+      {"-", "expected ANSWER=clue or -ANSWER"},
+      {"FLUSS=", "not a clue"},
+      {"FLUSS=Deputat...", "not a clue"},
+      {"FLUSS=groß (xyz.)", "not a clue"},
+      {"FLUSS=Strom=Fluss", "cannot hold '='"},
+      {"FLUSS=Flussbett", "gives its answer away"},
+      {"OEL=Erdöl", "gives its answer away"},
+      {"ERDOEL=Öl", "gives its answer away"},
+      {"FLUSS=Str\tom", "control character"},
+      {"FLUSS=Strom\xff", "not UTF-8"},
+  };
+  for (const Case& c : cases) {
+    ClueChoices list = parseClueChoices(std::string("# comment\n\n") + c.line + "\n", testList());
+    if (c.error) {
+      ASSERT_EQ(list.errors.size(), 1u) << c.line;
+      EXPECT_THAT(list.errors[0], HasSubstr("line 3: ")) << c.line;
+      EXPECT_THAT(list.errors[0], HasSubstr(c.error)) << c.line;
+    } else {
+      EXPECT_THAT(list.errors, IsEmpty()) << c.line;
+      EXPECT_EQ(list.entries.size(), 1u) << c.line;
+    }
+  }
+  ClueChoices twice = parseClueChoices("FLUSS=Strom\n-FLUSS\n", testList());
+  EXPECT_THAT(twice.errors, ElementsAre(HasSubstr("line 2: a second choice for FLUSS (the first on line 1)")));
+}
+
+TEST(ThesaurusChoices, TheShippedChoicesAreAccepted) {
+  std::ifstream in(std::string(QUIBLOX_SOURCE_DIR) + "/data/abbreviations.txt", std::ios::binary);
+  std::ifstream choicesIn(std::string(QUIBLOX_SOURCE_DIR) + "/data/clue_choices.txt", std::ios::binary);
+  ASSERT_TRUE(in && choicesIn);
+  std::ostringstream listText, choicesText;
+  listText << in.rdbuf();
+  choicesText << choicesIn.rdbuf();
+  AbbreviationList list = parseAbbreviationList(listText.str());
+  ASSERT_THAT(list.errors, IsEmpty());
+  EXPECT_THAT(parseClueChoices(choicesText.str(), list.entries).errors, IsEmpty());
 }
 
 TEST(ThesaurusConversion, AnAnswerTakesAtMostTheAllowedNumberOfClues) {
