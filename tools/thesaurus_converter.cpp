@@ -108,6 +108,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <deque>
 #include <initializer_list>
 #include <map>
 #include <tuple>
@@ -212,13 +213,51 @@ const Abbreviation* findAbbreviation(const std::vector<Abbreviation>& list, std:
 
 std::string toUtf8(std::string_view cp437Text) { return cp437::toUtf8(cp437Text); }
 
+// Whether a parenthesised part holds only the small words the thesaurus
+// marks as optional: "(sich) stützen (auf)", "(ein) Geschäft", "(der)
+// Dichterfürst", "(jemandes) erste Lebensjahre".
+bool onlyOptionalWords(std::string_view inner) {
+  // UTF-8 in this file; the member is CP437 by now.
+  static const std::vector<std::string> kOptional = [] {
+    std::vector<std::string> words;
+    for (std::string_view w : {"sich", "etwas", "jemand", "jemanden", "jemandem", "jemandes", "es", "ein", "eine",
+                               "einen", "einem", "einer", "eines", "der", "die", "das", "den", "dem", "des", "von",
+                               "mit", "zu", "an", "auf", "aus", "für", "über", "um", "in", "bei", "nach", "sehr",
+                               "so"})
+      words.push_back(cp437::fromUtf8(w).value_or(std::string(w)));
+    return words;
+  }();
+  bool any = false;
+  size_t start = 0;
+  while (start <= inner.size()) {
+    size_t end = inner.find(' ', start);
+    if (end == std::string_view::npos) end = inner.size();
+    const std::string_view word = inner.substr(start, end - start);
+    if (!word.empty()) {
+      if (std::find(kOptional.begin(), kOptional.end(), word) == kOptional.end()) return false;
+      any = true;
+    }
+    start = end + 1;
+  }
+  return any;
+}
+
 // "(Hauptform)" tells the thesaurus's editors which variant is the main
-// one; as part of a clue it is noise.
+// one; as part of a clue it is noise. Brackets around words the thesaurus
+// marks as optional are its editorial notation too: a puzzle prints "sich
+// stützen auf", not "(sich) stützen (auf)".
 std::string withoutEditorialMarks(std::string_view member) {
   static constexpr std::string_view kMainForm = "(Hauptform)";
   std::string out(member);
   for (size_t at = out.find(kMainForm); at != std::string::npos; at = out.find(kMainForm))
     out.erase(at, kMainForm.size());
+  for (size_t open = out.find('('); open != std::string::npos; open = out.find('(', open + 1)) {
+    const size_t close = out.find_first_of("()", open + 1);
+    if (close == std::string::npos || out[close] != ')') continue;
+    if (!onlyOptionalWords(std::string_view(out).substr(open + 1, close - open - 1))) continue;
+    out.erase(close, 1);
+    out.erase(open, 1);
+  }
   return out;
 }
 
@@ -781,6 +820,32 @@ size_t groupsOf(const std::map<std::string, size_t>& counts, const std::string& 
   return it == counts.end() ? 0 : it->second;
 }
 
+// The usage labels of a member's clue, as stored and as shown: its
+// parenthesised parts that mark a register, region, age or trade ("(ugs.)",
+// "(geh., lat.)", "(fachspr.)"), not a gender or a context.
+std::optional<Clue> usageLabelsOf(const Clue& clue) {
+  const std::string text = labelsOf(clue.text);
+  const std::string shown = labelsOf(clue.shown);
+  if (text.empty() || senseOf(text) != Sense::Side || genderOf(text) != Gender::None) return std::nullopt;
+  if (std::count(text.begin(), text.end(), '(') != 1) return std::nullopt;  // more than one part: leave it
+  return Clue{text, shown};
+}
+
+// Clues that took their answer's labels, kept for the whole conversion.
+struct LabelledClues {
+  std::deque<Clue> clues;
+  size_t longest;  // characters a clue may have as shown or stored
+};
+
+// A clue with the answer's labels when it has none of its own and they fit
+// the definition column; otherwise the clue itself.
+const Clue* withLabels(const Clue& clue, const std::optional<Clue>& labels, LabelledClues& labelled) {
+  if (!labels || !labelsOf(clue.text).empty()) return &clue;
+  Clue both{clue.text + " " + labels->text, clue.shown + " " + labels->shown};
+  if (both.shown.size() > labelled.longest || both.text.size() > labelled.longest) return &clue;
+  return &labelled.clues.emplace_back(std::move(both));
+}
+
 // One of our own choices, with the clue it names as the converter keeps
 // clues.
 struct Chosen {
@@ -793,7 +858,7 @@ struct Chosen {
 std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size_t>& groupIndexes,
                                   const std::vector<Group>& groups, const std::map<std::string, size_t>& wordUses,
                                   Company& company, size_t maxClues, bool printableOnly, size_t& givenAway, DroppedAnswers& dropped,
-                                  const Chosen* chosen, ChoiceReport& choiceReport) {
+                                  const Chosen* chosen, ChoiceReport& choiceReport, LabelledClues& labelled) {
   struct Candidate {
     bool alike;
     bool sideSense;   // the answer stands in this group in a labelled side sense
@@ -811,11 +876,22 @@ std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size
     size_t commonness;
     size_t groupSize;
     const Member* member;
+    size_t group;     // index into groupIndexes
     auto rank() const {
       return std::tuple(alike, sideSense, narrowed, unprintable, technical, once, sense, awkward, sideGroup, notHeadword, clarity,
                         distant);
     }
   };
+  // The answer's own usage labels in each group ("(ugs.)" for BAMMEL):
+  // they go with a clue from that group that has none of its own, as a
+  // puzzle writes "Angst (ugs.)" for BAMMEL.
+  std::vector<std::optional<Clue>> registers;
+  for (size_t g : groupIndexes) {
+    std::optional<Clue> reg;
+    for (const Member& m : groups[g].members)
+      if (m.key == key && m.clue && !reg) reg = usageLabelsOf(*m.clue);
+    registers.push_back(std::move(reg));
+  }
   // Which sense each group stands for, seen from the answer, and its gender.
   std::vector<Sense> senses;
   std::vector<Gender> genders;
@@ -890,7 +966,7 @@ std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size
                             meetingsOf(m.folded) < 2, sense,
                             tiny || huge, !mainGroup[i], company.distant(m.word), m.sense != Sense::Main, m.clarity,
                             std::min<size_t>(groupsOf(wordUses, m.foldedBare), kCommonEnough),
-                            groups[g].members.size(), &m});
+                            groups[g].members.size(), &m, i});
     }
   }
   std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
@@ -915,15 +991,27 @@ std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size
     const std::string& folded = chosen->choice->folded;
     auto listed = std::find_if(candidates.begin(), candidates.end(),
                                [&](const Candidate& c) { return c.member->folded == folded; });
-    std::vector<const Clue*> clues{listed == candidates.end() ? &chosen->clue : &*listed->member->clue};
-    ++(listed == candidates.end() ? choiceReport.ownClues : choiceReport.thesaurusClues);
+    std::vector<const Clue*> clues;
+    if (listed == candidates.end()) {
+      // Our own words carry the answer's labels when it has the same ones
+      // wherever it stands.
+      const bool sameEverywhere =
+          registers.front() && std::all_of(registers.begin(), registers.end(), [&](const std::optional<Clue>& r) {
+            return r && r->text == registers.front()->text;
+          });
+      clues.push_back(withLabels(chosen->clue, sameEverywhere ? registers.front() : std::nullopt, labelled));
+      ++choiceReport.ownClues;
+    } else {
+      clues.push_back(withLabels(*listed->member->clue, registers[listed->group], labelled));
+      ++choiceReport.thesaurusClues;
+    }
     std::vector<const std::string*> seen{&folded};
     for (const Candidate& c : candidates) {
       if (clues.size() == maxClues) break;
       bool again = std::any_of(seen.begin(), seen.end(), [&](const std::string* s) { return *s == c.member->folded; });
       if (again) continue;
       seen.push_back(&c.member->folded);
-      clues.push_back(&*c.member->clue);
+      clues.push_back(withLabels(*c.member->clue, registers[c.group], labelled));
     }
     return clues;
   }
@@ -958,7 +1046,7 @@ std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size
     bool again = std::any_of(seen.begin(), seen.end(), [&](const std::string* s) { return *s == c.member->folded; });
     if (again) continue;
     seen.push_back(&c.member->folded);
-    clues.push_back(&*c.member->clue);
+    clues.push_back(withLabels(*c.member->clue, registers[c.group], labelled));
   }
   return clues;
 }
@@ -1398,6 +1486,8 @@ Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Ab
   Company company(groups, wordNumbers.size());
   std::vector<Answer> answers;
   answers.reserve(groupsOfKey.size());
+  const size_t roomForClue = limits.maxKeyLength < kMaxEntryLength - 1 ? kMaxEntryLength - 1 - limits.maxKeyLength : 0;
+  LabelledClues labelledClues{{}, std::min(limits.maxClueLength, roomForClue)};
   std::map<std::string, Chosen> chosenFor;
   for (const ClueChoice& choice : choices) {
     if (!groupsOfKey.contains(choice.answer)) {
@@ -1411,7 +1501,7 @@ Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Ab
     Answer a{key, groupIndexes.size(),
              cluesFor(key, groupIndexes, groups, wordUses, company, limits.maxValuesPerKey, limits.printableAnswersOnly,
                       report.giveAwayValues, report.answersLeftOut,
-                      chosen == chosenFor.end() ? nullptr : &chosen->second, report.choices)};
+                      chosen == chosenFor.end() ? nullptr : &chosen->second, report.choices, labelledClues)};
     if (!a.clues.empty()) answers.push_back(std::move(a));
   }
   std::vector<Definition> definitions;

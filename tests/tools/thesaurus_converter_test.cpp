@@ -157,6 +157,14 @@ const ClueCase kClueCases[] = {
     {"km/h (Einheitenzeichen)", nullptr, nullptr, ClueRejection::Symbol, ""},
     {"C17H21NO4", nullptr, nullptr, ClueRejection::Symbol, ""},
     {"Cr (Symbol)", nullptr, nullptr, ClueRejection::Symbol, ""},
+    // Brackets around optional small words are editorial notation; other
+    // brackets stay.
+    {"(sich) stützen (auf)", "sich stützen auf", "sich stützen auf", ClueRejection::None, ""},
+    {"(ein) Geschäft (ugs.)", "ein Geschäft (ugs.)", "ein Geschäft (umgangssprachlich)", ClueRejection::None, ""},
+    {"(jemandes) erste Lebensjahre", "jemandes erste Lebensjahre", "jemandes erste Lebensjahre",
+     ClueRejection::None, ""},
+    {"(wertloses) Zeug", "(wertloses) Zeug", "(wertloses) Zeug", ClueRejection::None, ""},
+    {"begleichen (Rechnung)", "begleichen (Rechnung)", "begleichen (Rechnung)", ClueRejection::None, ""},
     {"Anzeichen", "Anzeichen", "Anzeichen", ClueRejection::None, ""},
     {"Einheit", "Einheit", "Einheit", ClueRejection::None, ""},
     {"%", nullptr, nullptr, ClueRejection::Empty, ""},
@@ -235,9 +243,12 @@ TEST(ThesaurusConversion, EveryOneWordMemberGetsTheOthersOfItsGroupsAsClues) {
   const std::string& s = c.source;
 
   // Labels stay with the member; the key is the folded word. Plain clues
-  // first, then labelled ones, then slang; among equals the shorter.
-  EXPECT_THAT(entryOf(s, "ABREISEN"), ElementsAre("ABREISEN=abfliegen", "=(von etwas) fortfahren", "=abdüsen (ugs.)"));
-  EXPECT_THAT(entryOf(s, "ABDUESEN"), ElementsAre("ABDUESEN=abreisen", "=abfliegen", "=(von etwas) fortfahren"));
+  // first, then labelled ones, then slang; among equals the shorter. The
+  // brackets of optional words go; an answer's own labels go with the clues
+  // of its group that have none.
+  EXPECT_THAT(entryOf(s, "ABREISEN"), ElementsAre("ABREISEN=abfliegen", "=von etwas fortfahren", "=abdüsen (ugs.)"));
+  EXPECT_THAT(entryOf(s, "ABDUESEN"),
+              ElementsAre("ABDUESEN=abreisen (ugs.)", "=abfliegen (ugs.)", "=von etwas fortfahren (ugs.)"));
   // Two groups, one entry: "Heim" only once.
   EXPECT_THAT(entryOf(s, "HAUS"), ElementsAre("HAUS=Heim", "=Gebäude", "=Eigenheim", "=Hütte (ugs.)"));
   // No clue gives its answer away, neither as written nor as shown.
@@ -303,7 +314,8 @@ TEST(ThesaurusConversion, CluesComeFromTheCommonSenseFirst) {
       "Schule (Hauptform);Lehranstalt\n"
       "Schule;Schwarm;Herde\n");
   const std::string& s = c.source;
-  EXPECT_THAT(entryOf(s, "SCHNEE"), ElementsAre("SCHNEE=Flocken", "=weiße Pracht (ugs.)", "=Heroin", "=Snow (engl.)"));
+  EXPECT_THAT(entryOf(s, "SCHNEE"),
+              ElementsAre("SCHNEE=Flocken", "=weiße Pracht (ugs.)", "=Heroin (ugs.)", "=Snow (engl.)"));
   EXPECT_THAT(entryOf(s, "FUSS"), ElementsAre("FUSS=Sockel"));
   EXPECT_THAT(entryOf(s, "OPER"), ElementsAre("OPER=Singspiel", "=Musikdrama"));
   EXPECT_THAT(entryOf(s, "SCHULE"), ElementsAre("SCHULE=Lehranstalt", "=Herde", "=Schwarm"));
@@ -341,7 +353,7 @@ TEST(ThesaurusConversion, TheFirstClueIsOneAPuzzleWouldPrint) {
   const Case cases[] = {
       // A plain clue before a colloquial one, even one that meets the
       // answer in both its groups.
-      {"Kiki (ugs.);Unsinn;Pipifax (ugs.)\nKiki (ugs.);Kleinigkeit;Pipifax (ugs.)\n", "KIKI=Unsinn"},
+      {"Kiki (ugs.);Unsinn;Pipifax (ugs.)\nKiki (ugs.);Kleinigkeit;Pipifax (ugs.)\n", "KIKI=Unsinn (ugs.)"},
       // Meeting the answer twice counts in its main senses only: "Kampf"
       // meets TREFFEN among the matches and, labelled old, among the battles.
       {"Schlacht;Treffen (geh., veraltet);Kampf\nSpiel;Treffen;Kampf;Begegnung\nZusammenkunft;Treffen;Begegnung\n",
@@ -429,7 +441,7 @@ TEST(ThesaurusConversion, AnswersWithoutAPrintableClueAreLeftOut) {
   EXPECT_THAT(entryOf(s, "DIENSTAG"), ElementsAre("DIENSTAG=zweiter Tag der Woche", "=Erchtag (ugs., bair.)"));
   EXPECT_THAT(entryOf(s, "ELEFANT"), ElementsAre("ELEFANT=Dickhäuter (ugs.)"));
   EXPECT_THAT(entryOf(s, "EICHE"), ElementsAre("EICHE=Quercus (fachspr.)"));  // a word used often
-  EXPECT_THAT(entryOf(s, "PURULENT"), ElementsAre("PURULENT=eitrig"));
+  EXPECT_THAT(entryOf(s, "PURULENT"), ElementsAre("PURULENT=eitrig (fachspr.)"));
   EXPECT_THAT(entryOf(s, "SOLD"), ElementsAre("SOLD=Traktament (veraltet)"));
   // A word the thesaurus holds once, with a plain clue it meets once, is no
   // rare word for that: most answers stand in a single group.
@@ -445,8 +457,8 @@ TEST(ThesaurusConversion, AnswersWithoutAPrintableClueAreLeftOut) {
   const std::string all = convertThesaurus(thesaurus, list, {}, everyAnswer).source;
   EXPECT_THAT(entryOf(all, "BEINHAUS"), ElementsAre("BEINHAUS=Karner (österr.)"));
   EXPECT_THAT(entryOf(all, "HAUSFLUR"), ElementsAre("HAUSFLUR=HF"));
-  EXPECT_THAT(entryOf(all, "ERCHTAG"), ElementsAre("ERCHTAG=Dienstag", "=zweiter Tag der Woche"));
-  EXPECT_THAT(entryOf(all, "KARNER"), ElementsAre("KARNER=Beinhaus"));
+  EXPECT_THAT(entryOf(all, "ERCHTAG"), ElementsAre("ERCHTAG=Dienstag (ugs., bair.)", "=zweiter Tag der Woche"));
+  EXPECT_THAT(entryOf(all, "KARNER"), ElementsAre("KARNER=Beinhaus (österr.)"));
   EXPECT_THAT(entryOf(all, "EITRIG"), ElementsAre("EITRIG=purulent (fachspr.)"));
 }
 
@@ -505,6 +517,30 @@ TEST(ThesaurusConversion, TheShippedOffensiveListIsAccepted) {
   OffensiveList list = parseOffensiveList(text.str());
   EXPECT_THAT(list.errors, IsEmpty());
   EXPECT_GT(list.entries.size(), 10u);
+}
+
+TEST(ThesaurusConversion, AnAnswersOwnLabelsGoWithItsClues) {
+  ClueChoices choices = parseClueChoices("ZASTER=Zahlungsmittel\nMOOS=Bargeld\n", testList());
+  ASSERT_THAT(choices.errors, IsEmpty());
+  const Conversion c = convertThesaurus(
+      "Angst;Furcht;Bammel (ugs.)\n"
+      "Geld;Kohle (ugs.);Penunze (ugs.);Zaster (ugs.)\n"
+      "Zaster (ugs.);Moneten (ugs.)\n"
+      "Moos (ugs.);Bares (ugs.)\n"
+      "Moos;Flechte\n"
+      "Kümmerling (ugs.);ein überaus schwächlicher und kränklicher Mensch\n",
+      testList(), {}, {}, choices.entries);
+  const std::string& s = c.source;
+  // A plain clue takes the answer's labels; the answer's plain partners do not.
+  EXPECT_THAT(entryOf(s, "BAMMEL"), ElementsAre("BAMMEL=Angst (ugs.)", "=Furcht (ugs.)"));
+  EXPECT_THAT(entryOf(s, "ANGST"), ElementsAre("ANGST=Furcht", "=Bammel (ugs.)"));
+  // A clue with labels of its own keeps just those.
+  EXPECT_THAT(entryOf(s, "PENUNZE"), ElementsAre("PENUNZE=Geld (ugs.)", "=Zaster (ugs.)", "=Kohle (ugs.)"));
+  // Our own clue takes them when the answer has the same labels everywhere.
+  EXPECT_EQ(entryOf(s, "ZASTER").front(), "ZASTER=Zahlungsmittel (ugs.)");
+  EXPECT_EQ(entryOf(s, "MOOS").front(), "MOOS=Bargeld");
+  // Not when the clue would no longer fit the definition column.
+  EXPECT_THAT(entryOf(s, "KUEMMERLING"), ElementsAre("KUEMMERLING=ein überaus schwächlicher und kränklicher Mensch"));
 }
 
 TEST(ThesaurusChoices, OurOwnChoicesComeBeforeTheRules) {
