@@ -91,11 +91,11 @@ class NoQuestions : public puzzlefiles::PuzzleLoadListener {};
 // puzzle built from their bytes into `loaded`.
 void loadPuzzleFiles(editor::EditorState& loaded, const std::string& gridName,
                      const std::string& definitionsName) {
-  std::string gridBytes, definitionBytes;
+  platform::FileBytes gridBytes, definitionBytes;
   platform::readFilePrefix(gridName, 1 << 20, gridBytes);
   platform::readFilePrefix(definitionsName, 1 << 20, definitionBytes);
   NoQuestions listener;
-  puzzlefiles::loadPuzzleData(loaded, gridBytes, std::string_view(definitionBytes), listener);
+  puzzlefiles::loadPuzzleData(loaded, gridBytes.view(), definitionBytes.view(), listener);
 }
 
 void PuzzleSaveLoadAgainstStdio(benchmark::State& state) {

@@ -267,37 +267,73 @@ int BinaryFile::close() {
   return rc == 0 ? 0 : errnoToDos(errno);
 }
 
-int readFilePrefix(std::string_view dosName, size_t maxBytes, std::string& out) {
-  out.clear();
-  size_t fileSize = 0;
-  int fd = openRegularForReading(dosName, &fileSize);
-  if (fd < 0) return -fd;
-  // The first read asks for the file as it is now and one byte more: the
-  // usual file is read, and its end seen, in that one call, without
-  // clearing room it will never fill. A file that grows meanwhile is read
-  // on, first for what that read left over, then in chunks.
+namespace {
+
+// Reads the open file into a buffer that `room(n)` makes n bytes long,
+// keeping its first bytes, and whose data it returns. The first read asks
+// for the file as it is now and one byte more: the usual file is read, and
+// its end seen, in that one call, without making room it will never fill. A
+// file that grows meanwhile is read on, first for what that read left
+// over, then in chunks. Closes the file; returns the I/O result.
+template <typename Room>
+int readOpenedFile(int fd, size_t fileSize, size_t maxBytes, Room room) {
   constexpr size_t kChunk = 64 * 1024;
   size_t ask = fileSize < maxBytes ? fileSize + 1 : maxBytes;
+  size_t done = 0;
   int result = 0;
-  while (out.size() < maxBytes) {
-    size_t done = out.size();
-    out.resize(done + std::min(ask, maxBytes - done));
-    ssize_t got = ::read(fd, out.data() + done, out.size() - done);
+  while (done < maxBytes) {
+    const size_t asked = std::min(ask, maxBytes - done);
+    char* data = room(done + asked);
+    const ssize_t got = ::read(fd, data + done, asked);
     if (got <= 0) {
-      out.resize(done);
       if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
       if (got < 0) result = ioerr::kDiskReadError;
       break;
     }
-    const size_t asked = out.size() - done;
-    out.resize(done + static_cast<size_t>(got));
+    done += static_cast<size_t>(got);
     // Short of what was asked, with the size the file had when it was
     // opened read: that is its end, no read more is needed to see it.
-    if (static_cast<size_t>(got) < asked && out.size() >= fileSize) break;
+    if (static_cast<size_t>(got) < asked && done >= fileSize) break;
     ask = static_cast<size_t>(got) < asked ? asked - static_cast<size_t>(got) : kChunk;
   }
+  room(done);
   ::close(fd);
   return result;
+}
+
+}  // namespace
+
+int readFilePrefix(std::string_view dosName, size_t maxBytes, std::string& out) {
+  out.clear();
+  size_t fileSize = 0;
+  const int fd = openRegularForReading(dosName, &fileSize);
+  if (fd < 0) return -fd;
+  return readOpenedFile(fd, fileSize, maxBytes, [&out](size_t size) {
+    out.resize(size);
+    return out.data();
+  });
+}
+
+char* FileBytes::resizeForOverwrite(size_t size) {
+  if (size > capacity_) {
+    // Growing past the first size (a file that grows while it is read)
+    // at least doubles the room, so that the copies stay few.
+    const size_t capacity = capacity_ == 0 ? size : std::max(size, 2 * capacity_);
+    std::unique_ptr<char[]> larger = std::make_unique_for_overwrite<char[]>(capacity);
+    if (size_ > 0) std::copy_n(data_.get(), size_, larger.get());
+    data_ = std::move(larger);
+    capacity_ = capacity;
+  }
+  size_ = size;
+  return data_.get();
+}
+
+int readFilePrefix(std::string_view dosName, size_t maxBytes, FileBytes& out) {
+  out.size_ = 0;
+  size_t fileSize = 0;
+  const int fd = openRegularForReading(dosName, &fileSize);
+  if (fd < 0) return -fd;
+  return readOpenedFile(fd, fileSize, maxBytes, [&out](size_t size) { return out.resizeForOverwrite(size); });
 }
 
 int TextReader::open(std::string_view dosName) {

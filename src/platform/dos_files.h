@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,6 +85,28 @@ class BinaryFile {
 // A longer file gives its first maxBytes. Only regular files are read: a
 // directory, a device or a pipe is refused with kAccessDenied.
 int readFilePrefix(std::string_view dosName, size_t maxBytes, std::string& out);
+
+// The bytes of a file read whole, for readers that only look at them (the
+// puzzle files): the read fills a buffer that was not cleared before, and a
+// FileBytes used again keeps its buffer for the next file.
+class FileBytes {
+ public:
+  std::string_view view() const { return std::string_view(data_.get(), size_); }
+  size_t size() const { return size_; }
+
+ private:
+  friend int readFilePrefix(std::string_view dosName, size_t maxBytes, FileBytes& out);
+  // Makes the bytes `size` long, keeping the first ones; bytes beyond the
+  // old size are left unset for the read to fill.
+  char* resizeForOverwrite(size_t size);
+
+  std::unique_ptr<char[]> data_;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
+};
+
+// The same as above, into FileBytes.
+int readFilePrefix(std::string_view dosName, size_t maxBytes, FileBytes& out);
 
 // A text file read line by line; CR LF and LF both end a line, a CR alone
 // stays in the line. A Ctrl+Z ends the text, as DOS editors mark the end.

@@ -59,7 +59,7 @@ void tell(Program& program, EditorState& state, std::string_view message) {
 
 enum class FileRead { ok, notFound, readError };
 
-FileRead readPuzzleFile(std::string_view name, std::string& bytes) {
+FileRead readPuzzleFile(std::string_view name, platform::FileBytes& bytes) {
   const int status = platform::readFilePrefix(name, kMaxPuzzleFile, bytes);
   if (status == 0) return FileRead::ok;
   // A file that opened but could not be read is a read error; every other
@@ -72,8 +72,8 @@ FileRead readPuzzleFile(std::string_view name, std::string& bytes) {
 
 bool loadPuzzle(Program& program, EditorState& state) {
   if (!editor::confirmDiscard(program, state)) return false;
-  std::string gridBytes;
-  std::string definitionsBytes;
+  platform::FileBytes gridBytes;
+  platform::FileBytes definitionsBytes;
   ShortText name;
   FileRead definitions = FileRead::notFound;
   for (;;) {
@@ -110,8 +110,8 @@ bool loadPuzzle(Program& program, EditorState& state) {
   editor::showFileName(program, state);
   ScreenLoadListener listener(program, state);
   std::optional<std::string_view> definitionsFile;
-  if (definitions == FileRead::ok) definitionsFile = definitionsBytes;
-  const PuzzleLoadResult result = loadPuzzleData(state, gridBytes, definitionsFile, listener);
+  if (definitions == FileRead::ok) definitionsFile = definitionsBytes.view();
+  const PuzzleLoadResult result = loadPuzzleData(state, gridBytes.view(), definitionsFile, listener);
   if (result.definitionsMissing) {
     tell(program, state, editor::fitQuestion(state.fileName, " fehlt.", 0, true));
   } else if (result.outOfMemory()) {

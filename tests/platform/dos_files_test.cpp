@@ -183,6 +183,7 @@ TEST_F(DosFilesTest, CreateReplacesAnExistingFileFoundRegardlessOfCase) {
 }
 
 TEST_F(DosFilesTest, OpenFailuresGiveDosErrors) {
+  dir.write("OLD.DAT", "old");
   fs::create_directory(dir.path() / "SUB");
   ASSERT_EQ(::mkfifo((dir.path() / "PIPE").c_str(), 0600), 0);
   struct {
@@ -207,6 +208,10 @@ TEST_F(DosFilesTest, OpenFailuresGiveDosErrors) {
     std::string bytes = "old";
     EXPECT_EQ(readFilePrefix(c.name, 100, bytes), c.result) << c.what;
     EXPECT_EQ(bytes, "") << c.what;
+    FileBytes fileBytes;
+    ASSERT_EQ(readFilePrefix(dos("OLD.DAT"), 100, fileBytes), 0);
+    EXPECT_EQ(readFilePrefix(c.name, 100, fileBytes), c.result) << c.what;
+    EXPECT_EQ(fileBytes.view(), "") << c.what;
   }
   TextWriter writer;
   EXPECT_EQ(writer.create(dos("NICHTDA/X.KXL")), ioerr::kPathNotFound);
@@ -260,6 +265,9 @@ TEST_F(DosFilesTest, WholeFileReadTakesEveryByteAroundTheLimitAndTheChunkSize) {
       {0, 100},         {1, 100},         {99, 100},         {100, 100},        {101, 100},
       {65535, 1 << 20}, {65536, 1 << 20}, {65537, 1 << 20},  {200001, 1 << 20}, {300, 0},
   };
+  // One FileBytes for all cases: a buffer kept from a longer file must not
+  // lengthen a shorter one.
+  FileBytes fileBytes;
   for (const auto& c : cases) {
     std::string content;
     for (size_t i = 0; i < c.size; ++i) content.push_back(static_cast<char>('a' + i % 23));
@@ -267,6 +275,8 @@ TEST_F(DosFilesTest, WholeFileReadTakesEveryByteAroundTheLimitAndTheChunkSize) {
     std::string bytes = "old";
     ASSERT_EQ(readFilePrefix(dos("SIZED.DAT"), c.limit, bytes), 0) << c.size;
     EXPECT_EQ(bytes, content.substr(0, c.limit)) << "size " << c.size << " limit " << c.limit;
+    ASSERT_EQ(readFilePrefix(dos("SIZED.DAT"), c.limit, fileBytes), 0) << c.size;
+    EXPECT_EQ(fileBytes.view(), content.substr(0, c.limit)) << "size " << c.size << " limit " << c.limit;
   }
 }
 
