@@ -162,8 +162,9 @@ uint64_t quickWordHash(std::string_view word) {
 
 // True when the list is already in the reading order of its words and every
 // node describes a word, so that aligning would change nothing: as a saved
-// puzzle is read back. One pass takes the words in reading order with the
-// nodes in list order; a word that is not the next node's must have no node
+// puzzle is read back. One pass walks the words in reading order, read
+// from the grid only as far as the list reaches, with the nodes in list
+// order; a word that is not the next node's must have no node
 // left at all. Once every node is taken, no later word can have one. A word
 // that is not the next node's is told by counts of the nodes left per
 // bucket of a cheap hash of their words, counted at the first such word (a
@@ -171,12 +172,12 @@ uint64_t quickWordHash(std::string_view word) {
 // empty, though perhaps by another word, ends the pass with false and the
 // full pairing decides. There are at least eight buckets per node left, so
 // that a word without a node rarely finds its bucket taken.
-bool alreadyAligned(const WordScan& words, const DefinitionList& list) {
+bool alreadyAligned(const Grid& grid, bool across, const DefinitionList& list) {
   std::vector<uint32_t> left;  // per bucket, once counted
   size_t mask = 0;
   const Definition* next = list.head();
-  for (size_t i = 0; i < words.size() && next != nullptr; ++i) {
-    const std::string_view word = words.word(i);
+  for (WordWalk words(grid, across); next != nullptr && words.next();) {
+    const std::string_view word = words.word();
     if (next->word == word) {
       if (!left.empty()) --left[quickWordHash(word) & mask];
       next = next->next;
@@ -201,8 +202,8 @@ bool alreadyAligned(const WordScan& words, const DefinitionList& list) {
 std::vector<DefinitionList::Removed> alignOne(EditorState& state, bool across) {
   DefinitionList& list = state.definitions(across);
   if (list.empty()) return {};
+  if (alreadyAligned(state.wordGrid(), across, list)) return {};
   const WordScan words(state.wordGrid(), across);
-  if (alreadyAligned(words, list)) return {};
   std::vector<size_t> order;
   order.reserve(list.size());
   visitPairing(words, list, [&order](const WordScan&, size_t, std::optional<size_t> node) {

@@ -53,6 +53,10 @@ class Grid {
     return std::string_view(cells_.data() + uncheckedIndex(row, 1), kGridColumns);
   }
 
+  // All cells, row after row: cell (r, c) at (r-1)*60 + c-1, so that a
+  // column is read in steps of 60.
+  std::string_view cells() const { return std::string_view(cells_.data(), cells_.size()); }
+
   friend bool operator==(const Grid&, const Grid&) = default;
 
  private:

@@ -68,6 +68,34 @@ class WordScan {
 // The same starts with their texts.
 std::vector<WordStart> wordStarts(const Grid& grid, bool across);
 
+// The word starts of one direction one at a time, in the reading order of
+// WordScan, read from the grid only as far as the walk has come: a caller
+// that stops early (the check that a list is already in grid order stops
+// at the list's last node) pays only for the rows it reached. Holds on to
+// the grid, which must not change during the walk.
+class WordWalk {
+ public:
+  WordWalk(const Grid& grid, bool across) : cells_(grid.cells()), across_(across) {}
+
+  // Moves to the next word start; false when there is none left.
+  bool next();
+  int row() const { return row_; }
+  int column() const { return column_; }
+  // At most the word's first 30 letters; valid until the next call of next().
+  std::string_view word() const { return word_; }
+
+ private:
+  std::string_view cells_;
+  bool across_;
+  int row_ = 0;            // the row the walk is in; 0 before the first
+  int column_ = 0;
+  uint64_t above_ = 0;     // letter cells of the row above, bit c-1 for column c
+  uint64_t here_ = 0;      // letter cells of the row
+  uint64_t starts_ = 0;    // the row's starts not yet handed out
+  std::string_view word_;
+  std::array<char, kWordMax> down_;  // the letters of a word down, gathered
+};
+
 // The last column 60..1 of the row whose cell is not ' ', 0 if none.
 int lastFilledColumn(const Grid& grid, int row);
 

@@ -79,7 +79,8 @@ TEST(WordStarts, ListsStartsInReadingOrder) {
 
 TEST(WordStarts, AgreeWithTheCellByCellRuleOnGeneratedGrids) {
   // Every cell tested on its own with isWordStart and extractWord, in
-  // reading order: the one-pass scan must find the same starts and texts.
+  // reading order: the one-pass scan and the walk must find the same starts
+  // and texts.
   for (std::string_view mix : kGeneratedCellMixes) {
     for (uint32_t seed : {1u, 2u, 3u}) {
       const Grid grid = GridGenerator(seed).grid(mix);
@@ -94,6 +95,11 @@ TEST(WordStarts, AgreeWithTheCellByCellRuleOnGeneratedGrids) {
         }
         EXPECT_EQ(wordStarts(grid, across), expected)
             << "mix \"" << mix << "\" seed " << seed << (across ? " across" : " down");
+        std::vector<WordStart> walked;
+        for (WordWalk walk(grid, across); walk.next();) {
+          walked.push_back(WordStart{walk.row(), walk.column(), ShortText(walk.word())});
+        }
+        EXPECT_EQ(walked, expected) << "walk, mix \"" << mix << "\" seed " << seed << (across ? " across" : " down");
       }
     }
   }
