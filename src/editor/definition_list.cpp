@@ -23,20 +23,19 @@ DefinitionList& DefinitionList::operator=(DefinitionList&& other) noexcept {
   return *this;
 }
 
-Definition* DefinitionList::takeNode() {
+Definition* DefinitionList::takeRoom() {
   if (free_ != nullptr) {
     Definition* node = free_;
     free_ = node->next;
-    node->next = nullptr;
+    node->~Definition();
     return node;
   }
-  if (lastBlockUsed_ == lastBlockSize_) {
-    const size_t nodes = blocks_.empty() ? kFirstBlockNodes : std::min(lastBlockSize_ * 2, kLargestBlockNodes);
-    blocks_.emplace_back(static_cast<Definition*>(::operator new(nodes * sizeof(Definition))));
-    lastBlockSize_ = nodes;
-    lastBlockUsed_ = 0;
-  }
-  return ::new (static_cast<void*>(blocks_.back().get() + lastBlockUsed_++)) Definition;
+  const size_t nodes = blocks_.empty() ? kFirstBlockNodes : std::min(lastBlockSize_ * 2, kLargestBlockNodes);
+  blocks_.emplace_back(static_cast<Definition*>(::operator new(nodes * sizeof(Definition))));
+  lastBlockSize_ = nodes;
+  unused_ = blocks_.back().get();
+  unusedEnd_ = unused_ + nodes;
+  return unused_++;
 }
 
 void DefinitionList::giveBack(Definition* node) {
@@ -49,10 +48,9 @@ void DefinitionList::giveBack(Definition* node) {
 
 bool DefinitionList::append(std::string_view word, std::string_view text) {
   if (budget_ != nullptr && !budget_->tryReserve(kDefinitionNodeCost)) return false;
-  Definition* node = takeNode();
-  node->used = false;
-  node->word.assign(word);
-  node->text.assign(text);
+  // The last block's next room unless there are freed nodes to reuse first.
+  Definition* room = free_ == nullptr && unused_ != unusedEnd_ ? unused_++ : takeRoom();
+  Definition* node = ::new (static_cast<void*>(room)) Definition{nullptr, false, word, text};
   if (tail_ == nullptr) {
     head_ = node;
   } else {
@@ -66,7 +64,8 @@ bool DefinitionList::append(std::string_view word, std::string_view text) {
 void DefinitionList::clear() {
   blocks_.clear();
   lastBlockSize_ = 0;
-  lastBlockUsed_ = 0;
+  unused_ = nullptr;
+  unusedEnd_ = nullptr;
   free_ = nullptr;
   if (budget_ != nullptr) budget_->release(size_ * kDefinitionNodeCost);
   head_ = nullptr;
@@ -121,7 +120,8 @@ void DefinitionList::swap(DefinitionList& other) noexcept {
   std::swap(budget_, other.budget_);
   std::swap(blocks_, other.blocks_);
   std::swap(lastBlockSize_, other.lastBlockSize_);
-  std::swap(lastBlockUsed_, other.lastBlockUsed_);
+  std::swap(unused_, other.unused_);
+  std::swap(unusedEnd_, other.unusedEnd_);
   std::swap(free_, other.free_);
 }
 

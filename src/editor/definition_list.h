@@ -117,9 +117,9 @@ class DefinitionList {
   Iterator<const Definition> end() const { return Iterator<const Definition>(); }
 
  private:
-  // A fresh node from the free nodes or the blocks; never fails (the
-  // budget is asked before).
-  Definition* takeNode();
+  // Room for a node from the free nodes or a new block, when the last
+  // block is used up; never fails (the budget is asked before).
+  Definition* takeRoom();
   // Puts a node, emptied, among the free nodes.
   void giveBack(Definition* node);
 
@@ -134,8 +134,9 @@ class DefinitionList {
   };
   std::vector<std::unique_ptr<Definition[], FreeBlock>> blocks_;
   size_t lastBlockSize_ = 0;
-  size_t lastBlockUsed_ = 0;
-  Definition* free_ = nullptr;  // freed nodes, linked through `next`
+  Definition* unused_ = nullptr;     // the last block's room not yet handed out
+  Definition* unusedEnd_ = nullptr;  // ... up to here
+  Definition* free_ = nullptr;       // freed nodes, linked through `next`
 };
 
 }  // namespace quiblox::editor

@@ -1,6 +1,5 @@
 #include "editor/reset_puzzle.h"
 
-#include "editor/words.h"
 
 namespace quiblox::editor {
 
@@ -18,9 +17,9 @@ void resetPuzzleData(EditorState& state) {
   state.columnLimit = kGridColumns;
   state.solving = false;
   state.modified = false;
+  // The grid is blank: its extent is empty, nothing to measure.
   state.usedWidth = 0;
   state.usedHeight = 0;
-  updateUsedExtent(state);
 }
 
 }  // namespace quiblox::editor

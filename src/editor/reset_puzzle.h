@@ -8,7 +8,7 @@ namespace quiblox::editor {
 
 // Frees every definition; blank grid and solution, no key, not solving,
 // not modified, single width, cursor at row 1 column 1, view from row 1,
-// extent recomputed. Keeps the construction presets, `fileName`,
+// empty extent. Keeps the construction presets, `fileName`,
 // `menuPage` and `messageBoxShown`.
 void resetPuzzleData(EditorState& state);
 

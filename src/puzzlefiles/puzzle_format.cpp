@@ -39,11 +39,15 @@ std::string encodeGridFile(const Grid& grid, const KeyAlphabet* alphabet) {
   return bytes;
 }
 
-Grid decodeGridFile(std::string_view bytes) {
-  Grid grid;
+void decodeGridFile(std::string_view bytes, Grid& blank) {
   TextLines lines(bytes);
   std::string_view line;
-  for (int row = 1; row <= editor::kGridRows && lines.next(line); ++row) grid.setRowStart(row, line);
+  for (int row = 1; row <= editor::kGridRows && lines.next(line); ++row) blank.setRowStart(row, line);
+}
+
+Grid decodeGridFile(std::string_view bytes) {
+  Grid grid;
+  decodeGridFile(bytes, grid);
   return grid;
 }
 
@@ -88,8 +92,11 @@ DefinitionsRead decodeDefinitionsFile(std::string_view bytes, editor::Definition
   std::string_view line;
   for (int number = 1; lines.next(line); ++number) {
     line = line.substr(0, kMaxReadLine);
-    const size_t separator = line.find(kEntrySeparator);
-    if (separator != std::string_view::npos) {
+    // The word before the "=" is short: looked for from the line's start
+    // byte by byte, with no call for it.
+    size_t separator = 0;
+    while (separator < line.size() && line[separator] != kEntrySeparator) ++separator;
+    if (separator < line.size()) {
       const std::string_view word = line.substr(0, std::min(separator, editor::kDefinitionWordMax));
       const std::string_view text = line.substr(separator + 1, editor::kDefinitionTextMax);
       editor::DefinitionList& list = inAcross ? across : down;

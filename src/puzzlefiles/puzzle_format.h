@@ -48,6 +48,9 @@ void setFileExtension(ShortText& name, char letter);
 // Grid file bytes. `alphabet` set: keyed.
 std::string encodeGridFile(const editor::Grid& grid, const KeyAlphabet* alphabet = nullptr);
 editor::Grid decodeGridFile(std::string_view bytes);
+// The same into a grid that is blank (one just reset), without a grid
+// made and copied on the way.
+void decodeGridFile(std::string_view bytes, editor::Grid& blank);
 
 // Definitions file bytes. A non-empty `key` writes the key line and
 // scrambles the words.

@@ -22,7 +22,7 @@ PuzzleLoadResult loadPuzzleData(editor::EditorState& state, std::string_view gri
                                 PuzzleLoadListener& listener) {
   PuzzleLoadResult result;
   editor::resetPuzzleData(state);
-  state.grid = decodeGridFile(gridBytes);
+  decodeGridFile(gridBytes, state.grid);
   if (!definitionsBytes) {
     result.definitionsMissing = true;
   } else {
