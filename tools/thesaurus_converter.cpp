@@ -993,13 +993,8 @@ std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size
                                [&](const Candidate& c) { return c.member->folded == folded; });
     std::vector<const Clue*> clues;
     if (listed == candidates.end()) {
-      // Our own words carry the answer's labels when it has the same ones
-      // wherever it stands.
-      const bool sameEverywhere =
-          registers.front() && std::all_of(registers.begin(), registers.end(), [&](const std::optional<Clue>& r) {
-            return r && r->text == registers.front()->text;
-          });
-      clues.push_back(withLabels(chosen->clue, sameEverywhere ? registers.front() : std::nullopt, labelled));
+      // Our own words stand as we wrote them, labels included.
+      clues.push_back(&chosen->clue);
       ++choiceReport.ownClues;
     } else {
       clues.push_back(withLabels(*listed->member->clue, registers[listed->group], labelled));

@@ -104,8 +104,8 @@ TEST(FindProgram, TheThesaurusDictionaryAnswersByWordAndByDefinition) {
   } cases[] = {
       {{"-b", kData, "Narr"}, "Narr\tESEL"},  // a definition key: key left, answer right
       {{"-b", kData, "Zorn"}, "Zorn\tWUT"},
-      {{"-b", kData, "haus*"}, "Eigenheim\tHAUS"},  // an answer: clue left, answer right
-      {{"-w", kData, "H??S"}, "Eigenheim\tHAUS"},
+      {{"-b", kData, "haus*"}, "Gebäude\tHAUS"},  // an answer: clue left, answer right
+      {{"-w", kData, "H??S"}, "Gebäude\tHAUS"},
   };
   for (const Case& c : cases) {
     const Outcome outcome = runProgram(c.arguments);

@@ -520,12 +520,13 @@ TEST(ThesaurusConversion, TheShippedOffensiveListIsAccepted) {
 }
 
 TEST(ThesaurusConversion, AnAnswersOwnLabelsGoWithItsClues) {
-  ClueChoices choices = parseClueChoices("ZASTER=Zahlungsmittel\nMOOS=Bargeld\n", testList());
+  ClueChoices choices = parseClueChoices("ZASTER=Zahlungsmittel\nMOOS=Bargeld (ugs.)\nMONETEN=Geld\n", testList());
   ASSERT_THAT(choices.errors, IsEmpty());
   const Conversion c = convertThesaurus(
       "Angst;Furcht;Bammel (ugs.)\n"
       "Geld;Kohle (ugs.);Penunze (ugs.);Zaster (ugs.)\n"
       "Zaster (ugs.);Moneten (ugs.)\n"
+      "Moneten (ugs.);Geld\n"
       "Moos (ugs.);Bares (ugs.)\n"
       "Moos;Flechte\n"
       "Kümmerling (ugs.);ein überaus schwächlicher und kränklicher Mensch\n",
@@ -536,9 +537,11 @@ TEST(ThesaurusConversion, AnAnswersOwnLabelsGoWithItsClues) {
   EXPECT_THAT(entryOf(s, "ANGST"), ElementsAre("ANGST=Furcht", "=Bammel (ugs.)"));
   // A clue with labels of its own keeps just those.
   EXPECT_THAT(entryOf(s, "PENUNZE"), ElementsAre("PENUNZE=Geld (ugs.)", "=Zaster (ugs.)", "=Kohle (ugs.)"));
-  // Our own clue takes them when the answer has the same labels everywhere.
-  EXPECT_EQ(entryOf(s, "ZASTER").front(), "ZASTER=Zahlungsmittel (ugs.)");
-  EXPECT_EQ(entryOf(s, "MOOS").front(), "MOOS=Bargeld");
+  // Our own words stand as written, labels included; a clue of the thesaurus
+  // we chose takes the answer's labels like any other.
+  EXPECT_EQ(entryOf(s, "ZASTER").front(), "ZASTER=Zahlungsmittel");
+  EXPECT_EQ(entryOf(s, "MOOS").front(), "MOOS=Bargeld (ugs.)");
+  EXPECT_EQ(entryOf(s, "MONETEN").front(), "MONETEN=Geld (ugs.)");
   // Not when the clue would no longer fit the definition column.
   EXPECT_THAT(entryOf(s, "KUEMMERLING"), ElementsAre("KUEMMERLING=ein überaus schwächlicher und kränklicher Mensch"));
 }
