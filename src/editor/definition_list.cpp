@@ -46,21 +46,6 @@ void DefinitionList::giveBack(Definition* node) {
   free_ = node;
 }
 
-bool DefinitionList::append(std::string_view word, std::string_view text) {
-  if (budget_ != nullptr && !budget_->tryReserve(kDefinitionNodeCost)) return false;
-  // The last block's next room unless there are freed nodes to reuse first.
-  Definition* room = free_ == nullptr && unused_ != unusedEnd_ ? unused_++ : takeRoom();
-  Definition* node = ::new (static_cast<void*>(room)) Definition{nullptr, false, word, text};
-  if (tail_ == nullptr) {
-    head_ = node;
-  } else {
-    tail_->next = node;
-  }
-  tail_ = node;
-  ++size_;
-  return true;
-}
-
 void DefinitionList::clear() {
   blocks_.clear();
   lastBlockSize_ = 0;

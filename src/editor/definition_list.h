@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -62,7 +63,20 @@ class DefinitionList {
 
   // Appends a node (`used` false), cutting word and text to 30 and 50
   // characters. False, and nothing appended, when the budget is exhausted.
-  bool append(std::string_view word, std::string_view text);
+  bool append(std::string_view word, std::string_view text) {
+    if (budget_ != nullptr && !budget_->tryReserve(kDefinitionNodeCost)) return false;
+    // The last block's next room unless there are freed nodes to reuse first.
+    Definition* room = free_ == nullptr && unused_ != unusedEnd_ ? unused_++ : takeRoom();
+    Definition* node = ::new (static_cast<void*>(room)) Definition{nullptr, false, word, text};
+    if (tail_ == nullptr) {
+      head_ = node;
+    } else {
+      tail_->next = node;
+    }
+    tail_ = node;
+    ++size_;
+    return true;
+  }
 
   // Frees every node.
   void clear();

@@ -112,30 +112,12 @@ std::vector<WordStart> wordStarts(const Grid& grid, bool across) {
   return starts;
 }
 
-bool WordWalk::next() {
-  constexpr auto kColumns = static_cast<size_t>(kGridColumns);
-  while (starts_ == 0) {
-    if (row_ == kGridRows) return false;
-    ++row_;
-    above_ = here_;
-    here_ = letterMask(cells_.substr(static_cast<size_t>(row_ - 1) * kColumns, kColumns));
-    starts_ = across_ ? here_ & ~(here_ << 1) : here_ & ~above_;
-  }
-  const auto column = static_cast<size_t>(std::countr_zero(starts_));
-  starts_ &= starts_ - 1;
-  column_ = static_cast<int>(column) + 1;
-  const size_t first = static_cast<size_t>(row_ - 1) * kColumns + column;
-  if (across_) {
-    word_ = cells_.substr(first, std::min(static_cast<size_t>(std::countr_one(here_ >> column)), kWordMax));
-    return true;
-  }
-  // Down: the letters below the start, 60 cells apart, up to the first
-  // non-letter, the grid's bottom or the 30th letter.
-  size_t length = 0;
-  for (size_t at = first; length < kWordMax && at < cells_.size() && isGridLetter(cells_[at]); at += kColumns) {
-    down_[length++] = cells_[at];
-  }
-  word_ = std::string_view(down_.data(), length);
+bool WordWalk::nextRow() {
+  if (row_ == kGridRows) return false;
+  ++row_;
+  above_ = here_;
+  here_ = letterMask(cells_.substr(static_cast<size_t>(row_ - 1) * kGridColumns, kGridColumns));
+  starts_ = across_ ? here_ & ~(here_ << 1) : here_ & ~above_;
   return true;
 }
 

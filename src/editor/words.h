@@ -3,7 +3,9 @@
 // letters (a longer run still ends only at its first non-letter).
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -78,13 +80,38 @@ class WordWalk {
   WordWalk(const Grid& grid, bool across) : cells_(grid.cells()), across_(across) {}
 
   // Moves to the next word start; false when there is none left.
-  bool next();
+  bool next() {
+    while (starts_ == 0) {
+      if (!nextRow()) return false;
+    }
+    const auto column = static_cast<size_t>(std::countr_zero(starts_));
+    starts_ &= starts_ - 1;
+    column_ = static_cast<int>(column) + 1;
+    const char* first = cells_.data() + static_cast<size_t>(row_ - 1) * kGridColumns + column;
+    if (across_) {
+      word_ = std::string_view(first, std::min(static_cast<size_t>(std::countr_one(here_ >> column)), kWordMax));
+      return true;
+    }
+    // Down: the letters below the start, 60 cells apart, up to the first
+    // non-letter, the grid's bottom or the 30th letter.
+    const size_t rows = std::min(static_cast<size_t>(kGridRows - row_ + 1), kWordMax);
+    size_t length = 0;
+    while (length < rows && isGridLetter(first[length * kGridColumns])) {
+      down_[length] = first[length * kGridColumns];
+      ++length;
+    }
+    word_ = std::string_view(down_.data(), length);
+    return true;
+  }
   int row() const { return row_; }
   int column() const { return column_; }
   // At most the word's first 30 letters; valid until the next call of next().
   std::string_view word() const { return word_; }
 
  private:
+  // Moves to the next row and finds its starts; false after the last row.
+  bool nextRow();
+
   std::string_view cells_;
   bool across_;
   int row_ = 0;            // the row the walk is in; 0 before the first
