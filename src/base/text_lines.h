@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 namespace quiblox {
@@ -16,11 +17,13 @@ class TextLines {
   // The next line without its line end; false when the text is used up.
   bool next(std::string_view& line) {
     if (position_ >= bytes_.size()) return false;
-    size_t end = bytes_.find('\n', position_);
-    if (end == std::string_view::npos) end = bytes_.size();
-    line = bytes_.substr(position_, end - position_);
-    position_ = end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const char* start = bytes_.data() + position_;
+    const size_t left = bytes_.size() - position_;
+    const void* lineFeed = std::memchr(start, '\n', left);
+    size_t length = lineFeed != nullptr ? static_cast<size_t>(static_cast<const char*>(lineFeed) - start) : left;
+    position_ += length + 1;
+    if (length > 0 && start[length - 1] == '\r') --length;
+    line = std::string_view(start, length);
     return true;
   }
 

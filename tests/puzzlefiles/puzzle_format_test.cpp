@@ -73,6 +73,27 @@ TEST(GridFile, ReadsOnly50LinesOf60Characters) {
   EXPECT_EQ(decodeGridFile("AB\r\n\x1a" "CD\r\n"), gridOf({"AB"}));
 }
 
+TEST(GridFile, SplitsLinesAtLineFeedsAndDropsTheCrBeforeThem) {
+  const struct {
+    const char* bytes;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"", {}},
+      {"\x1a", {}},
+      {"AB\r\nCD", {"AB", "CD"}},
+      {"A\rB\r\n", {"A\rB"}},
+      {"AB\r\r\n", {"AB\r"}},
+      {"\n\r\nX", {"", "", "X"}},
+      {"AB\r", {"AB"}},
+      {"AB\n\x1a" "CD\n", {"AB"}},
+  };
+  for (const auto& c : cases) {
+    Grid expected;
+    for (size_t row = 0; row < c.rows.size(); ++row) expected.setRowStart(static_cast<int>(row) + 1, c.rows[row]);
+    EXPECT_EQ(decodeGridFile(c.bytes), expected) << "rows " << c.rows.size() << ", first: " << c.bytes[0] + 0;
+  }
+}
+
 TEST(GridFile, KeyedScramblesLettersOnly) {
   KeyAlphabet alphabet = buildKeyAlphabet("Geheim");
   const std::string bytes = encodeGridFile(gridOf({"A#a "}, 1), &alphabet);
