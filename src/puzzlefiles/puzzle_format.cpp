@@ -100,7 +100,10 @@ DefinitionsRead decodeDefinitionsFile(std::string_view bytes, editor::Definition
       const std::string_view word = line.substr(0, std::min(separator, editor::kDefinitionWordMax));
       const std::string_view text = line.substr(separator + 1, editor::kDefinitionTextMax);
       editor::DefinitionList& list = inAcross ? across : down;
-      if (!(alphabet ? list.append(unscrambleWord(*alphabet, word), text) : list.append(word, text))) {
+      // One place that appends, for keyed and plain words alike.
+      ShortText unscrambled;
+      if (alphabet) unscrambled = unscrambleWord(*alphabet, word);
+      if (!list.append(alphabet ? std::string_view(unscrambled) : word, text)) {
         read.outOfMemory = true;
         break;
       }
