@@ -471,24 +471,46 @@ ClueResult makeClue(std::string_view member, const std::vector<Abbreviation>& ab
   return result;
 }
 
-OffensiveList parseOffensiveList(std::string_view utf8) {
-  OffensiveList list;
+namespace {
+
+// The lines of one of our own lists that carry content, as CP437, each with
+// its number and the prefix of its error messages ("line 3: "); comments
+// and blank lines are skipped, and lines that cannot be read are reported.
+struct ListLine {
+  size_t number;
+  std::string where;
+  std::string text;
+};
+
+std::vector<ListLine> readListLines(std::string_view utf8, std::vector<std::string>& errors) {
+  std::vector<ListLine> result;
   std::vector<std::string_view> lines = splitLines(utf8);
   for (size_t index = 0; index < lines.size(); ++index) {
-    const std::string where = "line " + std::to_string(index + 1) + ": ";
+    std::string where = "line " + std::to_string(index + 1) + ": ";
     std::string_view line = trimBlanks(lines[index]);
     if (line.empty() || line.front() == '#') continue;
     if (firstControlCharacter(lines[index]) != std::string_view::npos) {
-      list.errors.push_back(where + "a control character; only printable characters are allowed");
+      errors.push_back(where + "a control character; only printable characters are allowed");
       continue;
     }
     std::optional<std::string> text = cp437::fromUtf8(line);
     if (!text) {
-      list.errors.push_back(where + "not UTF-8, or a character outside code page 437");
+      errors.push_back(where + "not UTF-8, or a character outside code page 437");
       continue;
     }
+    result.push_back({index + 1, std::move(where), std::move(*text)});
+  }
+  return result;
+}
+
+}  // namespace
+
+OffensiveList parseOffensiveList(std::string_view utf8) {
+  OffensiveList list;
+  for (const ListLine& listLine : readListLines(utf8, list.errors)) {
+    const std::string& where = listLine.where;
     OffensiveWord word;
-    std::string_view rest = *text;
+    std::string_view rest = listLine.text;
     if (!rest.empty() && rest.front() == '*') {
       word.asTail = true;
       rest.remove_prefix(1);
@@ -1289,22 +1311,10 @@ std::vector<std::string> foldedWordsOf(std::string_view text) {
 ClueChoices parseClueChoices(std::string_view utf8, const std::vector<Abbreviation>& abbreviations) {
   ClueChoices choices;
   std::map<std::string, size_t> lineOfAnswer;
-  std::vector<std::string_view> lines = splitLines(utf8);
-  for (size_t index = 0; index < lines.size(); ++index) {
-    const std::string where = "line " + std::to_string(index + 1) + ": ";
-    std::string_view line = trimBlanks(lines[index]);
-    if (line.empty() || line.front() == '#') continue;
-    if (firstControlCharacter(lines[index]) != std::string_view::npos) {
-      choices.errors.push_back(where + "a control character; only printable characters are allowed");
-      continue;
-    }
-    std::optional<std::string> text = cp437::fromUtf8(line);
-    if (!text) {
-      choices.errors.push_back(where + "not UTF-8, or a character outside code page 437");
-      continue;
-    }
+  for (const ListLine& listLine : readListLines(utf8, choices.errors)) {
+    const std::string& where = listLine.where;
     ClueChoice choice;
-    std::string_view rest = *text;
+    std::string_view rest = listLine.text;
     const bool leftOut = rest.front() == '-';
     const size_t equals = rest.find('=');
     if (leftOut) {
@@ -1341,7 +1351,7 @@ ClueChoices parseClueChoices(std::string_view utf8, const std::vector<Abbreviati
         continue;
       }
     }
-    auto [at, fresh] = lineOfAnswer.emplace(choice.answer, index + 1);
+    auto [at, fresh] = lineOfAnswer.emplace(choice.answer, listLine.number);
     if (!fresh) {
       choices.errors.push_back(where + "a second choice for " + choice.answer + " (the first on line " +
                                std::to_string(at->second) + ")");
