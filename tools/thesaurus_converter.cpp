@@ -996,6 +996,18 @@ std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size
     return std::tuple(a.rank(), b.commonness, a.groupSize, a.member->clue->shown.size(), a.member->clue->text) <
            std::tuple(b.rank(), a.commonness, b.groupSize, b.member->clue->shown.size(), b.member->clue->text);
   });
+  // The clues in rank order after those already taken, each folded text
+  // once, at most maxClues in all.
+  auto cluesAfter = [&](std::vector<const Clue*> clues, std::vector<const std::string*> seen) {
+    for (const Candidate& c : candidates) {
+      if (clues.size() >= maxClues) break;
+      bool again = std::any_of(seen.begin(), seen.end(), [&](const std::string* s) { return *s == c.member->folded; });
+      if (again) continue;
+      seen.push_back(&c.member->folded);
+      clues.push_back(withLabels(*c.member->clue, registers[c.group], labelled));
+    }
+    return clues;
+  };
   // An answer whose every clue is only another spelling of it ("Klathrat"
   // for CLATHRAT) is itself a variant: no puzzle maker would print the clue.
   // Nor one whose best clue is regional, old or rare, an abbreviation or of
@@ -1013,24 +1025,13 @@ std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size
     const std::string& folded = chosen->choice->folded;
     auto listed = std::find_if(candidates.begin(), candidates.end(),
                                [&](const Candidate& c) { return c.member->folded == folded; });
-    std::vector<const Clue*> clues;
     if (listed == candidates.end()) {
       // Our own words stand as we wrote them, labels included.
-      clues.push_back(&chosen->clue);
       ++choiceReport.ownClues;
-    } else {
-      clues.push_back(withLabels(*listed->member->clue, registers[listed->group], labelled));
-      ++choiceReport.thesaurusClues;
+      return cluesAfter({&chosen->clue}, {&folded});
     }
-    std::vector<const std::string*> seen{&folded};
-    for (const Candidate& c : candidates) {
-      if (clues.size() == maxClues) break;
-      bool again = std::any_of(seen.begin(), seen.end(), [&](const std::string* s) { return *s == c.member->folded; });
-      if (again) continue;
-      seen.push_back(&c.member->folded);
-      clues.push_back(withLabels(*c.member->clue, registers[c.group], labelled));
-    }
-    return clues;
+    ++choiceReport.thesaurusClues;
+    return cluesAfter({withLabels(*listed->member->clue, registers[listed->group], labelled)}, {&folded});
   }
   if (candidates.empty()) return {};
   // An answer that is itself regional, old or rare wherever it stands
@@ -1056,16 +1057,7 @@ std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size
     ++dropped.unprintable;
     return {};
   }
-  std::vector<const Clue*> clues;
-  std::vector<const std::string*> seen;
-  for (const Candidate& c : candidates) {
-    if (clues.size() == maxClues) break;
-    bool again = std::any_of(seen.begin(), seen.end(), [&](const std::string* s) { return *s == c.member->folded; });
-    if (again) continue;
-    seen.push_back(&c.member->folded);
-    clues.push_back(withLabels(*c.member->clue, registers[c.group], labelled));
-  }
-  return clues;
+  return cluesAfter({}, {});
 }
 
 // Answers for a definition key, best first: those of the groups where the
@@ -1300,6 +1292,14 @@ void tallyUnknown(std::map<std::string, UnknownAbbreviation>& unknown, const std
   }
 }
 
+// The longest clue an entry can hold: every stored entry, key and '='
+// included, must stay within 255 bytes.
+size_t longestClueOf(const Limits& limits) {
+  const size_t roomAfterKey =
+      limits.maxKeyLength < kMaxEntryLength - 1 ? kMaxEntryLength - 1 - limits.maxKeyLength : 0;
+  return std::min(limits.maxClueLength, roomAfterKey);
+}
+
 std::vector<std::string> foldedWordsOf(std::string_view text) {
   std::vector<std::string> words = capitalWords(fold(text));
   for (std::string& w : capitalWords(fold(withoutInnerHyphens(text)))) words.push_back(std::move(w));
@@ -1436,11 +1436,7 @@ Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Ab
       m.gender = genderOf(labels);
       m.narrowed = narrowedBy(labels);
       m.foldedBare = fold(bareOf(*text));
-      // Every stored entry, key and '=' included, must stay within 255 bytes.
-      const size_t roomAfterKey =
-          limits.maxKeyLength < kMaxEntryLength - 1 ? kMaxEntryLength - 1 - limits.maxKeyLength : 0;
-      const size_t longestClue = std::min(limits.maxClueLength, roomAfterKey);
-      ClueResult clue = clueWithin(*text, abbreviations, longestClue);
+      ClueResult clue = clueWithin(*text, abbreviations, longestClueOf(limits));
       if (clue.clue) {
         m.clarity = clarityOf(*clue.clue);
         m.folded = fold(clue.clue->shown);
@@ -1491,8 +1487,7 @@ Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Ab
   Company company(groups, wordNumbers.size());
   std::vector<Answer> answers;
   answers.reserve(groupsOfKey.size());
-  const size_t roomForClue = limits.maxKeyLength < kMaxEntryLength - 1 ? kMaxEntryLength - 1 - limits.maxKeyLength : 0;
-  LabelledClues labelledClues{{}, std::min(limits.maxClueLength, roomForClue)};
+  LabelledClues labelledClues{{}, longestClueOf(limits)};
   std::map<std::string, Chosen> chosenFor;
   for (const ClueChoice& choice : choices) {
     if (!groupsOfKey.contains(choice.answer)) {
