@@ -46,6 +46,20 @@ bool writeFile(const std::string& path, const std::string& bytes) {
   return !error;
 }
 
+// Reads and parses one of our own lists; false, with its errors named by
+// line, when it cannot be read or does not parse.
+template <class List, class Parse>
+bool readList(const std::string& path, List& list, Parse parse) {
+  std::optional<std::string> source = readFile(path);
+  if (!source) {
+    std::cerr << "quiblox-thesaurus: cannot read " << path << "\n";
+    return false;
+  }
+  list = parse(*source);
+  for (const std::string& error : list.errors) std::cerr << path << ": " << error << "\n";
+  return list.errors.empty();
+}
+
 }  // namespace
 
 namespace {
@@ -107,42 +121,18 @@ int main(int argc, char** argv) {
     std::cerr << "quiblox-thesaurus: cannot read " << paths[0] << "\n";
     return 1;
   }
-  std::optional<std::string> listSource = readFile(paths[1]);
-  if (!listSource) {
-    std::cerr << "quiblox-thesaurus: cannot read " << paths[1] << "\n";
+  quiblox::thesaurus::AbbreviationList list;
+  if (!readList(paths[1], list, [](std::string_view text) { return quiblox::thesaurus::parseAbbreviationList(text); }))
     return 1;
-  }
-  quiblox::thesaurus::AbbreviationList list = quiblox::thesaurus::parseAbbreviationList(*listSource);
-  if (!list.errors.empty()) {
-    for (const std::string& error : list.errors) std::cerr << paths[1] << ": " << error << "\n";
-    return 1;
-  }
   quiblox::thesaurus::OffensiveList offensive;
-  if (!offensivePath.empty()) {
-    std::optional<std::string> offensiveSource = readFile(offensivePath);
-    if (!offensiveSource) {
-      std::cerr << "quiblox-thesaurus: cannot read " << offensivePath << "\n";
-      return 1;
-    }
-    offensive = quiblox::thesaurus::parseOffensiveList(*offensiveSource);
-    if (!offensive.errors.empty()) {
-      for (const std::string& error : offensive.errors) std::cerr << offensivePath << ": " << error << "\n";
-      return 1;
-    }
-  }
+  if (!offensivePath.empty() &&
+      !readList(offensivePath, offensive, [](std::string_view text) { return quiblox::thesaurus::parseOffensiveList(text); }))
+    return 1;
   quiblox::thesaurus::ClueChoices choices;
-  if (!choicesPath.empty()) {
-    std::optional<std::string> choicesSource = readFile(choicesPath);
-    if (!choicesSource) {
-      std::cerr << "quiblox-thesaurus: cannot read " << choicesPath << "\n";
-      return 1;
-    }
-    choices = quiblox::thesaurus::parseClueChoices(*choicesSource, list.entries);
-    if (!choices.errors.empty()) {
-      for (const std::string& error : choices.errors) std::cerr << choicesPath << ": " << error << "\n";
-      return 1;
-    }
-  }
+  if (!choicesPath.empty() && !readList(choicesPath, choices, [&](std::string_view text) {
+        return quiblox::thesaurus::parseClueChoices(text, list.entries);
+      }))
+    return 1;
   quiblox::thesaurus::Conversion conversion =
       quiblox::thesaurus::convertThesaurus(*thesaurus, list.entries, offensive.entries, limits, choices.entries);
   const std::string report = quiblox::thesaurus::formatReport(conversion.report, limits);

@@ -37,6 +37,16 @@ constexpr const char* kTestList =
 std::string cp437(const std::string& utf8) { return cp437::fromUtf8(utf8).value(); }
 std::string utf8(const std::string& cp437Text) { return cp437::toUtf8(cp437Text); }
 
+// One of the lists the build uses, from data/; empty (and a failure) when
+// it cannot be read.
+std::string shippedData(const std::string& name) {
+  std::ifstream in(std::string(QUIBLOX_SOURCE_DIR) + "/data/" + name, std::ios::binary);
+  EXPECT_TRUE(in) << name;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 std::vector<Abbreviation> testList() {
   AbbreviationList list = parseAbbreviationList(kTestList);
   EXPECT_THAT(list.errors, IsEmpty());
@@ -510,11 +520,7 @@ TEST(ThesaurusConversion, TheOffensiveListRefusesWhatItCannotMatch) {
 }
 
 TEST(ThesaurusConversion, TheShippedOffensiveListIsAccepted) {
-  std::ifstream in(std::string(QUIBLOX_SOURCE_DIR) + "/data/offensive_words.txt", std::ios::binary);
-  ASSERT_TRUE(in);
-  std::ostringstream text;
-  text << in.rdbuf();
-  OffensiveList list = parseOffensiveList(text.str());
+  OffensiveList list = parseOffensiveList(shippedData("offensive_words.txt"));
   EXPECT_THAT(list.errors, IsEmpty());
   EXPECT_GT(list.entries.size(), 10u);
 }
@@ -616,15 +622,11 @@ TEST(ThesaurusChoices, TheChoiceListRefusesWhatTheDictionaryCannotHold) {
 }
 
 TEST(ThesaurusChoices, TheShippedChoicesAreAccepted) {
-  std::ifstream in(std::string(QUIBLOX_SOURCE_DIR) + "/data/abbreviations.txt", std::ios::binary);
-  std::ifstream choicesIn(std::string(QUIBLOX_SOURCE_DIR) + "/data/clue_choices.txt", std::ios::binary);
-  ASSERT_TRUE(in && choicesIn);
-  std::ostringstream listText, choicesText;
-  listText << in.rdbuf();
-  choicesText << choicesIn.rdbuf();
-  AbbreviationList list = parseAbbreviationList(listText.str());
+  AbbreviationList list = parseAbbreviationList(shippedData("abbreviations.txt"));
   ASSERT_THAT(list.errors, IsEmpty());
-  EXPECT_THAT(parseClueChoices(choicesText.str(), list.entries).errors, IsEmpty());
+  ClueChoices choices = parseClueChoices(shippedData("clue_choices.txt"), list.entries);
+  EXPECT_THAT(choices.errors, IsEmpty());
+  EXPECT_GT(choices.entries.size(), 1000u);
 }
 
 TEST(ThesaurusConversion, AnAnswerTakesAtMostTheAllowedNumberOfClues) {
@@ -830,11 +832,7 @@ TEST(ThesaurusAbbreviations, TheListRefusesRecordsTheProgramCouldNotUse) {
 }
 
 TEST(ThesaurusAbbreviations, TheShippedListIsAccepted) {
-  std::ifstream in(std::string(QUIBLOX_SOURCE_DIR) + "/data/abbreviations.txt", std::ios::binary);
-  ASSERT_TRUE(in);
-  std::ostringstream text;
-  text << in.rdbuf();
-  AbbreviationList list = parseAbbreviationList(text.str());
+  AbbreviationList list = parseAbbreviationList(shippedData("abbreviations.txt"));
   EXPECT_THAT(list.errors, IsEmpty());
   EXPECT_GT(list.entries.size(), 100u);
 }
