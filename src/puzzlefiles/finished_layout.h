@@ -8,7 +8,7 @@
 
 #include "base/reporter.h"
 #include "base/short_text.h"
-#include "editor/grid.h"
+#include "puzzle/grid.h"
 #include "printer/printer_stream.h"
 #include "puzzlefiles/finished_output.h"
 

@@ -1,7 +1,7 @@
 #include "puzzlefiles/finished_output.h"
 
-#include "editor/definition_pairing.h"
-#include "editor/words.h"
+#include "puzzle/definition_pairing.h"
+#include "puzzle/words.h"
 #include "puzzlefiles/finished_layout.h"
 
 namespace quiblox::puzzlefiles {

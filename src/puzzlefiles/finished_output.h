@@ -16,8 +16,8 @@
 
 #include "base/reporter.h"
 #include "base/short_text.h"
-#include "editor/definition_list.h"
-#include "editor/grid.h"
+#include "puzzle/definition_list.h"
+#include "puzzle/grid.h"
 #include "printer/printer_stream.h"
 
 namespace quiblox::puzzlefiles {
