@@ -2,7 +2,7 @@
 # The layers of src/, checked on the includes:
 #   base       includes nothing of the project but base;
 #   platform   includes only platform and base;
-#   model      (dictionary/, puzzle/, puzzlefiles/, fillin/, printer/, help/)
+#   model      (dictionary/, puzzle/, puzzlefiles/, fillin/, autofill/, printer/, help/)
 #              includes no screen (ui/) and nothing of app/;
 #   ui         includes nothing of app/.
 # Prints each offending include and fails if there is one.
@@ -22,7 +22,7 @@ for file in "$src"/platform/*; do
   grep -n '^#include "[a-z]*/' "$file" | grep -v '"platform/\|"base/' | sed "s|^|$file:|" |
     grep . && status=1
 done
-for dir in dictionary puzzle puzzlefiles fillin printer help; do
+for dir in dictionary puzzle puzzlefiles fillin autofill printer help; do
   offend $dir 'ui/'
   offend $dir 'app/'
 done
