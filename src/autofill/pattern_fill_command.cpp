@@ -35,7 +35,8 @@ bool refusedWhileSolving(Program& program, EditorState& state) {
 // Progress in the message box every few milliseconds; Esc or A stops.
 class FillScreen final : public FillObserver {
  public:
-  FillScreen(Program& program, EditorState& state) : program_(program), state_(state) {}
+  FillScreen(Program& program, EditorState& state, fillin::AbortCheck& stop)
+      : program_(program), state_(state), stop_(stop) {}
   bool progress(const FillStatus& status) override {
     const auto now = std::chrono::steady_clock::now();
     if (now - lastShown_ >= kShowInterval) {
@@ -46,13 +47,16 @@ class FillScreen final : public FillObserver {
                               std::to_string(status.restarts) + " Neustarts (Esc: Halt)");
       program_.console.gotoXY(program_.console.whereX(), program_.console.whereY());
     }
-    return quiblox::abortRequested(program_);
+    // The report before any work only shows: a key typed ahead stays for
+    // the questions.
+    return status.wordsTried > 0 && stop_.abortRequested();
   }
 
  private:
   static constexpr auto kShowInterval = std::chrono::milliseconds(40);
   Program& program_;
   EditorState& state_;
+  fillin::AbortCheck& stop_;
   std::chrono::steady_clock::time_point lastShown_{};
 };
 
@@ -92,9 +96,24 @@ void putBack(Program& program, EditorState& state, const editor::Grid& saved) {
   editor::drawGrid(program, state);
 }
 
+// Esc or A at the keyboard.
+class KeyboardStop final : public fillin::AbortCheck {
+ public:
+  explicit KeyboardStop(Program& program) : program_(program) {}
+  bool abortRequested() override { return quiblox::abortRequested(program_); }
+
+ private:
+  Program& program_;
+};
+
 }  // namespace
 
 void fillPatternCommand(Program& program, EditorState& state) {
+  KeyboardStop stop(program);
+  fillPatternCommand(program, state, stop);
+}
+
+void fillPatternCommand(Program& program, EditorState& state, fillin::AbortCheck& stop) {
   if (refusedWhileSolving(program, state)) return;
   editor::updateUsedExtent(state);
   const int height = state.usedHeight;
@@ -120,7 +139,7 @@ void fillPatternCommand(Program& program, EditorState& state) {
       std::chrono::steady_clock::now().time_since_epoch().count() & 0x7FFFFFFF);
   for (;;) {
     options.timeLimitSeconds = state.fillSeconds;
-    FillScreen screen(program, state);
+    FillScreen screen(program, state, stop);
     const FillResult result = fillPattern(saved, height, width, words, options, screen);
     editor::hideMessage(program, state);
     if (result.end == FillEnd::Filled || (result.end == FillEnd::Stopped && result.slotsFilled > 0)) {

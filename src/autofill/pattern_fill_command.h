@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor/editor_state.h"
+#include "fillin/word_placement.h"
 
 namespace quiblox {
 struct Program;
@@ -15,6 +16,9 @@ namespace quiblox::autofill {
 // search and offers the best partial fill. Without a fill the grid stays
 // and the slot that failed most often is shown.
 void fillPatternCommand(Program& program, editor::EditorState& state);
+// The same with the look at the keyboard for a stop given (tests type the
+// answers ahead, which the keyboard look would take).
+void fillPatternCommand(Program& program, editor::EditorState& state, fillin::AbortCheck& stop);
 
 // F6: every word without a definition gets the first free clue of its
 // dictionary entry; the words that got none are reported.
