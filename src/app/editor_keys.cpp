@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "platform/keys.h"
+#include "puzzle/words.h"
+#include "ui/autofill/pattern_fill_command.h"
 #include "ui/dictionary/abbreviation_list_screen.h"
 #include "ui/dictionary/search_screen.h"
 #include "ui/editor/definition_commands.h"
@@ -23,6 +26,8 @@
 
 namespace quiblox::editor {
 namespace {
+
+namespace scan = platform::scan;
 
 // The dictionary screens take the whole screen; the table's redraw flag
 // brings the editor back.
@@ -92,10 +97,67 @@ constexpr std::array<ControlKeyCommand, kLastControlKey + 1> kControlKeys = {{
     /* 27 Esc  */ {.run = leaveEditor},
 }};
 
+// PgUp and PgDn: the view jumps to the top or the bottom half of the grid.
+void showViewFrom(Program& program, EditorState& state, int viewTop) {
+  if (state.viewTop == viewTop) return;
+  state.viewTop = viewTop;
+  clampCursorToView(state);
+  drawGrid(program, state);
+  showStartRow(program, state);
+}
+
+
 }  // namespace
 
 const ControlKeyCommand& controlKeyCommand(uint8_t code) {
   return code <= kLastControlKey ? kControlKeys[code] : kNone;
+}
+
+void runExtendedKey(Program& program, EditorState& state) {
+  switch (state.key) {
+    case scan::F1:
+      showEditorHelp(program);
+      state.key = kKeyRedrawAll;
+      break;
+    case scan::F5:
+      autofill::fillPatternCommand(program, state);
+      state.usedWidth = -1;
+      updateUsedExtent(state);
+      showUsedExtent(program, state);
+      break;
+    case scan::F6:
+      autofill::completeDefinitionsCommand(program, state);
+      break;
+    case scan::Home:
+      state.cursorCol = 1;
+      state.cursorRow = firstViewRow(state);
+      break;
+    case scan::Up:
+      state.cursorRow =
+          state.cursorRow > firstViewRow(state) ? state.cursorRow - 1 : lastViewRow(state);
+      break;
+    case scan::PageUp:
+      showViewFrom(program, state, 0);
+      break;
+    case scan::Left:
+      state.cursorCol = state.cursorCol > 1 ? state.cursorCol - 1 : state.columnLimit;
+      break;
+    case scan::Right:
+      state.cursorCol = state.cursorCol < state.columnLimit ? state.cursorCol + 1 : 1;
+      break;
+    case scan::End:
+      state.cursorCol = state.columnLimit;
+      state.cursorRow = lastViewRow(state);
+      break;
+    case scan::Down:
+      cursorDown(state);
+      break;
+    case scan::PageDown:
+      showViewFrom(program, state, kMaxViewTop);
+      break;
+    default:
+      beep(program);
+  }
 }
 
 }  // namespace quiblox::editor

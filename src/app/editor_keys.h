@@ -34,4 +34,9 @@ inline constexpr uint8_t kLastControlKey = 27;  // Esc
 // The entry of a key code; codes above 27 have an empty entry.
 const ControlKeyCommand& controlKeyCommand(uint8_t code);
 
+// An extended key (scan code in state.key). F1 shows the editor's help and
+// leaves state.key at kKeyRedrawAll; F5 and F6 fill the grid and complete
+// the definitions; an unknown key beeps.
+void runExtendedKey(Program& program, EditorState& state);
+
 }  // namespace quiblox::editor
