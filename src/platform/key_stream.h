@@ -11,6 +11,8 @@
 // act as a command key.
 #pragma once
 
+#include "platform/console_layer.h"
+
 #include <cstdint>
 #include <deque>
 #include <string>
