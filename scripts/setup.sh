@@ -9,6 +9,7 @@ QUIBLOX_PACKAGES=(
   openthesaurus-de-text
   python3 python3-pexpect python3-pyte tmux
   libcairo2-dev fonts-dejavu-core poppler-utils
+  nlohmann-json3-dev
 )
 
 # What scripts/fuzz.sh adds: clang and its libFuzzer runtime.
