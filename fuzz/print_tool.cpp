@@ -9,10 +9,10 @@
 // --ipuz). Unless the arguments hold "@", the input and "-o" with the
 // output follow them; with "@" they are the whole command line.
 //
-// Promises: the exit code is 0, 1 or 2, and every line on the error
-// stream is UTF-8. With 2 the usage follows and no file is written. With 1
-// an old output file stays as it was. With 0 the output is what its format
-// begins with; an ipuz file is JSON with a puzzle of its dimensions and, if
+// Promises: the exit code is 0, 1 or 2, and the error stream is UTF-8
+// when the arguments are. With 2 the usage follows and no file is written.
+// With 1 an old output file stays as it was. With 0 the output is what its
+// format begins with; an ipuz file is JSON with a puzzle of its dimensions and, if
 // it gives the solution, a solution of the same shape holding every letter
 // of the grid in its place. No temporary file is left behind.
 #include <filesystem>
@@ -158,7 +158,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string context = "arguments" + shownArguments + ", exit " + std::to_string(code) + ":\n" + escaped(err.str()) + "\n";
 
   FUZZ_PROMISE(code == 0 || code == 1 || code == 2, context);
-  FUZZ_PROMISE(isUtf8(err.str()), context + "errors not UTF-8");
+  // The messages are UTF-8 unless they repeat an argument that is not.
+  bool utf8Arguments = true;
+  for (const std::string& argument : arguments) utf8Arguments = utf8Arguments && isUtf8(argument);
+  FUZZ_PROMISE(!utf8Arguments || isUtf8(err.str()), context + "errors not UTF-8");
   std::set<std::string> after;
   for (const auto& entry : fs::directory_iterator(directory)) after.insert(entry.path().filename().string());
   for (const std::string& name : after)
