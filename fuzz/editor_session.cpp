@@ -107,18 +107,20 @@ NOT_STEERING void checkPairing(const EditorState& state, bool across, const std:
     const Start& start = starts[i];
     const size_t k = seen[start.text]++;
     const std::vector<size_t>& candidates = nodesOf[start.text];
-    const std::optional<size_t> node = k < candidates.size() ? std::optional(candidates[k]) : std::nullopt;
-    if (node) describes[*node] = true;
+    const bool defined = k < candidates.size();
+    const size_t node = defined ? candidates[k] : 0;
+    if (defined) describes[node] = true;
     const editor::PairedWord& paired = pairing.words[i];
-    FUZZ_PROMISE(paired.start.row == start.row && paired.start.column == start.column && paired.node == node,
+    FUZZ_PROMISE(paired.start.row == start.row && paired.start.column == start.column &&
+                     paired.node.has_value() == defined && (!defined || *paired.node == node),
                  context + (across ? "across" : "down") + " word " + start.text + " at " +
                      std::to_string(start.row) + "," + std::to_string(start.column) + " paired with node " +
                      (paired.node ? std::to_string(*paired.node) : "none") + ", want " +
-                     (node ? std::to_string(*node) : "none"));
+                     (defined ? std::to_string(node) : "none"));
     // What the panel shows for the cursor's cell.
     if (start.row == state.cursorRow && start.column == state.cursorCol) {
       const editor::Definition* found = editor::definitionAt(state, start.column, start.row, across);
-      FUZZ_PROMISE(found == (node ? list.nodeAt(*node) : nullptr), context + "definitionAt " + start.text);
+      FUZZ_PROMISE(found == (defined ? list.nodeAt(node) : nullptr), context + "definitionAt " + start.text);
     }
   }
   std::vector<size_t> orphans;
