@@ -21,12 +21,12 @@
 #include <string>
 #include <vector>
 
+#include "app/editor_loop.h"
 #include "dictionary_builder.h"
-#include "editor/definition_pairing.h"
-#include "editor/editor_loop.h"
-#include "editor/editor_state.h"
-#include "editor/words.h"
 #include "platform/atomic_file.h"
+#include "puzzle/definition_pairing.h"
+#include "puzzle/editor_state.h"
+#include "puzzle/words.h"
 #include "puzzlefiles/puzzle_format.h"
 #include "support/fuzz_support.h"
 

@@ -17,11 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "puzzlefiles/emergency_copy_command.h"
+#include "puzzle/editor_state.h"
 #include "puzzlefiles/puzzle_format.h"
 #include "puzzlefiles/puzzle_load.h"
 #include "support/fuzz_support.h"
+#include "ui/puzzlefiles/emergency_copy_command.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
-#include "editor/grid_commands.h"
-#include "editor/read_text_command.h"
+#include "puzzle/editor_state.h"
+#include "puzzle/grid_commands.h"
 #include "puzzlefiles/puzzle_format.h"
 #include "support/fuzz_support.h"
+#include "ui/editor/read_text_command.h"
 
 namespace {
 

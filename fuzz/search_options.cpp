@@ -12,8 +12,8 @@
 #include <string>
 
 #include "dictionary/search_options.h"
-#include "dictionary/search_options_screen.h"
 #include "support/fuzz_support.h"
+#include "ui/dictionary/search_options_screen.h"
 
 namespace {
 
