@@ -1,7 +1,7 @@
 // What quiblox-print costs for a newspaper page of a numbered 15 x 15
 // puzzle with its clue list (the sample KREUZ15): planning the pages with
 // pango (grid size, numbers, the lists set in three columns) and drawing
-// them as PDF.
+// them as PDF. Times are processor time of the thread.
 //
 // Baseline, in the same run: cairo drawing the same text plainly into a
 // PDF: the title, every clue as one line of DejaVu Sans with cairo's own
@@ -10,6 +10,8 @@
 #include <benchmark/benchmark.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
+
+#include <time.h>
 
 #include <chrono>
 #include <fstream>
@@ -26,7 +28,13 @@
 namespace quiblox {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Processor time of this thread: steadier than wall time on a busy
+// machine, and the waits of either side are not the drawing's.
+double threadMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 std::string readSample(const std::string& file) {
   std::ifstream in(std::string(QUIBLOX_SOURCE_DIR) + "/tests/tools/print/puzzles/" + file,
@@ -87,22 +95,21 @@ void PuzzlePageAgainstPlainCairo(benchmark::State& state) {
   puzzlefiles::prepareFinishedModel(model, puzzle);
   printtool::PageOptions options;
   options.title = "KREUZ15";
-  Clock::duration plain{}, page{};
+  double plain = 0, page = 0;
   for (auto _ : state) {
-    const auto t0 = Clock::now();
+    const double t0 = threadMs();
     plainPage(model);
-    const auto t1 = Clock::now();
+    const double t1 = threadMs();
     const printtool::PuzzlePages pages(model, options);
     benchmark::DoNotOptimize(pages.draw(printtool::ImageFormat::kPdf).size());
-    const auto t2 = Clock::now();
+    const double t2 = threadMs();
     plain += t1 - t0;
     page += t2 - t1;
   }
-  using Ms = std::chrono::duration<double, std::milli>;
   const double n = static_cast<double>(state.iterations());
-  state.counters["plain_ms"] = Ms(plain).count() / n;
-  state.counters["page_ms"] = Ms(page).count() / n;
-  state.counters["ratio"] = Ms(page).count() / Ms(plain).count();
+  state.counters["plain_ms"] = plain / n;
+  state.counters["page_ms"] = page / n;
+  state.counters["ratio"] = page / plain;
   state.counters["clues"] = static_cast<double>(model.across.size() + model.down.size());
 }
 BENCHMARK(PuzzlePageAgainstPlainCairo)->Unit(benchmark::kMillisecond);
