@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor_state.h"
+#include "puzzle/editor_state.h"
 #include "page_drawing.h"
 #include "platform/cp437.h"
 #include "puzzlefiles/finished_model.h"

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "editor/definition_list.h"
+#include "puzzle/definition_list.h"
 #include "page_drawing.h"
 #include "platform/heap_budget.h"
 #include "puzzlefiles/finished_model.h"
