@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <random>
 
 namespace quiblox::autofill {
@@ -28,6 +29,7 @@ size_t cellIndex(int row, int column) {
 // place and letter the bit set of the words with that letter there.
 struct LengthWords {
   std::vector<uint32_t> global;  // run's order -> index in the word list
+  size_t printable = 0;          // the first ones have a printable clue
   size_t chunks = 0;
   std::vector<uint64_t> sets;
   const uint64_t* set(int place, int letter) const {
@@ -72,6 +74,7 @@ class Search {
   bool startRun();
   int solve(int depth);
   int chooseSlot();
+  void orderCandidates(int s, std::vector<uint32_t>& order);
   bool assign(int s, uint32_t local);
   bool propagate();
   uint32_t lettersAt(int s, int place);
@@ -257,6 +260,7 @@ void Search::orderWords(bool firstRun) {
       (words_[index].printableClue() ? printable : plain).push_back(index);
     std::shuffle(printable.begin(), printable.end(), random_);
     std::shuffle(plain.begin(), plain.end(), random_);
+    table.printable = printable.size();
     table.global = std::move(printable);
     table.global.insert(table.global.end(), plain.begin(), plain.end());
     table.chunks = (table.global.size() + 63) / 64;
@@ -527,6 +531,56 @@ bool Search::tick() {
   return false;
 }
 
+// The words slot s may take, the most promising first: those with a
+// printable clue before the others, and within each the words that leave
+// the crossing open slots the most words (the sum of the logarithms of what
+// is left to each), with a little noise drawn anew in every run so that
+// the runs differ.
+void Search::orderCandidates(int s, std::vector<uint32_t>& order) {
+  order.clear();
+  const uint64_t* bits = domain(s);
+  for (size_t chunk = 0; chunk < table(s).chunks; ++chunk)
+    for (uint64_t b = bits[chunk]; b != 0; b &= b - 1)
+      order.push_back(static_cast<uint32_t>(chunk * 64 + static_cast<size_t>(std::countr_zero(b))));
+  if (order.size() <= 1) return;
+  // For each place of s crossed by an open slot: what each letter leaves it.
+  struct Place {
+    int place;
+    std::array<float, kLetters> weight;
+  };
+  std::vector<Place> places;
+  for (const Crossing& crossing : crossings_[static_cast<size_t>(s)]) {
+    const int t = crossing.other;
+    if (assigned_[static_cast<size_t>(t)] >= 0) continue;
+    Place entry{crossing.place, {}};
+    const LengthWords& words = table(t);
+    const uint64_t* other = domain(t);
+    for (int letter = 0; letter < kLetters; ++letter) {
+      const uint64_t* set = words.set(crossing.otherPlace, letter);
+      uint32_t n = 0;
+      for (size_t chunk = 0; chunk < words.chunks; ++chunk)
+        n += static_cast<uint32_t>(std::popcount(other[chunk] & set[chunk]));
+      entry.weight[static_cast<size_t>(letter)] = n == 0 ? -1e9F : std::log(static_cast<float>(n));
+    }
+    places.push_back(entry);
+  }
+  const LengthWords& words = table(s);
+  std::uniform_real_distribution<float> noise(0.0F, 1.0F);
+  std::vector<std::pair<float, uint32_t>> scored;
+  scored.reserve(order.size());
+  for (const uint32_t local : order) {
+    const std::string& text = words_[words.global[local]].text;
+    float score = noise(random_);
+    for (const Place& place : places)
+      score += place.weight[static_cast<size_t>(text[static_cast<size_t>(place.place)] - 'A')];
+    if (local < words.printable) score += 1e6F;
+    scored.emplace_back(score, local);
+  }
+  std::sort(scored.begin(), scored.end(),
+            [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (size_t i = 0; i < scored.size(); ++i) order[i] = scored[i].second;
+}
+
 void Search::noteFilled(int depth) {
   if (depth + 1 <= bestFilled_) return;
   bestFilled_ = depth + 1;
@@ -544,38 +598,36 @@ int Search::solve(int depth) {
   depthOf_[static_cast<size_t>(s)] = depth;
   uint64_t* conflict = conflicts(s);
   std::fill_n(conflict, setChunks_, 0);
-  const std::vector<uint64_t> candidates(domain(s), domain(s) + table(s).chunks);
-  for (size_t chunk = 0; chunk < candidates.size(); ++chunk) {
-    for (uint64_t b = candidates[chunk]; b != 0; b &= b - 1) {
-      if (tick()) {
-        depthOf_[static_cast<size_t>(s)] = -1;
-        return kHalt;
-      }
-      if (options_.firstRunWords > 0 && runWords_ > runLimit_) {
-        depthOf_[static_cast<size_t>(s)] = -1;
-        return kRestart;
-      }
-      const auto local = static_cast<uint32_t>(chunk * 64 + static_cast<size_t>(std::countr_zero(b)));
-      const size_t mark = trail_.size();
-      ++step_;
-      if (!assign(s, local)) {
-        // What left that slot without words (s among it, dropped below).
-        addReasons(conflict, wipedOut_);
-        undo(mark);
-        assigned_[static_cast<size_t>(s)] = -1;
-        ++step_;
-        continue;
-      }
-      noteFilled(depth);
-      const int back = solve(depth + 1);
-      if (back == kSolved) return kSolved;
+  std::vector<uint32_t> candidates;
+  orderCandidates(s, candidates);
+  for (const uint32_t local : candidates) {
+    if (tick()) {
+      depthOf_[static_cast<size_t>(s)] = -1;
+      return kHalt;
+    }
+    if (options_.firstRunWords > 0 && runWords_ > runLimit_) {
+      depthOf_[static_cast<size_t>(s)] = -1;
+      return kRestart;
+    }
+    const size_t mark = trail_.size();
+    ++step_;
+    if (!assign(s, local)) {
+      // What left that slot without words (s among it, dropped below).
+      addReasons(conflict, wipedOut_);
       undo(mark);
       assigned_[static_cast<size_t>(s)] = -1;
       ++step_;
-      if (back != s) {
-        depthOf_[static_cast<size_t>(s)] = -1;
-        return back;
-      }
+      continue;
+    }
+    noteFilled(depth);
+    const int back = solve(depth + 1);
+    if (back == kSolved) return kSolved;
+    undo(mark);
+    assigned_[static_cast<size_t>(s)] = -1;
+    ++step_;
+    if (back != s) {
+      depthOf_[static_cast<size_t>(s)] = -1;
+      return back;
     }
   }
   // No word fits: go back to the latest slot among those that narrowed s
