@@ -143,6 +143,20 @@ int closeFragments(Grid& grid, FillInList& list, FillInArea area,
   }
   // Taking a part away leaves the others' words as they are.
   keepLargestPart(grid, area, observer, taken);
+  // A word that crosses none is no puzzle: it goes too, and the attempt
+  // scores nothing.
+  bool crossed = false;
+  for (int row = 1; row <= area.maxHeight && !crossed; ++row)
+    for (int column = 1; column <= area.maxWidth && !crossed; ++column) {
+      const Cell cell{row, column};
+      crossed = letterAt(grid, area, cell) &&
+                runThrough(grid, area, cell, Direction::Across).length >= 2 &&
+                runThrough(grid, area, cell, Direction::Down).length >= 2;
+    }
+  if (!crossed)
+    for (int row = 1; row <= area.maxHeight; ++row)
+      for (int column = 1; column <= area.maxWidth; ++column)
+        if (letterAt(grid, area, {row, column})) empty(grid, {row, column}, observer, taken);
   // The use counts tell again how often each word stands in the grid.
   list.resetUseCounts();
   for (const Run& run : runsOf(grid, area))
