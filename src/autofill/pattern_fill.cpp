@@ -21,6 +21,16 @@ constexpr int kNoFill = -1;   // the failure reaches back past every slot
 constexpr int kRestart = -3;  // the run has used up its share of words
 constexpr int kHalt = -4;     // stopped, or the time is up
 
+// The bits set in a word, without a library call: the build does not assume
+// the processor's own instruction for it, and std::popcount then calls out
+// for every word, which the narrowing does millions of times.
+inline uint32_t bitCount(uint64_t x) {
+  x = x - ((x >> 1) & 0x5555555555555555ULL);
+  x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+  return static_cast<uint32_t>((x * 0x0101010101010101ULL) >> 56);
+}
+
 size_t cellIndex(int row, int column) {
   return static_cast<size_t>(row - 1) * editor::kGridColumns + static_cast<size_t>(column - 1);
 }
@@ -117,6 +127,7 @@ class Search {
   std::vector<uint64_t> conflicts_;
   std::vector<int> queue_;
   std::vector<char> queued_;
+  std::vector<uint32_t> heldChunks_;
   int wipedOut_ = -1;
 
   // What is undone when a word is taken back: saved domains, counts and
@@ -327,7 +338,7 @@ bool Search::startRun() {
     uint32_t n = 0;
     const uint64_t* bits = domain(s);
     for (size_t chunk = 0; chunk < table(s).chunks; ++chunk)
-      n += static_cast<uint32_t>(std::popcount(bits[chunk]));
+      n += bitCount(bits[chunk]);
     counts_[static_cast<size_t>(s)] = n;
     if (n == 0) {
       ++result_.failures[static_cast<size_t>(s)];
@@ -353,9 +364,15 @@ uint32_t Search::lettersAt(int s, int place) {
     }
     return mask;
   }
+  // Only the chunks that hold words are looked at: deep in the search most
+  // are empty.
+  std::vector<uint32_t>& held = heldChunks_;
+  held.clear();
+  for (size_t chunk = 0; chunk < words.chunks; ++chunk)
+    if (bits[chunk] != 0) held.push_back(static_cast<uint32_t>(chunk));
   for (int letter = 0; letter < kLetters; ++letter) {
     const uint64_t* set = words.set(place, letter);
-    for (size_t chunk = 0; chunk < words.chunks; ++chunk) {
+    for (const uint32_t chunk : held) {
       if ((bits[chunk] & set[chunk]) != 0) {
         mask |= uint32_t{1} << letter;
         break;
@@ -411,14 +428,15 @@ bool Search::propagate() {
       const LengthWords& words = table(t);
       // The words of t with one of those letters there: the union of few
       // letters' sets, or all but the union of the others.
-      const bool keep = std::popcount(mask) <= kLetters / 2;
+      const bool keep = bitCount(mask) <= kLetters / 2;
       size_t n = 0;
       for (int letter = 0; letter < kLetters; ++letter)
         if (((mask >> letter) & 1U) == (keep ? 1U : 0U)) sets[n++] = words.set(crossing.otherPlace, letter);
       uint64_t* bits = domain(t);
       bool changed = false;
-      uint32_t left = 0;
+      uint32_t removed = 0;
       for (size_t chunk = 0; chunk < words.chunks; ++chunk) {
+        if (bits[chunk] == 0) continue;
         uint64_t any = 0;
         for (size_t i = 0; i < n; ++i) any |= sets[i][chunk];
         const uint64_t narrowed = bits[chunk] & (keep ? any : ~any);
@@ -427,11 +445,12 @@ bool Search::propagate() {
             save(t);
             changed = true;
           }
+          removed += bitCount(bits[chunk] & ~narrowed);
           bits[chunk] = narrowed;
         }
-        left += static_cast<uint32_t>(std::popcount(narrowed));
       }
       if (!changed) continue;
+      const uint32_t left = counts_[static_cast<size_t>(t)] - removed;
       counts_[static_cast<size_t>(t)] = left;
       addReasons(explanation(t), s);
       if (left == 0) {
@@ -559,7 +578,7 @@ void Search::orderCandidates(int s, std::vector<uint32_t>& order) {
       const uint64_t* set = words.set(crossing.otherPlace, letter);
       uint32_t n = 0;
       for (size_t chunk = 0; chunk < words.chunks; ++chunk)
-        n += static_cast<uint32_t>(std::popcount(other[chunk] & set[chunk]));
+        n += bitCount(other[chunk] & set[chunk]);
       entry.weight[static_cast<size_t>(letter)] = n == 0 ? -1e9F : std::log(static_cast<float>(n));
     }
     places.push_back(entry);
