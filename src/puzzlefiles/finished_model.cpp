@@ -3,8 +3,8 @@
 #include <array>
 #include <initializer_list>
 
-#include "editor/definition_pairing.h"
-#include "editor/words.h"
+#include "puzzle/definition_pairing.h"
+#include "puzzle/words.h"
 
 namespace quiblox::puzzlefiles {
 namespace {

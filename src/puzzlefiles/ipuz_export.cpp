@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/definition_pairing.h"
-#include "editor/words.h"
+#include "puzzle/definition_pairing.h"
+#include "puzzle/words.h"
 #include "platform/cp437.h"
 
 namespace quiblox::puzzlefiles {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/editor_state.h"
+#include "puzzle/editor_state.h"
 
 namespace quiblox::puzzlefiles {
 

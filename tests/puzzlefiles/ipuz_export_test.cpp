@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "../editor/grid_fixture.h"
+#include "puzzle/grid_fixture.h"
 
 namespace quiblox::puzzlefiles {
 namespace {

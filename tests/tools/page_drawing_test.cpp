@@ -14,8 +14,8 @@
 #include <fstream>
 #include <string>
 
-#include "editor/editor_state.h"
-#include "editor/grid_fixture.h"
+#include "puzzle/editor_state.h"
+#include "puzzle/grid_fixture.h"
 #include "platform/cp437.h"
 #include "puzzlefiles/puzzle_load.h"
 

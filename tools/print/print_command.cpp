@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <cstdlib>
 
-#include "editor/editor_state.h"
+#include "puzzle/editor_state.h"
 #include "platform/atomic_file.h"
 #include "platform/cp437.h"
 #include "printer/config_file.h"
