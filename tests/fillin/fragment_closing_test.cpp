@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/grid_observer.h"
+#include "puzzle/grid_observer.h"
 #include "fillin/fill_in_fixture.h"
 
 namespace quiblox::fillin {
