@@ -447,7 +447,7 @@ void Screen(benchmark::State& state, ListKind kind, Area area, BuildVariant vari
       const size_t bytesBefore = terminal.bytes;
       const auto wallStart = Clock::now();
       shown = build<fillin::PuzzleBuilder>(program.fillIn, area, variant, attempts, screen,
-                                           editorState.grid, &screen, letterLimit);
+                                           editorState.puzzle.grid, &screen, letterLimit);
       // The build itself (without setting up its index, as on the other
       // side), then what is left to send.
       const double start = cpuSeconds();

@@ -14,7 +14,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "puzzle/editor_state.h"
+#include "puzzle/puzzle.h"
 #include "puzzle/words.h"
 #include "platform/atomic_file.h"
 #include "printer/printer_stream.h"
@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 
 // Letters with a scatter of blocked cells (the clue cells of layout S),
 // and clues for the first 250 words of each direction.
-void fillPuzzle(editor::EditorState& state) {
+void fillPuzzle(editor::Puzzle& state) {
   for (int row = 1; row <= editor::kGridRows; ++row) {
     for (int column = 1; column <= editor::kGridColumns; ++column) {
       const bool blocked = (row * 7 + column * 3) % 5 == 0;
@@ -75,7 +75,7 @@ void writeSynced(const std::string& path, const std::string& bytes) {
   std::rename(temporary.c_str(), path.c_str());
 }
 
-bool writeFinished(const editor::EditorState& puzzle, puzzlefiles::Layout layout,
+bool writeFinished(const editor::Puzzle& puzzle, puzzlefiles::Layout layout,
                    const printer::PrinterProfile& profile, const std::string& name) {
   platform::AtomicFile file;
   if (file.create(name) != 0) return false;
@@ -91,7 +91,7 @@ bool writeFinished(const editor::EditorState& puzzle, puzzlefiles::Layout layout
 void FinishedPuzzleAgainstStdio(benchmark::State& state) {
   const auto layout = static_cast<puzzlefiles::Layout>(state.range(0));
   Scratch scratch;
-  editor::EditorState puzzle;
+  editor::Puzzle puzzle;
   fillPuzzle(puzzle);
   printer::Settings settings;
   printer::setDefaultSettings(settings);

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/editor_state.h"
+#include "puzzle/puzzle.h"
 #include "page_drawing.h"
 #include "platform/cp437.h"
 #include "puzzlefiles/finished_model.h"
@@ -85,7 +85,7 @@ void plainPage(const puzzlefiles::FinishedModel& model) {
 }
 
 void PuzzlePageAgainstPlainCairo(benchmark::State& state) {
-  editor::EditorState puzzleState;
+  editor::Puzzle puzzleState;
   puzzlefiles::PuzzleLoadListener listener;
   puzzlefiles::loadPuzzleData(puzzleState, readSample("KREUZ15.KXL"), readSample("KREUZ15.KXD"),
                               listener);

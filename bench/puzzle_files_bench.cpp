@@ -18,7 +18,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "puzzle/editor_state.h"
+#include "puzzle/puzzle.h"
 #include "puzzle/words.h"
 #include "platform/dos_files.h"
 #include "puzzlefiles/puzzle_load.h"
@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 
 // Every cell used: letters with a scatter of black cells, and definitions
 // for the first 250 words of each direction.
-void fillPuzzle(editor::EditorState& state) {
+void fillPuzzle(editor::Puzzle& state) {
   for (int row = 1; row <= editor::kGridRows; ++row) {
     for (int column = 1; column <= editor::kGridColumns; ++column) {
       const bool black = (row * 7 + column * 3) % 5 == 0;
@@ -89,7 +89,7 @@ class NoQuestions : public puzzlefiles::PuzzleLoadListener {};
 
 // The program's load: both files read as the editor reads them, then the
 // puzzle built from their bytes into `loaded`.
-void loadPuzzleFiles(editor::EditorState& loaded, const std::string& gridName,
+void loadPuzzleFiles(editor::Puzzle& loaded, const std::string& gridName,
                      const std::string& definitionsName) {
   platform::FileBytes gridBytes, definitionBytes;
   platform::readFilePrefix(gridName, 1 << 20, gridBytes);
@@ -100,7 +100,7 @@ void loadPuzzleFiles(editor::EditorState& loaded, const std::string& gridName,
 
 void PuzzleSaveLoadAgainstStdio(benchmark::State& state) {
   Scratch scratch;
-  editor::EditorState puzzle;
+  editor::Puzzle puzzle;
   fillPuzzle(puzzle);
   const puzzlefiles::PuzzleFileBytes reference = puzzlefiles::encodePuzzle(puzzle, "");
   Clock::duration stdioSave{}, save{}, stdioLoad{}, load{};
@@ -121,7 +121,7 @@ void PuzzleSaveLoadAgainstStdio(benchmark::State& state) {
     const auto t2 = Clock::now();
     benchmark::DoNotOptimize(readWhole(plainGrid).size() + readWhole(plainDefinitions).size());
     const auto t3 = Clock::now();
-    editor::EditorState loaded;  // freed after the clock stops: no part of a load
+    editor::Puzzle loaded;  // freed after the clock stops: no part of a load
     loadPuzzleFiles(loaded, gridName, definitionsName);
     benchmark::DoNotOptimize(loaded.acrossDefinitions.size());
     const auto t4 = Clock::now();
@@ -147,7 +147,7 @@ BENCHMARK(PuzzleSaveLoadAgainstStdio)->Unit(benchmark::kMicrosecond);
 // a short run. Same files on both sides, read the same way as above.
 void PuzzleLoadAgainstStdio(benchmark::State& state) {
   Scratch scratch;
-  editor::EditorState puzzle;
+  editor::Puzzle puzzle;
   fillPuzzle(puzzle);
   const std::string gridName = scratch.name("P.KXL");
   const std::string definitionsName = scratch.name("P.KXD");
@@ -161,7 +161,7 @@ void PuzzleLoadAgainstStdio(benchmark::State& state) {
     const auto t0 = Clock::now();
     benchmark::DoNotOptimize(readWhole(gridName).size() + readWhole(definitionsName).size());
     const auto t1 = Clock::now();
-    editor::EditorState loaded;  // freed after the clock stops: no part of a load
+    editor::Puzzle loaded;  // freed after the clock stops: no part of a load
     loadPuzzleFiles(loaded, gridName, definitionsName);
     benchmark::DoNotOptimize(loaded.acrossDefinitions.size());
     const auto t2 = Clock::now();

@@ -92,15 +92,15 @@ NOT_STEERING std::vector<Start> plainWordStarts(const Grid& grid, bool across) {
 }
 
 NOT_STEERING void checkPairing(const EditorState& state, bool across, const std::string& context) {
-  const std::vector<Start> starts = plainWordStarts(state.wordGrid(), across);
-  const editor::DefinitionList& list = state.definitions(across);
+  const std::vector<Start> starts = plainWordStarts(state.puzzle.wordGrid(), across);
+  const editor::DefinitionList& list = state.puzzle.definitions(across);
   // The nodes of each word text, in list order.
   std::map<std::string, std::vector<size_t>> nodesOf;
   size_t index = 0;
   for (const editor::Definition& node : list) nodesOf[std::string(node.word)].push_back(index++);
   std::map<std::string, size_t> seen;
   std::vector<bool> describes(index, false);
-  const editor::DefinitionPairing pairing = editor::pairDefinitions(state, across);
+  const editor::DefinitionPairing pairing = editor::pairDefinitions(state.puzzle, across);
   FUZZ_PROMISE(pairing.words.size() == starts.size(),
                context + std::to_string(pairing.words.size()) + " word starts, want " + std::to_string(starts.size()));
   for (size_t i = 0; i < starts.size(); ++i) {
@@ -119,7 +119,7 @@ NOT_STEERING void checkPairing(const EditorState& state, bool across, const std:
                      (defined ? std::to_string(node) : "none"));
     // What the panel shows for the cursor's cell.
     if (start.row == state.cursorRow && start.column == state.cursorCol) {
-      const editor::Definition* found = editor::definitionAt(state, start.column, start.row, across);
+      const editor::Definition* found = editor::definitionAt(state.puzzle, start.column, start.row, across);
       FUZZ_PROMISE(found == (defined ? list.nodeAt(node) : nullptr), context + "definitionAt " + start.text);
     }
   }
@@ -136,7 +136,7 @@ NOT_STEERING void checkTurn(const EditorState& state, const std::string& context
                context + "cursor column " + std::to_string(state.cursorCol));
   FUZZ_PROMISE(state.cursorRow >= state.viewTop + 1 && state.cursorRow <= state.viewTop + editor::kViewRows,
                context + "cursor row " + std::to_string(state.cursorRow) + " with view top " + std::to_string(state.viewTop));
-  for (const Grid* grid : {&state.grid, &state.solutionGrid}) {
+  for (const Grid* grid : {&state.puzzle.grid, &state.puzzle.solutionGrid}) {
     const std::string_view cells = grid->cells();
     FUZZ_PROMISE(cells.find('\n') == std::string_view::npos && cells.find('\x1a') == std::string_view::npos,
                  context + "a cell holds a line feed or Ctrl+Z");
@@ -201,20 +201,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     EditorState state(fuzz.heap);
     editor::enterEditor(program, state);
     // The puzzle the editor starts with, as a load leaves it.
-    state.grid = puzzlefiles::decodeGridFile(gridFile);
-    puzzlefiles::decodeDefinitionsFile(definitionsFile, state.acrossDefinitions, state.downDefinitions);
+    state.puzzle.grid = puzzlefiles::decodeGridFile(gridFile);
+    puzzlefiles::decodeDefinitionsFile(definitionsFile, state.puzzle.acrossDefinitions, state.puzzle.downDefinitions);
     if ((flags & 2) != 0) {
-      state.solving = true;
-      state.solutionGrid = state.grid;
-      editor::clearLetters(state.grid);
+      state.puzzle.solving = true;
+      state.puzzle.solutionGrid = state.puzzle.grid;
+      editor::clearLetters(state.puzzle.grid);
     }
     checkTurn(state, "at the start: ");
     int turn = 0;
     try {
-      while (state.key != editor::kKeyLeave) {
-        editor::runEditorTurn(program, state);
+      editor::CommandResult result = editor::CommandResult::handled;
+      while (result != editor::CommandResult::leave) {
+        result = editor::runEditorTurn(program, state);
         ++turn;
-        checkTurn(state, "after turn " + std::to_string(turn) + " (key " + std::to_string(state.key) + "): ");
+        checkTurn(state, "after turn " + std::to_string(turn) + " (result " +
+                             std::to_string(static_cast<int>(result)) + "): ");
       }
     } catch (const platform::KeysExhausted&) {
       // The editor waited for a key that never came: the turn stopped there.

@@ -87,26 +87,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   platform::HeapBudget heap;
   editor::EditorState state(heap);
-  state.solving = (flags & 1) != 0;
+  state.puzzle.solving = (flags & 1) != 0;
   state.modified = true;
   state.fileName = (directory / "RAETSEL.KXD").string();
   int row = 1;
   if (!part(0).empty()) {
     for (std::string_view line : splitAt(part(0), '\n')) {
       if (row > editor::kGridRows) break;
-      state.grid.setRowStart(row++, storable(line));
+      state.puzzle.grid.setRowStart(row++, storable(line));
     }
   }
-  if (state.solving) state.solutionGrid = state.grid;
-  fillList(state.acrossDefinitions, part(1));
-  fillList(state.downDefinitions, part(2));
+  if (state.puzzle.solving) state.puzzle.solutionGrid = state.puzzle.grid;
+  fillList(state.puzzle.acrossDefinitions, part(1));
+  fillList(state.puzzle.downDefinitions, part(2));
 
   // The first number whose names (the grid's alone in solve mode) are free.
   int expected = 0;
   for (int number = 1; number <= 4 && expected == 0; ++number) {
     const bool gridTaken = fs::exists(fs::symlink_status(directory / copyName(number, ".KXL")));
     const bool definitionsTaken = fs::exists(fs::symlink_status(directory / copyName(number, ".KXD")));
-    if (!gridTaken && (state.solving || !definitionsTaken)) expected = number;
+    if (!gridTaken && (state.puzzle.solving || !definitionsTaken)) expected = number;
   }
 
   const std::optional<puzzlefiles::EmergencyCopy> copy = puzzlefiles::writeEmergencyCopy(state);
@@ -114,32 +114,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const fs::path gridPath = directory / copyName(expected, ".KXL");
   FUZZ_PROMISE(fs::path(std::string(copy->gridName)) == gridPath,
                "copy in " + escaped(copy->gridName) + ", want " + escaped(gridPath.string()));
-  FUZZ_PROMISE(copy->definitionsName.empty() == state.solving, "definitions " + escaped(copy->definitionsName));
+  FUZZ_PROMISE(copy->definitionsName.empty() == state.puzzle.solving, "definitions " + escaped(copy->definitionsName));
   for (const auto& [path, content] : userFiles)
     FUZZ_PROMISE(contentOf(path) == content, "the user's " + path.filename().string() + " changed");
 
   const std::optional<std::string> gridBytes = contentOf(gridPath);
   FUZZ_PROMISE(gridBytes.has_value(), "no grid file");
-  FUZZ_PROMISE(puzzlefiles::decodeGridFile(*gridBytes) == state.grid, "grid file:\n" + escaped(*gridBytes));
+  FUZZ_PROMISE(puzzlefiles::decodeGridFile(*gridBytes) == state.puzzle.grid, "grid file:\n" + escaped(*gridBytes));
   const fs::path definitionsPath = directory / copyName(expected, ".KXD");
   const std::optional<std::string> definitionsBytes =
-      state.solving ? std::nullopt : contentOf(definitionsPath);
-  if (!state.solving) {
+      state.puzzle.solving ? std::nullopt : contentOf(definitionsPath);
+  if (!state.puzzle.solving) {
     FUZZ_PROMISE(definitionsBytes.has_value(), "no definitions file");
     editor::DefinitionList across, down;
     const puzzlefiles::DefinitionsRead read = puzzlefiles::decodeDefinitionsFile(*definitionsBytes, across, down);
     FUZZ_PROMISE(!read.keyed && read.malformedLines.empty(), "definitions file:\n" + escaped(*definitionsBytes));
-    FUZZ_PROMISE(nodesOf(across) == nodesOf(state.acrossDefinitions) &&
-                     nodesOf(down) == nodesOf(state.downDefinitions),
+    FUZZ_PROMISE(nodesOf(across) == nodesOf(state.puzzle.acrossDefinitions) &&
+                     nodesOf(down) == nodesOf(state.puzzle.downDefinitions),
                  "definitions file:\n" + escaped(*definitionsBytes));
   }
 
   // Loaded as the editor loads a puzzle: the grid as it was.
-  editor::EditorState loaded(heap);
+  editor::Puzzle loaded(heap);
   puzzlefiles::PuzzleLoadListener noQuestions;
   std::optional<std::string_view> definitionsView;
   if (definitionsBytes) definitionsView = *definitionsBytes;
   puzzlefiles::loadPuzzleData(loaded, *gridBytes, definitionsView, noQuestions);
-  FUZZ_PROMISE(loaded.grid == state.grid, "loaded grid differs:\n" + escaped(*gridBytes));
+  FUZZ_PROMISE(loaded.grid == state.puzzle.grid, "loaded grid differs:\n" + escaped(*gridBytes));
   return 0;
 }

@@ -139,8 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   FuzzProgram fuzz;
   editor::EditorState state(fuzz.heap);
-  state.grid = before;
-  state.solving = solving;
+  state.puzzle.grid = before;
+  state.puzzle.solving = solving;
   if (!solving) {
     state.cursorRow = region.originRow;
     state.cursorCol = region.originColumn;
@@ -156,8 +156,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz.console.type(std::to_string(answer) + "\r");
   editor::readTextIntoGrid(fuzz.program, state);
   const Expected wanted = expectedGrid(before, text, region, solving);
-  FUZZ_PROMISE(state.grid == wanted.grid,
-               "the command: first difference: " + difference(state.grid, wanted.grid));
+  FUZZ_PROMISE(state.puzzle.grid == wanted.grid,
+               "the command: first difference: " + difference(state.puzzle.grid, wanted.grid));
   FUZZ_PROMISE(state.modified == (wanted.writes > 0 || wanted.blanked),
                "modified " + std::to_string(state.modified));
   return 0;

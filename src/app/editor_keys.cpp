@@ -53,8 +53,15 @@ void enterKey(Program&, EditorState& state) {
 
 void doubleWidthKey(Program& program, EditorState& state) { toggleDoubleWidth(program, state); }
 
-void leaveEditor(Program& program, EditorState& state) {
-  state.key = confirmDiscard(program, state) ? kKeyLeave : kKeyHandled;
+CommandResult leaveEditor(Program& program, EditorState& state) {
+  return confirmDiscard(program, state) ? CommandResult::leave : CommandResult::handled;
+}
+
+// A command that always leaves the rest of the turn to its table entry.
+template <void (*command)(Program&, EditorState&)>
+CommandResult done(Program& program, EditorState& state) {
+  command(program, state);
+  return CommandResult::done;
 }
 
 constexpr ControlKeyCommand kNone{};
@@ -63,37 +70,37 @@ constexpr ControlKeyCommand kNone{};
 // redraw all.
 constexpr std::array<ControlKeyCommand, kLastControlKey + 1> kControlKeys = {{
     /*  0      */ kNone,
-    /*  1 ^A   */ {.run = listAbbreviations, .redrawAll = true},
-    /*  2 ^B   */ {.run = searchTermOrDefinition, .redrawAll = true},
-    /*  3 ^C   */ {.run = replaceCharacter, .refusedWhenSolving = true, .recomputeExtent = true},
-    /*  4 ^D   */ {.run = readTextIntoGrid, .recomputeExtent = true},
-    /*  5 ^E   */ {.run = enterDefinition, .refusedWhenSolving = true},
-    /*  6 ^F   */ {.run = puzzlefiles::writeFinishedPuzzleCommand, .refusedWhenSolving = true},
-    /*  7 ^G   */ {.run = puzzlefiles::checkSolution, .recomputeExtent = true},
-    /*  8 ^H   */ {.run = nextCommandPage},
-    /*  9 ^I   */ {.run = transposeGrid, .refusedWhenSolving = true, .recomputeExtent = true},
-    /* 10 ^J   */ {.run = cursorDownKey},
-    /* 11 ^K   */ {.run = fillin::improveWithDictionary, .refusedWhenSolving = true,
+    /*  1 ^A   */ {.run = done<listAbbreviations>, .redrawAll = true},
+    /*  2 ^B   */ {.run = done<searchTermOrDefinition>, .redrawAll = true},
+    /*  3 ^C   */ {.run = done<replaceCharacter>, .refusedWhenSolving = true, .recomputeExtent = true},
+    /*  4 ^D   */ {.run = done<readTextIntoGrid>, .recomputeExtent = true},
+    /*  5 ^E   */ {.run = done<enterDefinition>, .refusedWhenSolving = true},
+    /*  6 ^F   */ {.run = done<puzzlefiles::writeFinishedPuzzleCommand>, .refusedWhenSolving = true},
+    /*  7 ^G   */ {.run = done<puzzlefiles::checkSolution>, .recomputeExtent = true},
+    /*  8 ^H   */ {.run = done<nextCommandPage>},
+    /*  9 ^I   */ {.run = done<transposeGrid>, .refusedWhenSolving = true, .recomputeExtent = true},
+    /* 10 ^J   */ {.run = done<cursorDownKey>},
+    /* 11 ^K   */ {.run = done<fillin::improveWithDictionary>, .refusedWhenSolving = true,
                    .fillInView = true, .recomputeExtent = true},
-    /* 12 ^L   */ {.run = puzzlefiles::loadPuzzleCommand},
-    /* 13 Enter*/ {.run = enterKey},
-    /* 14 ^N   */ {.run = newStartRow},
+    /* 12 ^L   */ {.run = done<puzzlefiles::loadPuzzleCommand>},
+    /* 13 Enter*/ {.run = done<enterKey>},
+    /* 14 ^N   */ {.run = done<newStartRow>},
     /* 15 ^O   */ {.run = fillin::showFillInDataCommand},
     /* 16 ^P   */ {.run = fillin::showFillInScore, .refusedWhenSolving = true, .fillInView = true},
     /* 17 ^Q   */ {.run = fillin::buildDensePuzzle, .refusedWhenSolving = true, .fillInView = true,
                    .recomputeExtent = true},
     /* 18 ^R   */ {.run = puzzlefiles::clearPuzzleCommand, .recomputeExtent = true,
                    .redrawAll = true},
-    /* 19 ^S   */ {.run = puzzlefiles::savePuzzle},
-    /* 20 ^T   */ {.run = copyMoveBlock, .refusedWhenSolving = true, .recomputeExtent = true},
-    /* 21 ^U   */ {.run = showUndefinedCells, .refusedWhenSolving = true},
+    /* 19 ^S   */ {.run = done<puzzlefiles::savePuzzle>},
+    /* 20 ^T   */ {.run = done<copyMoveBlock>, .refusedWhenSolving = true, .recomputeExtent = true},
+    /* 21 ^U   */ {.run = done<showUndefinedCells>, .refusedWhenSolving = true},
     /* 22 ^V   */ {.run = fillin::improveFillIn, .refusedWhenSolving = true, .fillInView = true,
                    .recomputeExtent = true},
-    /* 23 ^W   */ {.run = searchWordPattern, .redrawAll = true},
+    /* 23 ^W   */ {.run = done<searchWordPattern>, .redrawAll = true},
     /* 24 ^X   */ {.run = fillin::buildOpenPuzzle, .refusedWhenSolving = true, .fillInView = true,
                    .recomputeExtent = true},
-    /* 25 ^Y   */ {.run = doubleWidthKey},
-    /* 26 ^Z   */ {.run = insertDeleteLine, .refusedWhenSolving = true, .recomputeExtent = true},
+    /* 25 ^Y   */ {.run = done<doubleWidthKey>},
+    /* 26 ^Z   */ {.run = done<insertDeleteLine>, .refusedWhenSolving = true, .recomputeExtent = true},
     /* 27 Esc  */ {.run = leaveEditor},
 }};
 
@@ -106,19 +113,17 @@ void showViewFrom(Program& program, EditorState& state, int viewTop) {
   showStartRow(program, state);
 }
 
-
 }  // namespace
 
 const ControlKeyCommand& controlKeyCommand(uint8_t code) {
   return code <= kLastControlKey ? kControlKeys[code] : kNone;
 }
 
-void runExtendedKey(Program& program, EditorState& state) {
-  switch (state.key) {
+CommandResult runExtendedKey(Program& program, EditorState& state, uint8_t scanCode) {
+  switch (scanCode) {
     case scan::F1:
       showEditorHelp(program);
-      state.key = kKeyRedrawAll;
-      break;
+      return CommandResult::redrawAll;
     case scan::F5:
       autofill::fillPatternCommand(program, state);
       state.usedWidth = -1;
@@ -158,6 +163,7 @@ void runExtendedKey(Program& program, EditorState& state) {
     default:
       beep(program);
   }
+  return CommandResult::done;
 }
 
 }  // namespace quiblox::editor

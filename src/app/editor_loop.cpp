@@ -18,33 +18,33 @@ constexpr uint8_t kFirstUnassigned = 28;  // 28..31 have no command
 constexpr uint8_t kFirstTyped = 32;
 constexpr uint8_t kNextPageKey = 8;       // ^H
 
-// Carries out a control key by its table entry; steps that depend on the
-// key look at it as the command left it.
-void runControlKey(Program& program, EditorState& state) {
-  const ControlKeyCommand& entry = controlKeyCommand(state.key);
+// Carries out a control key by its table entry; the entry's flags apply
+// when the command answers done.
+CommandResult runControlKey(Program& program, EditorState& state, uint8_t code) {
+  const ControlKeyCommand& entry = controlKeyCommand(code);
   if (entry.run == nullptr) {
     beep(program);
-    state.key = kKeyHandled;
-    return;
+    return CommandResult::handled;
   }
   if (entry.fillInView) {
     state.fillInView = true;
     drawGrid(program, state);
   }
-  entry.run(program, state);
+  CommandResult result = entry.run(program, state);
   // The grid leaves fill-in view whatever the command answered: a command
   // that was cancelled must not leave the grid grey.
   if (entry.fillInView) {
     state.fillInView = false;
     drawGrid(program, state);
   }
-  const ControlKeyCommand& after = controlKeyCommand(state.key);
-  if (after.recomputeExtent) state.usedWidth = -1;
+  const bool flagsApply = result == CommandResult::done;
+  if (flagsApply && entry.recomputeExtent) state.usedWidth = -1;
   if (state.usedWidth < 0) {
     updateUsedExtent(state);
     showUsedExtent(program, state);
   }
-  if (after.redrawAll) state.key = kKeyRedrawAll;
+  if (flagsApply && entry.redrawAll) result = CommandResult::redrawAll;
+  return result;
 }
 
 }  // namespace
@@ -62,7 +62,8 @@ void runEditor(Program& program) {
   EditorState state(program.heap);
   enterEditor(program, state);
   try {
-    while (state.key != kKeyLeave) runEditorTurn(program, state);
+    while (runEditorTurn(program, state) != CommandResult::leave) {
+    }
   } catch (const platform::TerminalSignal&) {
     // Told to end, or the terminal is gone: an unsaved puzzle is not lost.
     puzzlefiles::saveEmergencyCopy(program, state);
@@ -76,8 +77,8 @@ void runEditor(Program& program) {
 void typeCharacter(Program& program, EditorState& state, uint8_t character) {
   placeGridCursor(program, state, state.cursorCol, state.cursorRow - state.viewTop);
   char c = static_cast<char>(character);
-  const char cell = state.grid.at(state.cursorRow, state.cursorCol);
-  if (!state.solving ||
+  const char cell = state.puzzle.grid.at(state.cursorRow, state.cursorCol);
+  if (!state.puzzle.solving ||
       ((isGridLetter(c) || c == kBlankCell) && (isGridLetter(cell) || cell == kBlankCell))) {
     state.usedWidth = -1;
   } else {
@@ -85,9 +86,8 @@ void typeCharacter(Program& program, EditorState& state, uint8_t character) {
     beep(program);
   }
   program.console.writeGlyph(byteOf(c));
-  state.grid.set(state.cursorRow, state.cursorCol, c);
+  state.puzzle.grid.set(state.cursorRow, state.cursorCol, c);
   state.modified = true;
-  state.key = kKeyHandled;
   if (state.cursorCol < state.columnLimit) ++state.cursorCol;
 }
 
@@ -97,55 +97,55 @@ void showTurnState(Program& program, EditorState& state) {
   placeGridCursor(program, state, state.cursorCol, state.cursorRow - state.viewTop);
 }
 
-void typePastedKey(Program& program, EditorState& state) {
-  if (state.key >= kFirstTyped) {
-    typeCharacter(program, state, state.key);
+void typePastedKey(Program& program, EditorState& state, uint8_t code) {
+  if (code >= kFirstTyped) {
+    typeCharacter(program, state, code);
     if (state.usedWidth < 0) {
       updateUsedExtent(state);
       showUsedExtent(program, state);
     }
-  } else if (state.key == platform::ctrl::Enter) {
+  } else if (code == platform::ctrl::Enter) {
     cursorDown(state);
     state.cursorCol = 1;
   }
-  state.key = kKeyHandled;
 }
 
-void runEditorTurn(Program& program, EditorState& state) {
+CommandResult runEditorTurn(Program& program, EditorState& state) {
   showTurnState(program, state);
   const platform::Key key = readKeyUpper(program);
-  state.key = key.code;
+  uint8_t code = key.code;
   const bool extended = key.extended;
 
   if (key.pasted) {
-    typePastedKey(program, state);
-    return;
+    typePastedKey(program, state, code);
+    return CommandResult::handled;
   }
 
-  if (state.solving && !extended && controlKeyCommand(state.key).refusedWhenSolving) {
+  if (state.puzzle.solving && !extended && controlKeyCommand(code).refusedWhenSolving) {
     showMessage(program, state, "Sie l\x94sen doch jetzt das R\x84tsel!");
     beepAndReadKey(program);
     hideMessage(program, state);
-    state.key = kNextPageKey;
+    code = kNextPageKey;
   }
 
+  CommandResult result = CommandResult::handled;
   if (extended) {
-    runExtendedKey(program, state);
-    if (state.key != kKeyRedrawAll) state.key = kKeyHandled;
-  } else if (state.key >= kFirstTyped) {
-    typeCharacter(program, state, state.key);
+    if (runExtendedKey(program, state, code) == CommandResult::redrawAll)
+      result = CommandResult::redrawAll;
+  } else if (code >= kFirstTyped) {
+    typeCharacter(program, state, code);
     if (state.usedWidth < 0) {
       updateUsedExtent(state);
       showUsedExtent(program, state);
     }
-  } else if (state.key >= kFirstUnassigned) {
+  } else if (code >= kFirstUnassigned) {
     beep(program);
-    state.key = kKeyHandled;
   } else {
-    runControlKey(program, state);
+    result = runControlKey(program, state, code);
   }
 
-  if (state.key == kKeyRedrawAll) redrawEditorScreen(program, state);
+  if (result == CommandResult::redrawAll) redrawEditorScreen(program, state);
+  return result;
 }
 
 }  // namespace quiblox::editor

@@ -121,22 +121,22 @@ DefinitionPairing pairDefinitions(const Grid& grid, const DefinitionList& list, 
   return pairing;
 }
 
-DefinitionPairing pairDefinitions(const EditorState& state, bool across) {
-  return pairDefinitions(state.wordGrid(), state.definitions(across), across);
+DefinitionPairing pairDefinitions(const Puzzle& puzzle, bool across) {
+  return pairDefinitions(puzzle.wordGrid(), puzzle.definitions(across), across);
 }
 
-Definition* definitionAt(EditorState& state, int column, int row, bool across) {
-  if (!isWordStart(state.wordGrid(), column, row, across)) return nullptr;
+Definition* definitionAt(Puzzle& puzzle, int column, int row, bool across) {
+  if (!isWordStart(puzzle.wordGrid(), column, row, across)) return nullptr;
   std::optional<size_t> found;
-  visitPairing(state.wordGrid(), state.definitions(across), across,
+  visitPairing(puzzle.wordGrid(), puzzle.definitions(across), across,
                [&](const WordScan& words, size_t i, std::optional<size_t> node) {
                  if (words.row(i) == row && words.column(i) == column) found = node;
                });
-  return found ? state.definitions(across).nodeAt(*found) : nullptr;
+  return found ? puzzle.definitions(across).nodeAt(*found) : nullptr;
 }
 
-const Definition* definitionAt(const EditorState& state, int column, int row, bool across) {
-  return definitionAt(const_cast<EditorState&>(state), column, row, across);
+const Definition* definitionAt(const Puzzle& puzzle, int column, int row, bool across) {
+  return definitionAt(const_cast<Puzzle&>(puzzle), column, row, across);
 }
 
 namespace {
@@ -199,11 +199,11 @@ bool alreadyAligned(const Grid& grid, bool across, const DefinitionList& list) {
   return next == nullptr;
 }
 
-std::vector<DefinitionList::Removed> alignOne(EditorState& state, bool across) {
-  DefinitionList& list = state.definitions(across);
+std::vector<DefinitionList::Removed> alignOne(Puzzle& puzzle, bool across) {
+  DefinitionList& list = puzzle.definitions(across);
   if (list.empty()) return {};
-  if (alreadyAligned(state.wordGrid(), across, list)) return {};
-  const WordScan words(state.wordGrid(), across);
+  if (alreadyAligned(puzzle.wordGrid(), across, list)) return {};
+  const WordScan words(puzzle.wordGrid(), across);
   std::vector<size_t> order;
   order.reserve(list.size());
   visitPairing(words, list, [&order](const WordScan&, size_t, std::optional<size_t> node) {
@@ -214,10 +214,10 @@ std::vector<DefinitionList::Removed> alignOne(EditorState& state, bool across) {
 
 }  // namespace
 
-AlignResult alignDefinitionLists(EditorState& state) {
+AlignResult alignDefinitionLists(Puzzle& puzzle) {
   AlignResult result;
-  result.removedAcross = alignOne(state, true);
-  result.removedDown = alignOne(state, false);
+  result.removedAcross = alignOne(puzzle, true);
+  result.removedDown = alignOne(puzzle, false);
   return result;
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "puzzle/definition_list.h"
-#include "puzzle/editor_state.h"
+#include "puzzle/puzzle.h"
 #include "puzzle/words.h"
 
 namespace quiblox::editor {
@@ -31,12 +31,12 @@ struct DefinitionPairing {
 };
 
 DefinitionPairing pairDefinitions(const Grid& grid, const DefinitionList& list, bool across);
-DefinitionPairing pairDefinitions(const EditorState& state, bool across);
+DefinitionPairing pairDefinitions(const Puzzle& puzzle, bool across);
 
 // The node describing the word that starts at the cell in that direction,
 // or nullptr (no word starts there, or the word has no definition).
-const Definition* definitionAt(const EditorState& state, int column, int row, bool across);
-Definition* definitionAt(EditorState& state, int column, int row, bool across);
+const Definition* definitionAt(const Puzzle& puzzle, int column, int row, bool across);
+Definition* definitionAt(Puzzle& puzzle, int column, int row, bool across);
 
 // The pure part of aligning both lists, across first: each list is put into
 // the reading order of its words and its orphans are freed. Returns the
@@ -47,6 +47,6 @@ struct AlignResult {
   std::vector<DefinitionList::Removed> removedDown;
   bool removedAny() const { return !removedAcross.empty() || !removedDown.empty(); }
 };
-AlignResult alignDefinitionLists(EditorState& state);
+AlignResult alignDefinitionLists(Puzzle& puzzle);
 
 }  // namespace quiblox::editor

@@ -1,5 +1,6 @@
-// The puzzle being edited, with the editor's cursor, view and modes: one
-// record, made when the editor is entered and dropped when it is left.
+// The editor's state: the puzzle being edited with the editor's cursor,
+// view, modes and construction presets; one record, made when the editor is
+// entered and dropped when it is left.
 // Every editor command takes it by reference. The fields and their first
 // values are those the editor starts with; `resetPuzzle` (editor_rules.h)
 // empties the puzzle again.
@@ -12,28 +13,31 @@
 #include <cstdint>
 
 #include "base/short_text.h"
-#include "puzzle/definition_list.h"
-#include "puzzle/grid.h"
 #include "platform/heap_budget.h"
+#include "puzzle/puzzle.h"
+#include "puzzle/words.h"
 
 namespace quiblox::editor {
 
 inline constexpr int kViewRows = 25;
 inline constexpr int kMaxViewTop = kGridRows - kViewRows;  // 25
-inline constexpr size_t kSolutionKeyMax = 80;
 inline constexpr size_t kFileNameMax = 80;
 inline constexpr size_t kMessageTextMax = 80;
 
-// Values `key` takes for the state of a turn of the editor's loop.
-inline constexpr uint8_t kKeyRedrawAll = 0;
-inline constexpr uint8_t kKeyHandled = 63;  // '?'
-inline constexpr uint8_t kKeyLeave = 86;    // 'V'
+// What a command leaves for the rest of the editor's turn.
+enum class CommandResult {
+  done,       // the key's entry in the key table says what follows (extent, redraw)
+  handled,    // nothing more this turn, e.g. a question answered no
+  redrawAll,  // the whole screen is drawn again
+  leave,      // the editor ends
+};
 
 struct EditorState {
   EditorState() = default;
   // Definition nodes are counted against `heap`.
-  explicit EditorState(platform::HeapBudget& heap)
-      : downDefinitions(&heap), acrossDefinitions(&heap) {}
+  explicit EditorState(platform::HeapBudget& heap) : puzzle(heap) {}
+
+  Puzzle puzzle;
 
   // Presets of the automatic construction.
   int presetStartCol = 1;
@@ -45,17 +49,10 @@ struct EditorState {
   // How long the pattern fill (F5) searches before it asks for more time.
   int fillSeconds = 30;
 
-  DefinitionList downDefinitions;
-  DefinitionList acrossDefinitions;
-
-  ShortText solutionKey;  // at most 80; the key of a keyed puzzle being solved
   ShortText fileName;     // at most 80; the puzzle file last loaded or saved
   ShortText messageText;  // at most 80; work text for the message box
 
   char menuPage = '1';  // '1'..'5'
-  // The key just read; afterwards the state of the turn: kKeyHandled,
-  // kKeyRedrawAll or kKeyLeave.
-  uint8_t key = 0;
 
   int usedHeight = 0;   // last row with a non-blank cell, 0 for none
   int usedWidth = 0;    // last column with a non-blank cell, 0 for none; -1 = recompute
@@ -65,20 +62,19 @@ struct EditorState {
   int viewTop = 0;      // 0..25; screen line y shows grid row viewTop+y
 
   bool fillInView = false;
-  bool solving = false;
   bool doubleWidth = false;
   bool messageBoxShown = false;
   bool modified = false;
-
-  Grid solutionGrid;  // in solve mode the whole puzzle; blank otherwise
-  Grid grid;          // the cells; in solve mode the player's entries
-
-  // The grid that words are read from: the solution while solving.
-  const Grid& wordGrid() const { return solving ? solutionGrid : grid; }
-  DefinitionList& definitions(bool across) { return across ? acrossDefinitions : downDefinitions; }
-  const DefinitionList& definitions(bool across) const {
-    return across ? acrossDefinitions : downDefinitions;
-  }
 };
+
+// Recomputes `usedHeight` and `usedWidth` of the grid when the cursor lies
+// outside the extent last shown (always so when `usedWidth` is -1).
+inline void updateUsedExtent(EditorState& state) {
+  if (state.cursorRow > state.usedHeight || state.cursorCol > state.usedWidth) {
+    const UsedExtent extent = measureUsedExtent(state.puzzle.grid);
+    state.usedHeight = extent.height;
+    state.usedWidth = extent.width;
+  }
+}
 
 }  // namespace quiblox::editor

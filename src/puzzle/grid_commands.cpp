@@ -83,12 +83,11 @@ void transposeSquare(Grid& grid) {
   }
 }
 
-AlignResult transposeGrid(EditorState& state, GridObserver& observer) {
-  transposeSquare(state.grid);
-  state.acrossDefinitions.swap(state.downDefinitions);
-  AlignResult removed = alignDefinitionLists(state);
+AlignResult transposeGrid(Puzzle& puzzle, GridObserver& observer) {
+  transposeSquare(puzzle.grid);
+  puzzle.acrossDefinitions.swap(puzzle.downDefinitions);
+  AlignResult removed = alignDefinitionLists(puzzle);
   observer.gridChanged();
-  state.modified = true;
   return removed;
 }
 

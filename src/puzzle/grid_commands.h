@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "puzzle/definition_pairing.h"
-#include "puzzle/editor_state.h"
+#include "puzzle/puzzle.h"
 #include "puzzle/grid.h"
 #include "puzzle/grid_observer.h"
 
@@ -37,9 +37,9 @@ GridEdit insertDeleteLine(Grid& grid, LineAction action, int cursorRow, int curs
 // ^I: cell (i, j) and cell (j, i) change places for 1 <= i < j <= 50;
 // columns 51..60 stay.
 void transposeSquare(Grid& grid);
-// ^I as a whole: transposes `grid`, exchanges the lists, aligns them and
-// sets `modified`. Returns what alignment removed.
-AlignResult transposeGrid(EditorState& state, GridObserver& observer);
+// ^I as a whole: transposes the grid, exchanges the lists and aligns them.
+// Returns what alignment removed.
+AlignResult transposeGrid(Puzzle& puzzle, GridObserver& observer);
 
 // ^T: a rectangle of cells.
 struct Block {

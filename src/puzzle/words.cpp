@@ -25,8 +25,8 @@ ShortText extractWord(const Grid& grid, int column, int row, bool across) {
   return word;
 }
 
-ShortText extractWord(const EditorState& state, int column, int row, bool across) {
-  return extractWord(state.wordGrid(), column, row, across);
+ShortText extractWord(const Puzzle& puzzle, int column, int row, bool across) {
+  return extractWord(puzzle.wordGrid(), column, row, across);
 }
 
 namespace {
@@ -144,14 +144,6 @@ UsedExtent measureUsedExtent(const Grid& grid) {
     }
   }
   return extent;
-}
-
-void updateUsedExtent(EditorState& state) {
-  if (state.cursorRow > state.usedHeight || state.cursorCol > state.usedWidth) {
-    UsedExtent extent = measureUsedExtent(state.grid);
-    state.usedHeight = extent.height;
-    state.usedWidth = extent.width;
-  }
 }
 
 void clearLetters(Grid& grid) {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/short_text.h"
-#include "puzzle/editor_state.h"
+#include "puzzle/puzzle.h"
 #include "puzzle/grid.h"
 
 namespace quiblox::editor {
@@ -25,7 +25,7 @@ bool isWordStart(const Grid& grid, int column, int row, bool across);
 // when none starts there (also for a cell outside the grid).
 ShortText extractWord(const Grid& grid, int column, int row, bool across);
 // The same on the grid words are read from: the solution while solving.
-ShortText extractWord(const EditorState& state, int column, int row, bool across);
+ShortText extractWord(const Puzzle& puzzle, int column, int row, bool across);
 
 struct WordStart {
   int row = 0;
@@ -133,10 +133,6 @@ struct UsedExtent {
 };
 // The smallest rectangle from (1,1) that holds every cell other than ' '.
 UsedExtent measureUsedExtent(const Grid& grid);
-
-// Recomputes `usedHeight` and `usedWidth` of `grid` when the cursor lies
-// outside the extent last shown (always so when `usedWidth` is -1).
-void updateUsedExtent(EditorState& state);
 
 // Every letter cell 'A'..'Z' becomes ' '; the other cells stay.
 void clearLetters(Grid& grid);

@@ -146,12 +146,12 @@ std::string ipuzText(std::string_view cp437) {
   return out;
 }
 
-IpuzExport exportIpuz(const editor::EditorState& state, std::string_view titleCp437,
+IpuzExport exportIpuz(const editor::Puzzle& puzzle, std::string_view titleCp437,
                       IpuzLayout layout, bool withSolution) {
-  const editor::Grid& grid = state.wordGrid();
-  const FinishedPuzzle puzzle{grid, state.definitions(true), state.definitions(false), {}};
+  const editor::Grid& grid = puzzle.wordGrid();
+  const FinishedPuzzle finished{grid, puzzle.definitions(true), puzzle.definitions(false), {}};
   FinishedModel model(grid, layoutOf(layout));
-  prepareFinishedModel(model, puzzle);
+  prepareFinishedModel(model, finished);
   IpuzExport result;
   if (model.rows == 0 || model.columns == 0) return result;
   result.json = IpuzWriter(model, layout).json(titleCp437, withSolution);

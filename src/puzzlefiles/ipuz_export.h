@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "puzzle/editor_state.h"
+#include "puzzle/puzzle.h"
 
 namespace quiblox::puzzlefiles {
 
@@ -29,7 +29,7 @@ struct IpuzExport {
 // top left.
 // The grid is the one words are read from (the solution while solving);
 // its size is the used extent.
-IpuzExport exportIpuz(const editor::EditorState& state, std::string_view titleCp437,
+IpuzExport exportIpuz(const editor::Puzzle& puzzle, std::string_view titleCp437,
                       IpuzLayout layout, bool withSolution);
 
 // A CP437 text as the content of a JSON string: "|" break marks dropped,

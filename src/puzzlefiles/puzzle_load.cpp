@@ -1,56 +1,51 @@
 #include "puzzlefiles/puzzle_load.h"
 
-#include "puzzle/reset_puzzle.h"
 #include "puzzle/words.h"
 
 namespace quiblox::puzzlefiles {
 
-void startSolving(editor::EditorState& state) {
-  state.solving = true;
-  state.solutionGrid = state.grid;
-  editor::clearLetters(state.grid);
+void startSolving(editor::Puzzle& puzzle) {
+  puzzle.solving = true;
+  puzzle.solutionGrid = puzzle.grid;
+  editor::clearLetters(puzzle.grid);
 }
 
-void finishSolving(editor::EditorState& state) {
-  state.solving = false;
-  state.grid = state.solutionGrid;
-  state.modified = false;
+void finishSolving(editor::Puzzle& puzzle) {
+  puzzle.solving = false;
+  puzzle.grid = puzzle.solutionGrid;
 }
 
-PuzzleLoadResult loadPuzzleData(editor::EditorState& state, std::string_view gridBytes,
+PuzzleLoadResult loadPuzzleData(editor::Puzzle& puzzle, std::string_view gridBytes,
                                 std::optional<std::string_view> definitionsBytes,
                                 PuzzleLoadListener& listener) {
   PuzzleLoadResult result;
-  editor::resetPuzzleData(state);
-  decodeGridFile(gridBytes, state.grid);
+  puzzle.clear();
+  decodeGridFile(gridBytes, puzzle.grid);
   if (!definitionsBytes) {
     result.definitionsMissing = true;
   } else {
     result.definitions =
-        decodeDefinitionsFile(*definitionsBytes, state.acrossDefinitions, state.downDefinitions);
+        decodeDefinitionsFile(*definitionsBytes, puzzle.acrossDefinitions, puzzle.downDefinitions);
     if (result.definitions.keyed) {
       listener.keyedSolution();
-      unscrambleGrid(buildKeyAlphabet(result.definitions.key), state.grid);
+      unscrambleGrid(buildKeyAlphabet(result.definitions.key), puzzle.grid);
     }
     for (int line : result.definitions.malformedLines) listener.malformedLine(line);
     if (result.outOfMemory()) {
-      state.acrossDefinitions.clear();
-      state.downDefinitions.clear();
+      puzzle.acrossDefinitions.clear();
+      puzzle.downDefinitions.clear();
     } else {
-      result.aligned = editor::alignDefinitionLists(state);
+      result.aligned = editor::alignDefinitionLists(puzzle);
       if (result.definitions.definitions > 0) {
         if (result.definitions.keyed) {
-          startSolving(state);
-          state.solutionKey = result.definitions.key;
+          startSolving(puzzle);
+          puzzle.solutionKey = result.definitions.key;
         } else if (listener.askToSolve()) {
-          startSolving(state);
+          startSolving(puzzle);
         }
       }
     }
   }
-  state.modified = false;
-  state.usedWidth = -1;
-  editor::updateUsedExtent(state);
   return result;
 }
 

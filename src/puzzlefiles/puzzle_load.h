@@ -1,5 +1,4 @@
-// Loading a puzzle from the bytes of its two files into the editor's
-// state, without the screen: what the screen must say or ask goes through
+// Loading a puzzle from the bytes of its two files, without the screen: what the screen must say or ask goes through
 // a PuzzleLoadListener.
 #pragma once
 
@@ -7,7 +6,7 @@
 #include <string_view>
 
 #include "puzzle/definition_pairing.h"
-#include "puzzle/editor_state.h"
+#include "puzzle/puzzle.h"
 #include "puzzlefiles/puzzle_format.h"
 
 namespace quiblox::puzzlefiles {
@@ -33,19 +32,19 @@ struct PuzzleLoadResult {
 };
 
 // Empties the puzzle, loads the grid (unscrambled when the definitions are
-// keyed) and the definitions, aligns them, enters solve mode when the key
-// or the listener says so, and updates the used extent on every path.
-// `definitionsBytes` absent: the definitions file is missing.
-PuzzleLoadResult loadPuzzleData(editor::EditorState& state, std::string_view gridBytes,
+// keyed) and the definitions, aligns them, and enters solve mode when the
+// key or the listener says so. `definitionsBytes` absent: the definitions
+// file is missing.
+PuzzleLoadResult loadPuzzleData(editor::Puzzle& puzzle, std::string_view gridBytes,
                                 std::optional<std::string_view> definitionsBytes,
                                 PuzzleLoadListener& listener);
 
 // Solve mode: the whole puzzle becomes the solution, the grid keeps only
 // its non-letter cells.
-void startSolving(editor::EditorState& state);
+void startSolving(editor::Puzzle& puzzle);
 
-// The end of a successful solution check: the grid shows the solution,
-// solve mode ends and nothing is unsaved.
-void finishSolving(editor::EditorState& state);
+// The end of a successful solution check: the grid shows the solution and
+// solve mode ends.
+void finishSolving(editor::Puzzle& puzzle);
 
 }  // namespace quiblox::puzzlefiles

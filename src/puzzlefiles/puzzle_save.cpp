@@ -5,17 +5,17 @@
 
 namespace quiblox::puzzlefiles {
 
-PuzzleFileBytes encodePuzzle(editor::EditorState& state, std::string_view key) {
+PuzzleFileBytes encodePuzzle(editor::Puzzle& puzzle, std::string_view key) {
   PuzzleFileBytes bytes;
-  if (state.solving) {
-    bytes.grid = encodeGridFile(state.grid);
+  if (puzzle.solving) {
+    bytes.grid = encodeGridFile(puzzle.grid);
     return bytes;
   }
   std::optional<KeyAlphabet> alphabet;
   if (!key.empty()) alphabet = buildKeyAlphabet(key.substr(0, kKeyMax));
-  bytes.grid = encodeGridFile(state.grid, alphabet ? &*alphabet : nullptr);
-  bytes.aligned = editor::alignDefinitionLists(state);
-  bytes.definitions = encodeDefinitionsFile(state.acrossDefinitions, state.downDefinitions, key);
+  bytes.grid = encodeGridFile(puzzle.grid, alphabet ? &*alphabet : nullptr);
+  bytes.aligned = editor::alignDefinitionLists(puzzle);
+  bytes.definitions = encodeDefinitionsFile(puzzle.acrossDefinitions, puzzle.downDefinitions, key);
   return bytes;
 }
 

@@ -1,4 +1,4 @@
-// Saving a puzzle: the bytes of both files from the editor's state, and
+// Saving a puzzle: the bytes of both files from the puzzle, and
 // writing them so that the old pair survives any failure.
 #pragma once
 
@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "puzzle/definition_pairing.h"
-#include "puzzle/editor_state.h"
+#include "puzzle/puzzle.h"
 #include "platform/byte_sink.h"
 #include "puzzlefiles/output_channel.h"
 
@@ -23,7 +23,7 @@ struct PuzzleFileBytes {
 // Aligns the lists (the caller warns when alignment removed any) and
 // encodes both files, keyed when `key` is not empty. In solve mode only the
 // grid as the player has filled it, never keyed, and the lists untouched.
-PuzzleFileBytes encodePuzzle(editor::EditorState& state, std::string_view key);
+PuzzleFileBytes encodePuzzle(editor::Puzzle& puzzle, std::string_view key);
 
 // Both files' bytes into one channel, grid first (the printer takes a save
 // this way).

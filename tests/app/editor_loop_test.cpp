@@ -56,7 +56,7 @@ TEST_F(EditorLoopTest, ArrowKeysWrapInsideTheView) {
     EXPECT_EQ(run.state.cursorRow, c.wantRow);
     EXPECT_EQ(run.state.cursorCol, c.wantColumn);
     EXPECT_EQ(run.state.viewTop, c.viewTop) << "the arrows never scroll";
-    EXPECT_EQ(run.state.key, kKeyHandled);
+    EXPECT_EQ(run.lastTurn, CommandResult::handled);
     EXPECT_EQ(run.t.console.bells(), 0);
   }
 }
@@ -74,8 +74,8 @@ TEST_F(EditorLoopTest, CursorPositionFieldAndScreenCursorFollow) {
 }
 
 TEST_F(EditorLoopTest, PageDownAndUpMoveTheViewAndClampTheCursor) {
-  state.grid.set(26, 1, 'Z');
-  state.grid.set(1, 1, 'A');
+  state.puzzle.grid.set(26, 1, 'Z');
+  state.puzzle.grid.set(1, 1, 'A');
   placeCursor(7, 3);
   extended(scan::PageDown);
   runKeys();
@@ -111,7 +111,7 @@ TEST_F(EditorLoopTest, PageDownAndUpMoveTheViewAndClampTheCursor) {
 }
 
 TEST_F(EditorLoopTest, DoubleWidthLimitsTheCursorAndKeepsHiddenCells) {
-  state.grid.set(2, 45, 'Q');
+  state.puzzle.grid.set(2, 45, 'Q');
   placeCursor(2, 45);
   control('Y');
   runKeys();
@@ -124,16 +124,16 @@ TEST_F(EditorLoopTest, DoubleWidthLimitsTheCursorAndKeepsHiddenCells) {
   EXPECT_FALSE(state.doubleWidth);
   EXPECT_EQ(state.columnLimit, 60);
   EXPECT_EQ(cell(45, 2), 'Q');
-  EXPECT_EQ(state.grid.at(2, 45), 'Q');
+  EXPECT_EQ(state.puzzle.grid.at(2, 45), 'Q');
 }
 
 TEST_F(EditorLoopTest, TypedCharactersGoIntoTheGridAndMoveRight) {
   type("ab ");
   t.console.typeByte(0x84);  // ä
   runKeys();
-  EXPECT_EQ(state.grid.at(1, 1), 'A');
-  EXPECT_EQ(state.grid.at(1, 2), 'B');
-  EXPECT_EQ(static_cast<uint8_t>(state.grid.at(1, 4)), 0x84) << "an umlaut is kept as typed";
+  EXPECT_EQ(state.puzzle.grid.at(1, 1), 'A');
+  EXPECT_EQ(state.puzzle.grid.at(1, 2), 'B');
+  EXPECT_EQ(static_cast<uint8_t>(state.puzzle.grid.at(1, 4)), 0x84) << "an umlaut is kept as typed";
   EXPECT_EQ(state.cursorCol, 5);
   EXPECT_TRUE(state.modified);
   EXPECT_EQ(row(1).substr(0, 2), "AB");
@@ -143,7 +143,7 @@ TEST_F(EditorLoopTest, TypedCharactersGoIntoTheGridAndMoveRight) {
   placeCursor(3, 60);
   type("x");
   runKeys();
-  EXPECT_EQ(state.grid.at(3, 60), 'X');
+  EXPECT_EQ(state.puzzle.grid.at(3, 60), 'X');
   EXPECT_EQ(state.cursorCol, 60) << "the last column keeps the cursor";
   EXPECT_EQ(panel(2), "Feld (HxB):  3/60");
 }
@@ -192,7 +192,7 @@ TEST_F(EditorLoopTest, OccurrenceRuleTiesTheClueToTheFirstOccurrence) {
     type("OTTO");
     runKeys();
   }
-  state.acrossDefinitions.append("OTTO", "Vorname");
+  state.puzzle.acrossDefinitions.append("OTTO", "Vorname");
   placeCursor(5, 3);
   extended(scan::Left);
   runKeys();
@@ -204,7 +204,7 @@ TEST_F(EditorLoopTest, OccurrenceRuleTiesTheClueToTheFirstOccurrence) {
   runKeys();
   EXPECT_EQ(state.cursorRow, 2);
   EXPECT_EQ(panel(20), "w Vorname");
-  state.acrossDefinitions.append("OTTO", "Kaiser");
+  state.puzzle.acrossDefinitions.append("OTTO", "Kaiser");
   extended(scan::Down, 3);
   runKeys();
   EXPECT_EQ(panel(20), "w Kaiser");
@@ -227,17 +227,17 @@ TEST_F(EditorLoopTest, EscWithUnsavedChangesAsksAndNoStays) {
     stay.control('[');
     stay.type(no);
     stay.runKeys();
-    EXPECT_EQ(stay.state.key, kKeyHandled);
+    EXPECT_EQ(stay.lastTurn, CommandResult::handled);
     EXPECT_FALSE(stay.state.messageBoxShown);
     EXPECT_EQ(stay.row(13).substr(0, 1), " ") << "the grid line is back";
-    EXPECT_EQ(stay.state.grid.at(1, 1), 'A');
+    EXPECT_EQ(stay.state.puzzle.grid.at(1, 1), 'A');
   }
   EditorRun leave;
   leave.type("a");
   leave.control('[');
   leave.type("xj");
   EXPECT_TRUE(leave.run()) << "only J or N answers";
-  EXPECT_EQ(leave.state.key, kKeyLeave);
+  EXPECT_EQ(leave.lastTurn, CommandResult::leave);
 }
 
 TEST_F(EditorLoopTest, EscWithoutChangesLeavesAtOnce) {
@@ -250,7 +250,7 @@ TEST_F(EditorLoopTest, EscWithoutChangesLeavesAtOnce) {
 TEST_F(EditorLoopTest, FillInCommandsWithoutAListAndUnusedKeysChangeNothing) {
   type("ab");
   runKeys();
-  const Grid grid = state.grid;
+  const Grid grid = state.puzzle.grid;
   for (char letter : {'O', 'P', 'Q', 'V', 'X'}) {
     SCOPED_TRACE(letter);
     EditorRun asking;
@@ -263,8 +263,8 @@ TEST_F(EditorLoopTest, FillInCommandsWithoutAListAndUnusedKeysChangeNothing) {
     EXPECT_FALSE(state.messageBoxShown);
     EXPECT_FALSE(state.fillInView);
     EXPECT_EQ(row(13).substr(0, 1), " ");
-    EXPECT_EQ(state.grid, grid);
-    EXPECT_EQ(state.key, kKeyHandled);
+    EXPECT_EQ(state.puzzle.grid, grid);
+    EXPECT_EQ(lastTurn, CommandResult::handled);
   }
   for (uint8_t code : {uint8_t{28}, uint8_t{31}}) {
     const int bells = t.console.bells();
@@ -277,17 +277,17 @@ TEST_F(EditorLoopTest, FillInCommandsWithoutAListAndUnusedKeysChangeNothing) {
   extended(scan::Insert);
   runKeys();
   EXPECT_EQ(t.console.bells(), bells + 2);
-  EXPECT_EQ(state.grid, grid);
+  EXPECT_EQ(state.puzzle.grid, grid);
 }
 
 TEST_F(EditorLoopTest, SolveModeRefusesEditingCommandsAndStepsThePanel) {
-  state.solving = true;
+  state.puzzle.solving = true;
   control('C');
   EXPECT_FALSE(run());
   EXPECT_NE(row(13).find("Sie lösen doch jetzt das Rätsel!"), std::string::npos);
 
   EditorRun solving;
-  solving.state.solving = true;
+  solving.state.puzzle.solving = true;
   solving.control('C');
   solving.type(" ");
   solving.runKeys();
@@ -303,31 +303,31 @@ TEST_F(EditorLoopTest, SolveModeRefusesBothBuildsOfAFillInPuzzle) {
   for (char letter : {'Q', 'X'}) {
     EditorRun solving;
     fillin::testing::fillList(solving.t.program.fillIn, {"ABER", "BERG", "REGEN"}, 6, 6);
-    solving.state.solutionGrid.set(1, 1, 'A');
-    solving.state.solutionGrid.set(1, 2, '#');
-    solving.state.grid.set(1, 2, '#');
-    solving.state.solving = true;
-    const Grid grid = solving.state.grid;
-    const Grid solution = solving.state.solutionGrid;
+    solving.state.puzzle.solutionGrid.set(1, 1, 'A');
+    solving.state.puzzle.solutionGrid.set(1, 2, '#');
+    solving.state.puzzle.grid.set(1, 2, '#');
+    solving.state.puzzle.solving = true;
+    const Grid grid = solving.state.puzzle.grid;
+    const Grid solution = solving.state.puzzle.solutionGrid;
     solving.control(letter);
     solving.type("N");  // takes the refusal, as it would answer the build's first question
     solving.runKeys();
-    EXPECT_EQ(solving.state.grid, grid) << letter;
-    EXPECT_EQ(solving.state.solutionGrid, solution) << letter;
-    EXPECT_TRUE(solving.state.solving) << letter;
+    EXPECT_EQ(solving.state.puzzle.grid, grid) << letter;
+    EXPECT_EQ(solving.state.puzzle.solutionGrid, solution) << letter;
+    EXPECT_TRUE(solving.state.puzzle.solving) << letter;
     EXPECT_EQ(solving.state.menuPage, '2') << letter;
     EXPECT_EQ(solving.t.console.bells(), 1) << letter;
   }
 }
 
 TEST_F(EditorLoopTest, SolveModeTakesLettersOnlyInLetterCells) {
-  state.solving = true;
-  state.grid.set(1, 2, '#');
+  state.puzzle.solving = true;
+  state.puzzle.grid.set(1, 2, '#');
   type("7#a");
   runKeys();
-  EXPECT_EQ(state.grid.at(1, 1), ' ') << "a digit is refused";
-  EXPECT_EQ(state.grid.at(1, 2), '#') << "a black cell keeps its mark";
-  EXPECT_EQ(state.grid.at(1, 3), 'A');
+  EXPECT_EQ(state.puzzle.grid.at(1, 1), ' ') << "a digit is refused";
+  EXPECT_EQ(state.puzzle.grid.at(1, 2), '#') << "a black cell keeps its mark";
+  EXPECT_EQ(state.puzzle.grid.at(1, 3), 'A');
   EXPECT_EQ(state.cursorCol, 4) << "refused keys still move on";
   EXPECT_EQ(t.console.bells(), 2);
   EXPECT_TRUE(state.modified);
@@ -335,15 +335,15 @@ TEST_F(EditorLoopTest, SolveModeTakesLettersOnlyInLetterCells) {
 }
 
 TEST_F(EditorLoopTest, ControlCharacterInACellMovesNothing) {
-  state.grid.set(1, 1, '\x0A');
-  state.grid.set(1, 2, '\x07');
-  state.grid.set(1, 3, '\x08');
-  state.grid.set(25, 60, '\x0D');
+  state.puzzle.grid.set(1, 1, '\x0A');
+  state.puzzle.grid.set(1, 2, '\x07');
+  state.puzzle.grid.set(1, 3, '\x08');
+  state.puzzle.grid.set(25, 60, '\x0D');
   drawGrid(t.program, state);
   placeCursor(1, 4);
   type("\x7F");  // DEL is typed into the cell like any character
   runKeys();
-  EXPECT_EQ(state.grid.at(1, 4), '\x7F');
+  EXPECT_EQ(state.puzzle.grid.at(1, 4), '\x7F');
   EXPECT_EQ(t.console.bells(), 0);
   EXPECT_EQ(panel(1), "Zeile/Kol.:  1/ 5");
   EXPECT_EQ(t.console.whereX(), 5);
@@ -423,12 +423,12 @@ TEST(PastedText, IsTypedIntoTheGridButNeverRunsACommand) {
   // row; ^S, ^R, ^Y, Esc and Tab inside a paste do nothing.
   paste(run, "ab\x13" "c\rd\x12\x19\x1b\x09" "e#");
   run.runKeys();
-  EXPECT_EQ(run.state.grid.at(1, 5), 'A');
-  EXPECT_EQ(run.state.grid.at(1, 6), 'B');
-  EXPECT_EQ(run.state.grid.at(1, 7), 'C');
-  EXPECT_EQ(run.state.grid.at(2, 1), 'D');
-  EXPECT_EQ(run.state.grid.at(2, 2), 'E');
-  EXPECT_EQ(run.state.grid.at(2, 3), '#');
+  EXPECT_EQ(run.state.puzzle.grid.at(1, 5), 'A');
+  EXPECT_EQ(run.state.puzzle.grid.at(1, 6), 'B');
+  EXPECT_EQ(run.state.puzzle.grid.at(1, 7), 'C');
+  EXPECT_EQ(run.state.puzzle.grid.at(2, 1), 'D');
+  EXPECT_EQ(run.state.puzzle.grid.at(2, 2), 'E');
+  EXPECT_EQ(run.state.puzzle.grid.at(2, 3), '#');
   EXPECT_EQ(run.state.cursorRow, 2);
   EXPECT_EQ(run.state.cursorCol, 4);
   EXPECT_FALSE(run.state.doubleWidth);
@@ -447,7 +447,7 @@ TEST(PastedText, IsTypedIntoTheGridButNeverRunsACommand) {
   EXPECT_EQ(run.t.console.pendingKeys(), 0u);
   run.type("n");
   run.runKeys();
-  EXPECT_EQ(run.state.grid.at(2, 3), '#') << "the puzzle is kept";
+  EXPECT_EQ(run.state.puzzle.grid.at(2, 3), '#') << "the puzzle is kept";
 }
 
 }  // namespace

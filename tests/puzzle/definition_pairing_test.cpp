@@ -15,8 +15,8 @@ namespace {
 
 // OTTO across in rows 2 and 5, EMU across in row 3 (and down words of one
 // letter everywhere, irrelevant here).
-EditorState ottoTwice() {
-  EditorState state;
+Puzzle ottoTwice() {
+  Puzzle state;
   state.grid = gridOf({"", "OTTO", "", "", "OTTO#EMU"});
   return state;
 }
@@ -42,7 +42,7 @@ TEST(DefinitionPairing, TheKthNodeOfAWordDescribesItsKthOccurrence) {
       {{{"ANNA", "x"}, {"OTTO", "a"}}, "a", "", {0}},
   };
   for (const auto& c : cases) {
-    EditorState state = ottoTwice();
+    Puzzle state = ottoTwice();
     for (auto [word, text] : c.nodes) ASSERT_TRUE(state.acrossDefinitions.append(word, text));
     const Definition* row2 = definitionAt(state, 1, 2, true);
     const Definition* row5 = definitionAt(state, 1, 5, true);
@@ -105,7 +105,7 @@ TEST(DefinitionPairing, AgreesWithThePlainRuleOnGeneratedPuzzles) {
 
         // Alignment keeps exactly the paired nodes, in the reading order of
         // their words, and gives back the orphans in list order.
-        EditorState state;
+        Puzzle state;
         state.grid = grid;
         for (const Definition& node : list) ASSERT_TRUE(state.definitions(across).append(node.word, node.text));
         const AlignResult aligned = alignDefinitionLists(state);
@@ -130,7 +130,7 @@ TEST(DefinitionPairing, AgreesWithThePlainRuleOnGeneratedPuzzles) {
 // are unique, so they tell which node went where.
 void expectAlignedAsThePlainRule(const Grid& grid, const std::vector<std::pair<std::string, std::string>>& nodes,
                                  bool across, const std::string& label) {
-  EditorState state;
+  Puzzle state;
   state.grid = grid;
   for (const auto& [word, text] : nodes) ASSERT_TRUE(state.definitions(across).append(word, text));
   const DefinitionPairing expected = plainPairing(grid, state.definitions(across), across);
@@ -202,7 +202,7 @@ TEST(AlignDefinitions, ANodeAheadOfAnEarlierOccurrenceOfItsWordMovesThere) {
   // but the first OTTO has no node, so it describes that one.
   const Grid grid = gridOf({"", "OTTO", "EMU", "", "OTTO"});
   expectAlignedAsThePlainRule(grid, {{"EMU", "Vogel"}, {"OTTO", "Vorname"}}, true, "EMU, OTTO");
-  EditorState state;
+  Puzzle state;
   state.grid = grid;
   ASSERT_TRUE(state.acrossDefinitions.append("EMU", "Vogel"));
   ASSERT_TRUE(state.acrossDefinitions.append("OTTO", "Vorname"));
@@ -213,7 +213,7 @@ TEST(AlignDefinitions, ANodeAheadOfAnEarlierOccurrenceOfItsWordMovesThere) {
 }
 
 TEST(DefinitionPairing, GivesNothingWhereNoWordStarts) {
-  EditorState state = ottoTwice();
+  Puzzle state = ottoTwice();
   ASSERT_TRUE(state.acrossDefinitions.append("OTTO", "x"));
   ASSERT_TRUE(state.acrossDefinitions.append("TTO", "y"));
   EXPECT_EQ(definitionAt(state, 2, 2, true), nullptr);  // inside OTTO
@@ -222,7 +222,7 @@ TEST(DefinitionPairing, GivesNothingWhereNoWordStarts) {
 }
 
 TEST(DefinitionPairing, DirectionsArePairedApart) {
-  EditorState state;
+  Puzzle state;
   state.grid = gridOf({"AB", "C"});  // across AB, C; down AC, B
   ASSERT_TRUE(state.downDefinitions.append("B", "down B"));
   ASSERT_TRUE(state.acrossDefinitions.append("B", "no across B"));
@@ -232,7 +232,7 @@ TEST(DefinitionPairing, DirectionsArePairedApart) {
 }
 
 TEST(DefinitionPairing, ReadsTheSolutionWhileSolving) {
-  EditorState state;
+  Puzzle state;
   state.solutionGrid = gridOf({"OTTO"});
   state.grid = gridOf({"#"});
   ASSERT_TRUE(state.acrossDefinitions.append("OTTO", "Vorname"));
@@ -242,14 +242,13 @@ TEST(DefinitionPairing, ReadsTheSolutionWhileSolving) {
 }
 
 TEST(AlignDefinitions, SortsIntoGridOrderAndFreesOrphans) {
-  EditorState state = ottoTwice();
+  Puzzle state = ottoTwice();
   // Down: O in row 2 and row 5 start down words "O" (column 1, rows 2 and 5).
   for (auto [word, text] : {std::pair{"EMU", "Vogel"}, {"OTTO", "zweiter"}, {"GONE", "weg"},
                             {"OTTO", "erster"}, {"OTTO", "dritter"}}) {
     ASSERT_TRUE(state.acrossDefinitions.append(word, text));
   }
   ASSERT_TRUE(state.downDefinitions.append("O", "unten"));
-  state.modified = false;
   AlignResult result = alignDefinitionLists(state);
   // Nodes of one word keep their order among themselves: the first OTTO
   // node in the list describes the first OTTO in the grid.
@@ -260,13 +259,12 @@ TEST(AlignDefinitions, SortsIntoGridOrderAndFreesOrphans) {
   EXPECT_TRUE(result.removedDown.empty());
   EXPECT_TRUE(result.removedAny());
   EXPECT_EQ(texts(state.downDefinitions), std::vector<std::string>{"O=unten"});
-  EXPECT_FALSE(state.modified);
 }
 
 TEST(AlignDefinitions, ALaterEntryForAWordDescribesItsFirstUndefinedOccurrence) {
   // Entered at row 5 for the word OTTO without a definition at row 2: after
   // alignment the panel shows it at row 2 and nothing at row 5.
-  EditorState state = ottoTwice();
+  Puzzle state = ottoTwice();
   ASSERT_TRUE(state.acrossDefinitions.append("OTTO", "Vorname"));
   EXPECT_FALSE(alignDefinitionLists(state).removedAny());
   EXPECT_EQ(definitionAt(state, 1, 2, true)->text, "Vorname");

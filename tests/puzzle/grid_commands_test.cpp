@@ -102,7 +102,7 @@ TEST(InsertDeleteLine, TakesOnlyTheFourAnswerPairs) {
 }
 
 TEST(TransposeGrid, ExchangesTheSquareAndTheListsAndLeavesColumnsPast50) {
-  EditorState state;
+  Puzzle state;
   state.grid = gridOf({"HAUS", "O", "F"});
   state.grid.set(3, 55, 'Q');
   state.grid.set(50, 1, 'E');
@@ -119,7 +119,6 @@ TEST(TransposeGrid, ExchangesTheSquareAndTheListsAndLeavesColumnsPast50) {
   EXPECT_EQ(definitionAt(state, 1, 1, true)->text, "Bauernhof");
   EXPECT_EQ(definitionAt(state, 1, 1, false)->text, "Gebäude");
   EXPECT_EQ(removed.removedAcross, (std::vector<DefinitionList::Removed>{{"GONE", "weg"}}));
-  EXPECT_TRUE(state.modified);
   EXPECT_EQ(observer.redraws, 1);
   transposeSquare(state.grid);
   EXPECT_EQ(rowText(state.grid, 1, 4), "HAUS");

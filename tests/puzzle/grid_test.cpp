@@ -51,18 +51,18 @@ TEST(EditorState, StartsAsTheEditorIsEntered) {
   EXPECT_EQ(state.cursorRow, 1);
   EXPECT_EQ(state.cursorCol, 1);
   EXPECT_EQ(state.menuPage, '1');
-  EXPECT_TRUE(state.acrossDefinitions.empty());
-  EXPECT_TRUE(state.downDefinitions.empty());
-  EXPECT_EQ(state.grid, Grid());
-  EXPECT_EQ(state.solutionGrid, Grid());
+  EXPECT_TRUE(state.puzzle.acrossDefinitions.empty());
+  EXPECT_TRUE(state.puzzle.downDefinitions.empty());
+  EXPECT_EQ(state.puzzle.grid, Grid());
+  EXPECT_EQ(state.puzzle.solutionGrid, Grid());
 }
 
 TEST(EditorState, WordsAreReadFromTheSolutionWhileSolving) {
   EditorState state;
-  state.solutionGrid.set(1, 1, 'X');
-  EXPECT_EQ(state.wordGrid().at(1, 1), ' ');
-  state.solving = true;
-  EXPECT_EQ(state.wordGrid().at(1, 1), 'X');
+  state.puzzle.solutionGrid.set(1, 1, 'X');
+  EXPECT_EQ(state.puzzle.wordGrid().at(1, 1), ' ');
+  state.puzzle.solving = true;
+  EXPECT_EQ(state.puzzle.wordGrid().at(1, 1), 'X');
 }
 
 }  // namespace

@@ -62,11 +62,11 @@ TEST(ExtractWord, TakesTheFirstThirtyLettersOfALongerRun) {
 
 TEST(ExtractWord, ReadsTheSolutionWhileSolving) {
   EditorState state;
-  state.solutionGrid = gridOf({"OTTO"});
-  state.grid = gridOf({"O"});
-  EXPECT_EQ(extractWord(state, 1, 1, true), "O");
-  state.solving = true;
-  EXPECT_EQ(extractWord(state, 1, 1, true), "OTTO");
+  state.puzzle.solutionGrid = gridOf({"OTTO"});
+  state.puzzle.grid = gridOf({"O"});
+  EXPECT_EQ(extractWord(state.puzzle, 1, 1, true), "O");
+  state.puzzle.solving = true;
+  EXPECT_EQ(extractWord(state.puzzle, 1, 1, true), "OTTO");
 }
 
 TEST(WordStarts, ListsStartsInReadingOrder) {
@@ -142,7 +142,7 @@ TEST(UsedExtent, FindsTheLastFilledCellInEveryColumn) {
 
 TEST(UsedExtent, IsRecomputedWhenTheCursorLeavesItOrWhenAskedTo) {
   EditorState state;
-  state.grid = gridOf({"AB", "C"});
+  state.puzzle.grid = gridOf({"AB", "C"});
   state.usedHeight = 5;
   state.usedWidth = 5;  // stale, but the cursor is inside: kept
   updateUsedExtent(state);
@@ -161,26 +161,26 @@ TEST(ClearLetters, BlanksLettersAndKeepsEverythingElse) {
 
 TEST(ResetPuzzleData, EmptiesThePuzzleAndKeepsPresetsAndName) {
   EditorState state;
-  state.grid = gridOf({"HAUS"});
-  state.solutionGrid = gridOf({"X"});
-  ASSERT_TRUE(state.acrossDefinitions.append("HAUS", "Gebäude"));
-  ASSERT_TRUE(state.downDefinitions.append("H", "h"));
-  state.solutionKey = "key";
+  state.puzzle.grid = gridOf({"HAUS"});
+  state.puzzle.solutionGrid = gridOf({"X"});
+  ASSERT_TRUE(state.puzzle.acrossDefinitions.append("HAUS", "Gebäude"));
+  ASSERT_TRUE(state.puzzle.downDefinitions.append("H", "h"));
+  state.puzzle.solutionKey = "key";
   state.fileName = "P.KXL";
   state.presetDirection = 'W';
-  state.solving = state.modified = state.doubleWidth = state.fillInView = true;
+  state.puzzle.solving = state.modified = state.doubleWidth = state.fillInView = true;
   state.columnLimit = 30;
   state.cursorRow = 30;
   state.cursorCol = 20;
   state.viewTop = 25;
   state.menuPage = '3';
   resetPuzzleData(state);
-  EXPECT_EQ(state.grid, Grid());
-  EXPECT_EQ(state.solutionGrid, Grid());
-  EXPECT_TRUE(state.acrossDefinitions.empty());
-  EXPECT_TRUE(state.downDefinitions.empty());
-  EXPECT_EQ(state.solutionKey, "");
-  EXPECT_FALSE(state.solving || state.modified || state.doubleWidth || state.fillInView);
+  EXPECT_EQ(state.puzzle.grid, Grid());
+  EXPECT_EQ(state.puzzle.solutionGrid, Grid());
+  EXPECT_TRUE(state.puzzle.acrossDefinitions.empty());
+  EXPECT_TRUE(state.puzzle.downDefinitions.empty());
+  EXPECT_EQ(state.puzzle.solutionKey, "");
+  EXPECT_FALSE(state.puzzle.solving || state.modified || state.doubleWidth || state.fillInView);
   EXPECT_EQ(state.columnLimit, 60);
   EXPECT_EQ(state.cursorRow, 1);
   EXPECT_EQ(state.cursorCol, 1);

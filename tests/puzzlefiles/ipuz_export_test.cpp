@@ -12,7 +12,7 @@
 namespace quiblox::puzzlefiles {
 namespace {
 
-using editor::EditorState;
+using editor::Puzzle;
 using editor::gridOf;
 
 // The text of one top-level field up to the next field.
@@ -60,7 +60,7 @@ class IpuzExportTest : public ::testing::Test {
     state.downDefinitions.append("HAS", "Hase");
     state.downDefinitions.append("TOE", "Zeh");
   }
-  EditorState state;
+  Puzzle state;
 };
 
 TEST_F(IpuzExportTest, NumberedLayoutNumbersDefinedWordStartsInReadingOrder) {
@@ -152,7 +152,7 @@ TEST_F(IpuzExportTest, ABlockTakesOneClueInReadingOrderAcrossBeforeDown) {
        1},
   };
   for (const Case& c : cases) {
-    EditorState s;
+    Puzzle s;
     s.grid = gridOf(c.rows);
     s.acrossDefinitions.append("AB", "eins");
     s.acrossDefinitions.append("CD", "zwei");
@@ -166,7 +166,7 @@ TEST_F(IpuzExportTest, ABlockTakesOneClueInReadingOrderAcrossBeforeDown) {
 }
 
 TEST_F(IpuzExportTest, RepeatedWordsTakeTheirDefinitionsInListOrder) {
-  EditorState s;
+  Puzzle s;
   s.grid = gridOf({"AB#AB"});
   s.acrossDefinitions.append("AB", "erstes");
   s.acrossDefinitions.append("AB", "zweites");
@@ -175,14 +175,14 @@ TEST_F(IpuzExportTest, RepeatedWordsTakeTheirDefinitionsInListOrder) {
 }
 
 TEST_F(IpuzExportTest, EmptyGridGivesNothing) {
-  EditorState s;
+  Puzzle s;
   EXPECT_TRUE(exportIpuz(s, "T", IpuzLayout::kNumbered, true).json.empty());
 }
 
 // A blank cell is no part of the puzzle's shape: omitted (null) in both
 // grids, so that no open cell lacks its letter.
 TEST_F(IpuzExportTest, BlankCellsAreOmittedCells) {
-  EditorState s;
+  Puzzle s;
   s.grid = gridOf({"A B"});
   const IpuzExport e = exportIpuz(s, "T", IpuzLayout::kNumbered, true);
   EXPECT_EQ(squeezed(field(e.json, "puzzle")), "\"puzzle\":[[0,null,0]]");

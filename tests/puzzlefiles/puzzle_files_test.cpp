@@ -17,18 +17,17 @@
 namespace quiblox::puzzlefiles {
 namespace {
 
-using editor::EditorState;
+using editor::Puzzle;
 using editor::gridOf;
 
 // HAUS across over HOF down; OTTO twice across.
-EditorState samplePuzzle() {
-  EditorState state;
+Puzzle samplePuzzle() {
+  Puzzle state;
   state.grid = gridOf({"HAUS#OTTO", "O", "F  #OTTO"});
   EXPECT_TRUE(state.acrossDefinitions.append("OTTO", "zweiter Otto"));
   EXPECT_TRUE(state.acrossDefinitions.append("HAUS", "Geb\x84ude"));
   EXPECT_TRUE(state.acrossDefinitions.append("OTTO", "Vorname"));
   EXPECT_TRUE(state.downDefinitions.append("HOF", "Bauernhof"));
-  state.modified = true;
   return state;
 }
 
@@ -47,7 +46,7 @@ class RecordingListener : public PuzzleLoadListener {
 };
 
 TEST(EncodePuzzle, WritesBothFilesInGridOrder) {
-  EditorState state = samplePuzzle();
+  Puzzle state = samplePuzzle();
   PuzzleFileBytes bytes = encodePuzzle(state, "");
   EXPECT_EQ(bytes.grid, "HAUS#OTTO\r\nO\r\nF  #OTTO\r\n");
   ASSERT_TRUE(bytes.definitions);
@@ -57,7 +56,7 @@ TEST(EncodePuzzle, WritesBothFilesInGridOrder) {
 }
 
 TEST(EncodePuzzle, InSolveModeWritesOnlyThePlayersGridUnkeyed) {
-  EditorState state = samplePuzzle();
+  Puzzle state = samplePuzzle();
   startSolving(state);
   state.grid.set(1, 1, 'H');
   PuzzleFileBytes bytes = encodePuzzle(state, "key");
@@ -67,14 +66,13 @@ TEST(EncodePuzzle, InSolveModeWritesOnlyThePlayersGridUnkeyed) {
 
 TEST(LoadPuzzle, GivesBackWhatWasSavedAndSavesTheSameBytesAgain) {
   for (const char* key : {"", "Geheim", "z"}) {
-    EditorState saved = samplePuzzle();
+    Puzzle saved = samplePuzzle();
     PuzzleFileBytes bytes = encodePuzzle(saved, key);
-    EditorState loaded;
+    Puzzle loaded;
     RecordingListener listener;
     PuzzleLoadResult result = loadPuzzleData(loaded, bytes.grid, *bytes.definitions, listener);
     EXPECT_EQ(result.definitions.definitions, 4);
     EXPECT_EQ(loaded.wordGrid(), saved.grid) << key;
-    EXPECT_FALSE(loaded.modified);
     if (*key != 0) {
       // Keyed: straight into solve mode with the letters hidden.
       EXPECT_EQ(listener.keyedMessages, 1);
@@ -94,9 +92,9 @@ TEST(LoadPuzzle, GivesBackWhatWasSavedAndSavesTheSameBytesAgain) {
 }
 
 TEST(LoadPuzzle, TheLoadedPuzzleCanBeSolvedOnRequest) {
-  EditorState saved = samplePuzzle();
+  Puzzle saved = samplePuzzle();
   PuzzleFileBytes bytes = encodePuzzle(saved, "");
-  EditorState loaded;
+  Puzzle loaded;
   RecordingListener listener;
   listener.answer = true;
   loadPuzzleData(loaded, bytes.grid, *bytes.definitions, listener);
@@ -106,26 +104,22 @@ TEST(LoadPuzzle, TheLoadedPuzzleCanBeSolvedOnRequest) {
   EXPECT_EQ(checkSolutionCells(loaded.solutionGrid, loaded.grid).wrong, 14);
 }
 
-TEST(LoadPuzzle, WithoutDefinitionsLoadsTheGridAndMeasuresIt) {
-  EditorState state;
+TEST(LoadPuzzle, WithoutDefinitionsLoadsTheGridAlone) {
+  Puzzle state;
   state.grid = gridOf({"OLD"});
-  state.modified = true;
   RecordingListener listener;
   PuzzleLoadResult result = loadPuzzleData(state, "AB\r\n\r\n    WIDE\r\n", std::nullopt, listener);
   EXPECT_TRUE(result.definitionsMissing);
   EXPECT_EQ(state.grid, gridOf({"AB", "", "    WIDE"}));
-  EXPECT_EQ(state.usedHeight, 3);
-  EXPECT_EQ(state.usedWidth, 8);
   EXPECT_FALSE(state.solving);
-  EXPECT_FALSE(state.modified);
   EXPECT_EQ(listener.questions, 0);
 }
 
 TEST(LoadPuzzle, KeyedWithoutDefinitionsIsUnscrambledButNotSolved) {
-  EditorState saved;
+  Puzzle saved;
   saved.grid = gridOf({"HAUS"});
   PuzzleFileBytes bytes = encodePuzzle(saved, "Geheim");
-  EditorState loaded;
+  Puzzle loaded;
   RecordingListener listener;
   loadPuzzleData(loaded, bytes.grid, *bytes.definitions, listener);
   EXPECT_EQ(loaded.grid, saved.grid);
@@ -134,7 +128,7 @@ TEST(LoadPuzzle, KeyedWithoutDefinitionsIsUnscrambledButNotSolved) {
 }
 
 TEST(LoadPuzzle, ReportsMalformedLinesAndDropsDefinitionsWithoutWords) {
-  EditorState state;
+  Puzzle state;
   RecordingListener listener;
   PuzzleLoadResult result =
       loadPuzzleData(state, "HAUS\r\n", std::string_view("@\r\nWaagrecht\r\nHAUS=x\r\nGONE=y\r\n"), listener);
@@ -145,7 +139,7 @@ TEST(LoadPuzzle, ReportsMalformedLinesAndDropsDefinitionsWithoutWords) {
 
 TEST(LoadPuzzle, TooManyDefinitionsEndInOutOfMemoryWithTheGridLoaded) {
   platform::HeapBudget budget(100 * editor::kDefinitionNodeCost);
-  EditorState state(budget);
+  Puzzle state(budget);
   std::string definitions = "Waagrecht\r\n";
   for (int i = 0; i < 1000000; ++i) definitions += "HAUS=x\r\n";
   RecordingListener listener;
@@ -166,7 +160,7 @@ class SaveFiles : public ::testing::Test {
 TEST_F(SaveFiles, WritesThePairAndReplacesAnOldOne) {
   dir.write("P.KXL", "old grid");
   dir.write("P.KXD", "old definitions");
-  EditorState state = samplePuzzle();
+  Puzzle state = samplePuzzle();
   PuzzleFileBytes bytes = encodePuzzle(state, "");
   SaveOutcome outcome = writePuzzleFiles(bytes, name("P.KXL"));
   EXPECT_EQ(outcome.result, SaveResult::saved);
@@ -181,7 +175,7 @@ TEST_F(SaveFiles, WritesThePairAndReplacesAnOldOne) {
 }
 
 TEST_F(SaveFiles, ASaveFailingAtAnyByteLeavesTheOldFilesIntact) {
-  EditorState state = samplePuzzle();
+  Puzzle state = samplePuzzle();
   PuzzleFileBytes bytes = encodePuzzle(state, "Geheim");
   const size_t total = bytes.grid.size() + bytes.definitions->size();
   for (size_t failAt : {size_t{0}, size_t{1}, bytes.grid.size() - 1, bytes.grid.size(),
@@ -208,7 +202,7 @@ TEST_F(SaveFiles, ASaveFailingAtAnyByteLeavesTheOldFilesIntact) {
 TEST_F(SaveFiles, AFileSizeLimitFailsTheSaveAndKeepsTheOldFiles) {
   dir.write("P.KXL", "old grid");
   dir.write("P.KXD", "old definitions");
-  EditorState state = samplePuzzle();
+  Puzzle state = samplePuzzle();
   PuzzleFileBytes bytes = encodePuzzle(state, "");
   rlimit old{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
@@ -223,7 +217,7 @@ TEST_F(SaveFiles, AFileSizeLimitFailsTheSaveAndKeepsTheOldFiles) {
 }
 
 TEST_F(SaveFiles, ADirectoryThatIsMissingGivesNotCreated) {
-  EditorState state = samplePuzzle();
+  Puzzle state = samplePuzzle();
   SaveOutcome outcome = writePuzzleFiles(encodePuzzle(state, ""), name("NO/SUCH/P.KXL"));
   EXPECT_EQ(outcome.result, SaveResult::notCreated);
   EXPECT_NE(outcome.ioStatus, 0);

@@ -14,7 +14,7 @@
 #include <fstream>
 #include <string>
 
-#include "puzzle/editor_state.h"
+#include "puzzle/puzzle.h"
 #include "puzzle/grid_fixture.h"
 #include "platform/cp437.h"
 #include "puzzlefiles/puzzle_load.h"
@@ -36,7 +36,7 @@ std::string readFile(const fs::path& path) {
 }
 
 struct LoadedPuzzle {
-  editor::EditorState state;
+  editor::Puzzle state;
   std::unique_ptr<puzzlefiles::FinishedModel> model;
 };
 

@@ -11,7 +11,7 @@
 #include "autofill/pattern_fill.h"
 #include "base/text.h"
 #include "dictionary/dictionary.h"
-#include "puzzle/editor_state.h"
+#include "puzzle/puzzle.h"
 #include "puzzle/words.h"
 #include "fillin/fill_in_list.h"
 #include "fillin/word_list_format.h"
@@ -134,14 +134,14 @@ int fill(const Request& request, const dictionary::BlockDirectory& directory,
   std::optional<std::string_view> definitions;
   if (platform::readFilePrefix(frameName, kMaxInputFile, definitionsBytes) == 0)
     definitions = definitionsBytes;
-  editor::EditorState puzzle;
+  editor::Puzzle puzzle;
   SilentLoad listener;
   puzzlefiles::loadPuzzleData(puzzle, gridBytes, definitions, listener);
   if (puzzle.solving) {
     err << request.frame << ": die L\xC3\xB6sung ist verschl\xC3\xBCsselt\n";
     return kFillFailed;
   }
-  editor::updateUsedExtent(puzzle);
+  const editor::UsedExtent used = editor::measureUsedExtent(puzzle.grid);
 
   // The dictionary: the words, or the clues for the list's words.
   ShortText dataDir = request.dictionary ? cp437Name(*request.dictionary, "Verzeichnis")
@@ -181,10 +181,10 @@ int fill(const Request& request, const dictionary::BlockDirectory& directory,
   options.timeLimitSeconds = request.timeLimit;
   NoFillObserver observer;
   const FillResult result =
-      fillPattern(puzzle.grid, puzzle.usedHeight, puzzle.usedWidth, words, options, observer);
+      fillPattern(puzzle.grid, used.height, used.width, words, options, observer);
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.3f", result.seconds);
-  out << "Gitter: " << puzzle.usedHeight << " x " << puzzle.usedWidth << "\n"
+  out << "Gitter: " << used.height << " x " << used.width << "\n"
       << "Pl\xC3\xA4tze: " << result.slots.size() << "\n"
       << "W\xC3\xB6rter: " << result.slotsFilled << "\n"
       << "Neustarts: " << result.restarts << "\n"

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <cstdlib>
 
-#include "puzzle/editor_state.h"
+#include "puzzle/puzzle.h"
 #include "platform/atomic_file.h"
 #include "platform/cp437.h"
 #include "printer/config_file.h"
@@ -292,7 +292,7 @@ fs::path gridFileOf(const std::string& name) {
 
 // Both files of a puzzle loaded as the editor loads them; false (and said
 // on the error stream) when the grid cannot be read.
-bool loadPuzzleFiles(const fs::path& gridPath, editor::EditorState& state, KeyedListener& listener,
+bool loadPuzzleFiles(const fs::path& gridPath, editor::Puzzle& loaded, KeyedListener& listener,
                      std::ostream& errors) {
   std::string problem;
   const std::optional<std::string> grid = readHostFile(gridPath, problem);
@@ -314,7 +314,7 @@ bool loadPuzzleFiles(const fs::path& gridPath, editor::EditorState& state, Keyed
   }
   std::optional<std::string_view> definitionsBytes;
   if (definitions) definitionsBytes = *definitions;
-  puzzlefiles::loadPuzzleData(state, *grid, definitionsBytes, listener);
+  puzzlefiles::loadPuzzleData(loaded, *grid, definitionsBytes, listener);
   if (listener.malformed > 0)
     errors << "quiblox-print: " << listener.malformed << " lines of the definitions file skipped\n";
   return true;
@@ -322,16 +322,16 @@ bool loadPuzzleFiles(const fs::path& gridPath, editor::EditorState& state, Keyed
 
 int drawPuzzle(const Options& o, std::ostream& output, std::ostream& errors) {
   const fs::path gridPath = gridFileOf(o.input);
-  editor::EditorState state;
+  editor::Puzzle loaded;
   KeyedListener listener;
-  if (!loadPuzzleFiles(gridPath, state, listener, errors)) return kPrintFailed;
+  if (!loadPuzzleFiles(gridPath, loaded, listener, errors)) return kPrintFailed;
   if (o.solution && listener.keyed) {
     errors << "quiblox-print: the puzzle is keyed: its solution is not printed\n";
     return kPrintFailed;
   }
   const puzzlefiles::Layout layout = *puzzlefiles::layoutOf(o.layout);
-  const puzzlefiles::FinishedPuzzle puzzle{state.wordGrid(), state.definitions(true),
-                                           state.definitions(false), ShortText{}};
+  const puzzlefiles::FinishedPuzzle puzzle{loaded.wordGrid(), loaded.definitions(true),
+                                           loaded.definitions(false), ShortText{}};
   puzzlefiles::FinishedModel model(puzzle.grid, layout);
   puzzlefiles::prepareFinishedModel(model, puzzle);
   PageOptions pageOptions;
@@ -357,16 +357,16 @@ int drawPuzzle(const Options& o, std::ostream& output, std::ostream& errors) {
 
 int exportPuzzle(const Options& o, std::ostream& output, std::ostream& errors) {
   const fs::path gridPath = gridFileOf(o.input);
-  editor::EditorState state;
+  editor::Puzzle loaded;
   KeyedListener listener;
-  if (!loadPuzzleFiles(gridPath, state, listener, errors)) return kPrintFailed;
+  if (!loadPuzzleFiles(gridPath, loaded, listener, errors)) return kPrintFailed;
   const std::string stem = gridPath.stem().string();
   const std::string title = cp437::fromUtf8(stem).value_or(stem);
   const puzzlefiles::IpuzLayout ipuzLayout = o.layout == 'S'   ? puzzlefiles::IpuzLayout::kCluesInGrid
                                              : o.layout == 'I' ? puzzlefiles::IpuzLayout::kCoordinates
                                                                : puzzlefiles::IpuzLayout::kNumbered;
   const puzzlefiles::IpuzExport exported =
-      puzzlefiles::exportIpuz(state, title, ipuzLayout, !listener.keyed);
+      puzzlefiles::exportIpuz(loaded, title, ipuzLayout, !listener.keyed);
   if (exported.json.empty()) {
     errors << "quiblox-print: " << o.input << ": the grid is empty\n";
     return kPrintFailed;

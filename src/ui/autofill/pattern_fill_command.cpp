@@ -25,7 +25,7 @@ constexpr std::string_view kMoreTime = "Weitersuchen: Sekunden (Enter = Ende): "
 constexpr uint8_t kFailedSlotColor = 12;
 
 bool refusedWhileSolving(Program& program, EditorState& state) {
-  if (!state.solving) return false;
+  if (!state.puzzle.solving) return false;
   editor::showMessage(program, state, kSolvingRefused);
   beepAndReadKey(program);
   editor::hideMessage(program, state);
@@ -74,7 +74,7 @@ void markSlot(Program& program, EditorState& state, const Slot& slot, bool on) {
   for (int place = 0; place < slot.length; ++place) {
     const int row = slot.rowAt(place);
     const int column = slot.columnAt(place);
-    const char c = state.grid.at(row, column);
+    const char c = state.puzzle.grid.at(row, column);
     editor::putScreenCell(program, state, column, row, on && c == ' ' ? '\xB0' : c);
   }
   program.console.setTextColor(old);
@@ -93,7 +93,7 @@ void tellNoFill(Program& program, EditorState& state, const FillResult& result, 
 }
 
 void putBack(Program& program, EditorState& state, const editor::Grid& saved) {
-  state.grid = saved;
+  state.puzzle.grid = saved;
   editor::drawGrid(program, state);
 }
 
@@ -119,7 +119,7 @@ void fillPatternCommand(Program& program, EditorState& state, fillin::AbortCheck
   editor::updateUsedExtent(state);
   const int height = state.usedHeight;
   const int width = state.usedWidth;
-  if (findSlots(state.grid, height, width).empty()) {
+  if (findSlots(state.puzzle.grid, height, width).empty()) {
     editor::showMessage(program, state, "Keine Pl\x84tze zum F\x81llen!");
     beepAndReadKey(program);
     editor::hideMessage(program, state);
@@ -134,7 +134,7 @@ void fillPatternCommand(Program& program, EditorState& state, fillin::AbortCheck
   const FillWords listWords = fromList ? listFillWords(program.fillIn, &dictionaryWords) : FillWords();
   const FillWords& words = fromList ? listWords : dictionaryWords;
 
-  const editor::Grid saved = state.grid;
+  const editor::Grid saved = state.puzzle.grid;
   FillOptions options;
   options.seed = static_cast<uint32_t>(
       std::chrono::steady_clock::now().time_since_epoch().count() & 0x7FFFFFFF);
@@ -144,7 +144,7 @@ void fillPatternCommand(Program& program, EditorState& state, fillin::AbortCheck
     const FillResult result = fillPattern(saved, height, width, words, options, screen);
     editor::hideMessage(program, state);
     if (result.end == FillEnd::Filled || (result.end == FillEnd::Stopped && result.slotsFilled > 0)) {
-      state.grid = result.grid;
+      state.puzzle.grid = result.grid;
       editor::drawGrid(program, state);
       if (result.end == FillEnd::Stopped) {
         editor::showMessage(program, state,
@@ -199,7 +199,7 @@ void completeDefinitionsCommand(Program& program, EditorState& state) {
   if (refusedWhileSolving(program, state)) return;
   const FillWords words = dictionaryFillWords(program.dictionary, program.reporter);
   const ClueCompletion result =
-      completeDefinitions(state.grid, state.acrossDefinitions, state.downDefinitions, words);
+      completeDefinitions(state.puzzle.grid, state.puzzle.acrossDefinitions, state.puzzle.downDefinitions, words);
   if (result.added > 0) state.modified = true;
   if (result.outOfMemory) {
     editor::showMessage(program, state, "Zuwenig Speicher!");

@@ -48,8 +48,8 @@ bool confirmReplace(Program& program, EditorState& state, const Definition& node
 
 void enterDefinition(Program& program, EditorState& state) {
   const int row = state.cursorRow, column = state.cursorCol;
-  const ShortText acrossWord = extractWord(state, column, row, true);
-  const ShortText downWord = extractWord(state, column, row, false);
+  const ShortText acrossWord = extractWord(state.puzzle, column, row, true);
+  const ShortText downWord = extractWord(state.puzzle, column, row, false);
   const Choice choice = chooseDirection(program, state, !acrossWord.empty(), !downWord.empty());
   if (choice == Choice::None) return;
   const bool across = choice == Choice::Across;
@@ -66,12 +66,12 @@ void enterDefinition(Program& program, EditorState& state) {
     return;
   }
 
-  if (Definition* node = definitionAt(state, column, row, across)) {
+  if (Definition* node = definitionAt(state.puzzle, column, row, across)) {
     if (confirmReplace(program, state, *node)) {
       node->text.assign(text);
       state.modified = true;
     }
-  } else if (state.definitions(across).append(word, text)) {
+  } else if (state.puzzle.definitions(across).append(word, text)) {
     state.modified = true;
     // The new clue goes to the place of its word in reading order.
     alignDefinitions(program, state);
@@ -88,7 +88,7 @@ void showUndefinedCells(Program& program, EditorState& state) {
   hideMessage(program, state);
   // On screen only: every cell of a word that has a clue, across and down.
   for (const bool across : {true, false}) {
-    for (const PairedWord& paired : pairDefinitions(state, across).words) {
+    for (const PairedWord& paired : pairDefinitions(state.puzzle, across).words) {
       if (!paired.node) continue;
       const WordStart& start = paired.start;
       for (int i = 0; i < static_cast<int>(start.word.size()); ++i) {

@@ -15,7 +15,7 @@ void resetPuzzle(Program& program, EditorState& state) {
 }
 
 void alignDefinitions(Program& program, EditorState& state) {
-  const AlignResult result = alignDefinitionLists(state);
+  const AlignResult result = alignDefinitionLists(state.puzzle);
   // Freed nodes give their memory back.
   if (result.removedAny()) showFreeMemory(program);
   if (!result.removedAny()) return;

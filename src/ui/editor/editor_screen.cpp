@@ -67,7 +67,7 @@ void showClueBlock(Program& program, const EditorState& state, bool across) {
   auto& console = program.console;
   const int first = across ? kAcrossBlockLine : kDownBlockLine;
   for (int line = first; line < first + 3; ++line) clearPanelLine(program, line);
-  const Definition* node = definitionAt(state, state.cursorCol, state.cursorRow, across);
+  const Definition* node = definitionAt(state.puzzle, state.cursorCol, state.cursorRow, across);
   if (node == nullptr) return;
   WrappedLines lines = wrapDefinition(node->text, kClueWidth, 4, false);
   console.gotoXY(kPanelColumn, first);
@@ -128,7 +128,7 @@ void drawGridRow(Program& program, const EditorState& state, int screenLine,
   std::string line;
   line.reserve(kGridColumns);
   for (int column = 1; column <= state.columnLimit; ++column) {
-    line.push_back(state.grid.at(row, column));
+    line.push_back(state.puzzle.grid.at(row, column));
     if (state.doubleWidth) line.push_back(' ');
   }
   std::string_view rest = line;
@@ -301,7 +301,7 @@ void redrawEditorScreen(Program& program, EditorState& state) {
 }
 
 void EditorScreen::cellChanged(int row, int column) {
-  putScreenCell(program_, state_, column, row, state_.grid.at(row, column));
+  putScreenCell(program_, state_, column, row, state_.puzzle.grid.at(row, column));
 }
 
 void EditorScreen::gridChanged() {

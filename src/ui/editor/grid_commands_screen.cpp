@@ -65,7 +65,7 @@ void replaceCharacter(Program& program, EditorState& state) {
   const uint8_t oldChar = askKey(program, state, "altes Zeichen: ");
   const uint8_t newChar = askKey(program, state, "neues Zeichen: ");
   EditorScreen screen(program, state);
-  const GridEdit edit = replaceCharacter(state.grid, static_cast<char>(oldChar),
+  const GridEdit edit = replaceCharacter(state.puzzle.grid, static_cast<char>(oldChar),
                                          static_cast<char>(newChar), screen);
   if (edit == GridEdit::refused) beep(program);
   if (edit == GridEdit::done) state.modified = true;
@@ -79,7 +79,7 @@ void insertDeleteLine(Program& program, EditorState& state) {
     const uint8_t insertOrDelete = askKey(program, state, "Einf\x81gen oder L\x94schen ? ");
     if (lineActionFor(static_cast<char>(rowOrColumn), static_cast<char>(insertOrDelete), action)) {
       EditorScreen screen(program, state);
-      if (insertDeleteLine(state.grid, action, state.cursorRow, state.cursorCol, screen) ==
+      if (insertDeleteLine(state.puzzle.grid, action, state.cursorRow, state.cursorCol, screen) ==
           GridEdit::done)
         state.modified = true;
     }
@@ -90,11 +90,11 @@ void insertDeleteLine(Program& program, EditorState& state) {
 void transposeGrid(Program& program, EditorState& state) {
   showMessage(program, state, "Waagrecht und Senkrecht austauschen (J/N) ? ");
   if (askYesNo(program)) {
-    transposeSquare(state.grid);
+    transposeSquare(state.puzzle.grid);
     // The words across are now down and the other way round; clues whose
     // word the square did not carry over (a word reaching past column 50)
     // are removed with the warning.
-    state.acrossDefinitions.swap(state.downDefinitions);
+    state.puzzle.acrossDefinitions.swap(state.puzzle.downDefinitions);
     alignDefinitions(program, state);
     drawGrid(program, state);
     state.modified = true;
@@ -119,7 +119,7 @@ void copyMoveBlock(Program& program, EditorState& state) {
     return;
   }
   EditorScreen screen(program, state);
-  if (copyMoveBlock(state.grid, source, target.row, target.column, move, screen) !=
+  if (copyMoveBlock(state.puzzle.grid, source, target.row, target.column, move, screen) !=
       BlockEdit::done) {
     endWithBeep(program, state);
     return;

@@ -57,7 +57,7 @@ bool askRegion(Program& program, EditorState& state, TextRegion& region) {
 
 int16_t askNumberOrDefault(Program& program, EditorState& state, std::string_view question,
                            int16_t defaultValue) {
-  if (state.solving) return defaultValue;
+  if (state.puzzle.solving) return defaultValue;
   storeCut(state.messageText, question, kMessageTextMax);
   showMessage(program, state, state.messageText);
   return readInteger(program);
@@ -68,13 +68,13 @@ void readTextIntoGrid(Program& program, EditorState& state) {
   if (readNamedFile(program, state, bytes)) {
     TextRegion region;
     // While solving, the player's saved entries fill the whole grid.
-    if (!state.solving) {
+    if (!state.puzzle.solving) {
       region.originRow = state.cursorRow;
       region.originColumn = state.cursorCol;
     }
     if (askRegion(program, state, region)) {
       EditorScreen screen(program, state);
-      const TextReadResult result = readTextIntoGrid(state.grid, bytes, region, state.solving, screen);
+      const TextReadResult result = readTextIntoGrid(state.puzzle.grid, bytes, region, state.puzzle.solving, screen);
       // Blanking the player's letters while solving is a change too.
       if (result.changed) state.modified = true;
     } else {

@@ -17,7 +17,7 @@ void BuilderScreen::drawWholeGrid() {
   editor::drawGrid(program_, state_);
   for (int row = 1; row <= editor::kGridRows; ++row)
     for (int column = 1; column <= editor::kGridColumns; ++column)
-      drawn_[indexOf(row, column)] = state_.grid.at(row, column);
+      drawn_[indexOf(row, column)] = state_.puzzle.grid.at(row, column);
   drawnKnown_ = true;
 }
 
@@ -37,7 +37,7 @@ void BuilderScreen::show() {
   console.setDirectOutput(true);
   bool drewAny = false;
   for (int row = 1; row <= editor::kGridRows; ++row) {
-    const std::string_view cells = state_.grid.row(row);
+    const std::string_view cells = state_.puzzle.grid.row(row);
     for (int column = 1; column <= editor::kGridColumns; ++column) {
       const char c = cells[static_cast<size_t>(column - 1)];
       char& drawn = drawn_[indexOf(row, column)];

@@ -62,28 +62,23 @@ bool fillInListReady(Program& program, EditorState& state) {
 
 bool checkFillInGridInMessageBox(Program& program, EditorState& state) {
   MessageBoxCheck reporter(program, state);
-  return checkFillInGrid(state.grid, program.fillIn, reporter);
+  return checkFillInGrid(state.puzzle.grid, program.fillIn, reporter);
 }
 
-void showFillInScore(Program& program, EditorState& state) {
-  if (!fillInListReady(program, state)) {
-    state.key = editor::kKeyHandled;
-    return;
-  }
-  if (!checkFillInGridInMessageBox(program, state)) return;
-  tell(program, state, "Gesamtpunktzahl: " + std::to_string(fillInScore(state.grid, program.fillIn)));
+editor::CommandResult showFillInScore(Program& program, EditorState& state) {
+  if (!fillInListReady(program, state)) return editor::CommandResult::handled;
+  if (!checkFillInGridInMessageBox(program, state)) return editor::CommandResult::done;
+  tell(program, state, "Gesamtpunktzahl: " + std::to_string(fillInScore(state.puzzle.grid, program.fillIn)));
   beepAndReadKey(program);
   editor::hideMessage(program, state);
+  return editor::CommandResult::done;
 }
 
-void showFillInDataCommand(Program& program, EditorState& state) {
-  if (!fillInListReady(program, state)) {
-    state.key = editor::kKeyHandled;
-    return;
-  }
+editor::CommandResult showFillInDataCommand(Program& program, EditorState& state) {
+  if (!fillInListReady(program, state)) return editor::CommandResult::handled;
   program.console.clearScreen();
   showFillInData(program);
-  state.key = editor::kKeyRedrawAll;
+  return editor::CommandResult::redrawAll;
 }
 
 }  // namespace quiblox::fillin

@@ -23,10 +23,10 @@ bool checkFillInGridInMessageBox(Program& program, editor::EditorState& state);
 
 // ^P: the check, each fault in the message box; when there was none,
 // "Gesamtpunktzahl: " and the score.
-void showFillInScore(Program& program, editor::EditorState& state);
+editor::CommandResult showFillInScore(Program& program, editor::EditorState& state);
 
 // ^O: the fill-in data on a screen of their own, then the editor again;
 // the reason in the message box when the list cannot be used.
-void showFillInDataCommand(Program& program, editor::EditorState& state);
+editor::CommandResult showFillInDataCommand(Program& program, editor::EditorState& state);
 
 }  // namespace quiblox::fillin

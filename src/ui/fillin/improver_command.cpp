@@ -75,30 +75,28 @@ void showMessageText(Program& program, editor::EditorState& state, std::string_v
 
 }  // namespace
 
-void improveFillIn(Program& program, editor::EditorState& state) {
+editor::CommandResult improveFillIn(Program& program, editor::EditorState& state) {
   noteAnswer(program.shared, ' ');
-  if (!fillInListReady(program, state)) {
-    state.key = editor::kKeyHandled;
-    return;
-  }
-  if (!checkFillInGridInMessageBox(program, state)) return;
+  if (!fillInListReady(program, state)) return editor::CommandResult::handled;
+  if (!checkFillInGridInMessageBox(program, state)) return editor::CommandResult::done;
   FillInList& list = program.fillIn;
 
   WordIndex index(list);
   editor::EditorScreen screen(program, state);
   KeyboardAbort abort(program, 64);
-  PlacementContext context(state.grid, list, index, screen, abort);
+  PlacementContext context(state.puzzle.grid, list, index, screen, abort);
   const ListAddition best = findListAddition(context);
   if (best.entry != nullptr && best.score > 0) {
     layListAddition(context, best);
     showMessageText(program, state,
-                    "Bessere Gesamtpunktzahl: " + std::to_string(fillInScore(state.grid, list)));
+                    "Bessere Gesamtpunktzahl: " + std::to_string(fillInScore(state.puzzle.grid, list)));
     state.modified = true;
   } else {
     editor::showHelpPrompt(program, state, kNothingToAddPage);
   }
   beepAndReadKey(program);
   editor::hideMessage(program, state);
+  return editor::CommandResult::done;
 }
 
 void improveWithDictionary(Program& program, editor::EditorState& state) {
@@ -126,7 +124,7 @@ void improveWithDictionary(Program& program, editor::EditorState& state, RandomN
   WordIndex index(list);
   editor::EditorScreen screen(program, state);
   KeyboardAbort abort(program, 1);
-  PlacementContext context(state.grid, list, index, screen, abort);
+  PlacementContext context(state.puzzle.grid, list, index, screen, abort);
   DictionarySlots slots(program.dictionary, program.options, program.reporter, abort,
                         program.failedSlotPattern);
   DictionaryStep step{context, slots, random, panel};

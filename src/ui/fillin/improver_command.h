@@ -16,7 +16,7 @@ class RandomNumbers;
 
 // ^V: for a grid that passes the fill-in check, lays the list word that
 // crosses a word of the puzzle and adds the most points.
-void improveFillIn(Program& program, editor::EditorState& state);
+editor::CommandResult improveFillIn(Program& program, editor::EditorState& state);
 
 // ^K: asks how many steps, then in each lays the longest dictionary word
 // that crosses the puzzle's letters and leaves every crossing run

@@ -178,44 +178,43 @@ class ScreenBuildReporter final : public BuildReporter {
   BuilderScreen& screen_;
 };
 
-void runBuild(Program& program, EditorState& state, BuildVariant variant, BuilderScreen& screen,
-              AbortCheck& abort);
+editor::CommandResult runBuild(Program& program, EditorState& state, BuildVariant variant,
+                               BuilderScreen& screen, AbortCheck& abort);
 
 }  // namespace
 
-void buildPuzzleCommand(Program& program, EditorState& state, BuildVariant variant) {
+editor::CommandResult buildPuzzleCommand(Program& program, EditorState& state, BuildVariant variant) {
   BuilderScreen screen(program, state);
-  runBuild(program, state, variant, screen, screen);
+  return runBuild(program, state, variant, screen, screen);
 }
 
-void buildPuzzleCommand(Program& program, EditorState& state, BuildVariant variant,
-                        AbortCheck& abort) {
+editor::CommandResult buildPuzzleCommand(Program& program, EditorState& state, BuildVariant variant,
+                                         AbortCheck& abort) {
   BuilderScreen screen(program, state);
-  runBuild(program, state, variant, screen, abort);
+  return runBuild(program, state, variant, screen, abort);
 }
 
 namespace {
 
-void runBuild(Program& program, EditorState& state, BuildVariant variant, BuilderScreen& screen,
-              AbortCheck& abort) {
+editor::CommandResult runBuild(Program& program, EditorState& state, BuildVariant variant,
+                               BuilderScreen& screen, AbortCheck& abort) {
   FillInList& list = program.fillIn;
   noteAnswer(program.shared, ' ');
   if (const int16_t reason = checkFillInReady(list); reason != 0) {
     editor::showHelpPrompt(program, state, static_cast<uint8_t>('Q' + reason));
     beepAndReadKey(program);
     hideMessage(program, state);
-    state.key = editor::kKeyHandled;
-    return;
+    return editor::CommandResult::handled;
   }
-  const int32_t startScore = fillInScore(state.grid, list);
-  const editor::Grid savedGrid = state.grid;
+  const int32_t startScore = fillInScore(state.puzzle.grid, list);
+  const editor::Grid savedGrid = state.puzzle.grid;
   RandomSource random(program.clock.timeOfDaySeed());
 
   const StartConditions conditions = StartDialogue(program, state, list).run();
   hideMessage(program, state);
 
   ScreenBuildReporter reporter(program, state, screen);
-  PuzzleBuilder builder(state.grid, list, variant, random, screen, abort, reporter);
+  PuzzleBuilder builder(state.puzzle.grid, list, variant, random, screen, abort, reporter);
   const BuildOutcome outcome = builder.run(conditions, startScore);
   screen.show();
 
@@ -237,18 +236,19 @@ void runBuild(Program& program, EditorState& state, BuildVariant variant, Builde
   if (takeOver)
     state.modified = true;
   else
-    state.grid = savedGrid;
+    state.puzzle.grid = savedGrid;
   editor::drawGrid(program, state);
+  return editor::CommandResult::done;
 }
 
 }  // namespace
 
-void buildDensePuzzle(Program& program, EditorState& state) {
-  buildPuzzleCommand(program, state, BuildVariant::Dense);
+editor::CommandResult buildDensePuzzle(Program& program, EditorState& state) {
+  return buildPuzzleCommand(program, state, BuildVariant::Dense);
 }
 
-void buildOpenPuzzle(Program& program, EditorState& state) {
-  buildPuzzleCommand(program, state, BuildVariant::Open);
+editor::CommandResult buildOpenPuzzle(Program& program, EditorState& state) {
+  return buildPuzzleCommand(program, state, BuildVariant::Open);
 }
 
 }  // namespace quiblox::fillin

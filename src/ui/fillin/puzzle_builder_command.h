@@ -16,14 +16,15 @@ struct Program;
 
 namespace quiblox::fillin {
 
-void buildPuzzleCommand(Program& program, editor::EditorState& state, BuildVariant variant);
+editor::CommandResult buildPuzzleCommand(Program& program, editor::EditorState& state,
+                                         BuildVariant variant);
 // The same with the check for a stop given; the one above looks at the
 // keyboard every few milliseconds of work.
-void buildPuzzleCommand(Program& program, editor::EditorState& state, BuildVariant variant,
-                        AbortCheck& abort);
+editor::CommandResult buildPuzzleCommand(Program& program, editor::EditorState& state,
+                                         BuildVariant variant, AbortCheck& abort);
 
 // The editor's key table entries.
-void buildDensePuzzle(Program& program, editor::EditorState& state);  // ^Q
-void buildOpenPuzzle(Program& program, editor::EditorState& state);   // ^X
+editor::CommandResult buildDensePuzzle(Program& program, editor::EditorState& state);  // ^Q
+editor::CommandResult buildOpenPuzzle(Program& program, editor::EditorState& state);   // ^X
 
 }  // namespace quiblox::fillin

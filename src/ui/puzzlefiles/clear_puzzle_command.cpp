@@ -6,14 +6,12 @@
 
 namespace quiblox::puzzlefiles {
 
-void clearPuzzleCommand(Program& program, editor::EditorState& state) {
-  if (!editor::confirmDiscard(program, state)) {
-    state.key = editor::kKeyHandled;
-    return;
-  }
+editor::CommandResult clearPuzzleCommand(Program& program, editor::EditorState& state) {
+  if (!editor::confirmDiscard(program, state)) return editor::CommandResult::handled;
   editor::resetPuzzle(program, state);
   state.fileName.clear();
   editor::showFileName(program, state);
+  return editor::CommandResult::done;
 }
 
 }  // namespace quiblox::puzzlefiles

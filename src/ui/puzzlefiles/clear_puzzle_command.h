@@ -11,6 +11,6 @@ struct Program;
 
 namespace quiblox::puzzlefiles {
 
-void clearPuzzleCommand(Program& program, editor::EditorState& state);
+editor::CommandResult clearPuzzleCommand(Program& program, editor::EditorState& state);
 
 }  // namespace quiblox::puzzlefiles

@@ -28,12 +28,12 @@ ShortText copyName(const ShortText& directory, int number, std::string_view exte
 
 std::optional<EmergencyCopy> writeEmergencyCopy(const EditorState& state) {
   const ShortText directory = directoryOf(state.fileName);
-  const std::string gridBytes = encodeGridFile(state.grid);
+  const std::string gridBytes = encodeGridFile(state.puzzle.grid);
   // While solving, the definitions are those of the puzzle's own files,
   // which stay as they are; only the player's grid is new.
-  const bool withDefinitions = !state.solving;
+  const bool withDefinitions = !state.puzzle.solving;
   const std::string definitionsBytes =
-      withDefinitions ? encodeDefinitionsFile(state.acrossDefinitions, state.downDefinitions)
+      withDefinitions ? encodeDefinitionsFile(state.puzzle.acrossDefinitions, state.puzzle.downDefinitions)
                       : std::string();
   for (int number = 1; number <= kEmergencyCopyNumbers; ++number) {
     EmergencyCopy copy{copyName(directory, number, ".KXL"),

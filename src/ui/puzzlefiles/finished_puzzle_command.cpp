@@ -56,7 +56,7 @@ std::string pageTitle(std::string_view fileName) {
 // The default queue takes pages drawn from the puzzle itself, not the
 // printer stream: the layout on A4, fitted to the queue's paper.
 bool printPages(EditorState& state, Layout layout, const platform::PrinterSetup& setup) {
-  const PuzzleFileBytes bytes = encodePuzzle(state, "");
+  const PuzzleFileBytes bytes = encodePuzzle(state.puzzle, "");
   platform::PuzzlePages pages;
   pages.gridFile = bytes.grid;
   pages.definitionsFile = bytes.definitions.value_or("");
@@ -67,8 +67,8 @@ bool printPages(EditorState& state, Layout layout, const platform::PrinterSetup&
 
 int cluesWithoutPlace(const EditorState& state, Layout layout) {
   if (layout != Layout::ClueInGrid) return 0;
-  const FinishedPuzzle puzzle{state.grid, state.acrossDefinitions, state.downDefinitions, {}};
-  FinishedModel model(state.grid, layout);
+  const FinishedPuzzle puzzle{state.puzzle.grid, state.puzzle.acrossDefinitions, state.puzzle.downDefinitions, {}};
+  FinishedModel model(state.puzzle.grid, layout);
   prepareFinishedModel(model, puzzle);
   return model.cluesWithoutPlace;
 }
@@ -123,7 +123,7 @@ void writeFinishedPuzzleCommand(Program& program, EditorState& state) {
 
   printer::PrinterStream stream(program.settings.profile, channel);
   ClueLineMessages messages(program, state);
-  const FinishedPuzzle puzzle{state.grid, state.acrossDefinitions, state.downDefinitions,
+  const FinishedPuzzle puzzle{state.puzzle.grid, state.puzzle.acrossDefinitions, state.puzzle.downDefinitions,
                               target == OutputTarget::File ? name : state.fileName};
   const FinishedOutputResult result = writeFinishedPuzzle(puzzle, *layout, stream, messages);
 

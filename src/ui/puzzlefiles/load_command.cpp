@@ -111,7 +111,11 @@ bool loadPuzzle(Program& program, EditorState& state) {
   ScreenLoadListener listener(program, state);
   std::optional<std::string_view> definitionsFile;
   if (definitions == FileRead::ok) definitionsFile = definitionsBytes.view();
-  const PuzzleLoadResult result = loadPuzzleData(state, gridBytes.view(), definitionsFile, listener);
+  editor::resetPuzzleData(state);
+  const PuzzleLoadResult result = loadPuzzleData(state.puzzle, gridBytes.view(), definitionsFile, listener);
+  state.modified = false;
+  state.usedWidth = -1;
+  editor::updateUsedExtent(state);
   if (result.definitionsMissing) {
     tell(program, state, editor::fitQuestion(state.fileName, " fehlt.", 0, true));
   } else if (result.outOfMemory()) {
@@ -136,7 +140,7 @@ void loadPuzzleCommand(Program& program, EditorState& state) {
   if (!loadPuzzle(program, state)) return;
   // While solving, the grid shows only the black cells: the width of the
   // puzzle is that of its solution.
-  const int width = state.solving ? editor::measureUsedExtent(state.solutionGrid).width
+  const int width = state.puzzle.solving ? editor::measureUsedExtent(state.puzzle.solutionGrid).width
                                   : state.usedWidth;
   if (!state.doubleWidth && width <= kDoubleWidthColumns) editor::toggleDoubleWidth(program, state);
 }

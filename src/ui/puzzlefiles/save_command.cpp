@@ -18,7 +18,7 @@ using editor::EditorState;
 // The key that hides the solution, or empty for none. Never asked while
 // solving: the player's grid is saved as it is.
 ShortText askForKey(Program& program, EditorState& state) {
-  if (state.solving) return {};
+  if (state.puzzle.solving) return {};
   editor::showMessage(program, state, "L\x94sung verschl\x81sseln (J/N) ? ");
   if (!askYesNo(program)) return {};
   editor::showMessage(program, state, "Schl\x81ssel (max. 26 Zeichen): ");
@@ -39,13 +39,13 @@ bool printPuzzle(Program& program, const PuzzleFileBytes& bytes) {
 }  // namespace
 
 void savePuzzle(Program& program, EditorState& state) {
-  ShortText name = state.solving ? ShortText{} : state.fileName;
+  ShortText name = state.puzzle.solving ? ShortText{} : state.fileName;
   const OutputTarget target = chooseOutputTarget(program, state, name, 'L');
   if (target == OutputTarget::Cancelled) return;
   editor::updateUsedExtent(state);
 
   const ShortText key = askForKey(program, state);
-  const PuzzleFileBytes bytes = encodePuzzle(state, key);
+  const PuzzleFileBytes bytes = encodePuzzle(state.puzzle, key);
   if (bytes.aligned.removedAny()) warnRemovedDefinitions(program, state);
 
   bool saved = false;
@@ -54,7 +54,7 @@ void savePuzzle(Program& program, EditorState& state) {
     saved = outcome.result == SaveResult::saved;
     if (saved) {
       state.modified = false;
-      if (!state.solving) {
+      if (!state.puzzle.solving) {
         storeCut(state.fileName, name, editor::kFileNameMax);
         editor::showFileName(program, state);
       }

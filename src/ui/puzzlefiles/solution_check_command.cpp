@@ -20,30 +20,31 @@ char smallLetter(char capital) { return static_cast<char>(capital - 'A' + 'a'); 
 }  // namespace
 
 void checkSolution(Program& program, EditorState& state) {
-  if (!state.solving) {
+  if (!state.puzzle.solving) {
     beep(program);
     return;
   }
   ShortText answer;
-  if (!state.solutionKey.empty()) {
+  if (!state.puzzle.solutionKey.empty()) {
     editor::showMessage(program, state, "Schl\x81ssel: ");
     answer = editor::readMessageLine(program, kKeyAnswerMax);
     editor::hideMessage(program, state);
   }
-  if (answer != state.solutionKey) {
+  if (answer != state.puzzle.solutionKey) {
     beep(program);
     editor::hideMessage(program, state);
     return;
   }
 
-  const SolutionCheck check = checkSolutionCells(state.solutionGrid, state.grid);
+  const SolutionCheck check = checkSolutionCells(state.puzzle.solutionGrid, state.puzzle.grid);
   int shown = 0;
   for (const SolutionCheck::Cell& cell : check.wrongCells) {
     editor::putScreenCell(program, state, cell.column, cell.row, smallLetter(cell.letter));
     if (++shown <= kBeepedWrongCells) beep(program);
   }
   const ShortText message = solutionCheckMessage(check);
-  finishSolving(state);
+  finishSolving(state.puzzle);
+  state.modified = false;
   editor::showMessage(program, state, message);
   beepAndReadKey(program);
   editor::drawGrid(program, state);

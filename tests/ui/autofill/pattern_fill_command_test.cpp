@@ -38,14 +38,14 @@ struct FillRun : quiblox::testing::EditorRun {
   // A 3 x 3 frame with a border of '#' and the B given.
   void drawFrame() {
     for (int column = 1; column <= 5; ++column) {
-      state.grid.set(1, column, '#');
-      state.grid.set(5, column, '#');
+      state.puzzle.grid.set(1, column, '#');
+      state.puzzle.grid.set(5, column, '#');
     }
     for (int row = 2; row <= 4; ++row) {
-      state.grid.set(row, 1, '#');
-      state.grid.set(row, 5, '#');
+      state.puzzle.grid.set(row, 1, '#');
+      state.puzzle.grid.set(row, 5, '#');
     }
-    state.grid.set(2, 3, 'B');
+    state.puzzle.grid.set(2, 3, 'B');
   }
   // F5 with the answers typed ahead; false when it waited for more keys.
   bool fill(std::string_view answers, fillin::AbortCheck& stop) {
@@ -76,19 +76,19 @@ TEST(FillPatternCommand, TheFillIsTakenOnYes) {
   run.drawFrame();
   NoStop never;
   ASSERT_TRUE(run.fill("J", never));
-  EXPECT_EQ(run.state.grid.row(2).substr(0, 5), "#ABC#");
-  EXPECT_EQ(run.state.grid.row(3).substr(0, 5), "#DEF#");
-  EXPECT_EQ(run.state.grid.row(4).substr(0, 5), "#GHI#");
+  EXPECT_EQ(run.state.puzzle.grid.row(2).substr(0, 5), "#ABC#");
+  EXPECT_EQ(run.state.puzzle.grid.row(3).substr(0, 5), "#DEF#");
+  EXPECT_EQ(run.state.puzzle.grid.row(4).substr(0, 5), "#GHI#");
   EXPECT_TRUE(run.state.modified);
 }
 
 TEST(FillPatternCommand, NoPutsTheGridBackExactly) {
   FillRun run;
   run.drawFrame();
-  const editor::Grid before = run.state.grid;
+  const editor::Grid before = run.state.puzzle.grid;
   NoStop never;
   ASSERT_TRUE(run.fill("N", never));
-  EXPECT_EQ(run.state.grid, before);
+  EXPECT_EQ(run.state.puzzle.grid, before);
   EXPECT_FALSE(run.state.modified);
   EXPECT_TRUE(run.onScreen("# B #"));  // the screen shows it again
 }
@@ -119,28 +119,28 @@ TEST(FillPatternCommand, TheListsWordsOrTheDictionarys) {
   fromDictionary.drawFrame();
   addListWords(fromDictionary);
   ASSERT_TRUE(fromDictionary.fill("NJ", never));
-  EXPECT_EQ(fromDictionary.state.grid.row(4).substr(0, 5), "#GHI#");
+  EXPECT_EQ(fromDictionary.state.puzzle.grid.row(4).substr(0, 5), "#GHI#");
 }
 
 TEST(FillPatternCommand, WithoutAFillTheGridStaysAndTheFailingSlotIsNamed) {
   FillRun run;
   run.drawFrame();
-  run.state.grid.set(2, 2, 'Z');  // ZB? is no answer
-  const editor::Grid before = run.state.grid;
+  run.state.puzzle.grid.set(2, 2, 'Z');  // ZB? is no answer
+  const editor::Grid before = run.state.puzzle.grid;
   NoStop never;
   EXPECT_FALSE(run.fill("", never));
   EXPECT_TRUE(run.onScreen("Keine F\xC3\xBCllung m\xC3\xB6glich! Engpa\xC3\x9F: Zeile 2, Kol. 2"));
   FillRun again;
   again.drawFrame();
-  again.state.grid.set(2, 2, 'Z');
+  again.state.puzzle.grid.set(2, 2, 'Z');
   ASSERT_TRUE(again.fill(" ", never));
-  EXPECT_EQ(again.state.grid, before);
+  EXPECT_EQ(again.state.puzzle.grid, before);
 }
 
 TEST(FillPatternCommand, RefusedWhileSolving) {
   FillRun run;
   run.drawFrame();
-  run.state.solving = true;
+  run.state.puzzle.solving = true;
   NoStop never;
   EXPECT_FALSE(run.fill("", never));
   EXPECT_TRUE(run.onScreen("Sie l\xC3\xB6sen doch jetzt das R\xC3\xA4tsel!"));
@@ -148,9 +148,9 @@ TEST(FillPatternCommand, RefusedWhileSolving) {
 
 TEST(CompleteDefinitionsCommand, CluesTheWordsAndNamesThoseWithout) {
   FillRun run;
-  run.state.grid.setRowStart(1, "GHI#ZZZ");
-  run.state.grid.setRowStart(3, "GHI");
-  run.state.acrossDefinitions.append("ZAR", "Herrscher");  // an orphan stays
+  run.state.puzzle.grid.setRowStart(1, "GHI#ZZZ");
+  run.state.puzzle.grid.setRowStart(3, "GHI");
+  run.state.puzzle.acrossDefinitions.append("ZAR", "Herrscher");  // an orphan stays
   try {
     completeDefinitionsCommand(run.t.program, run.state);
     ADD_FAILURE() << "no wait for a key";
@@ -158,7 +158,7 @@ TEST(CompleteDefinitionsCommand, CluesTheWordsAndNamesThoseWithout) {
   }
   EXPECT_TRUE(run.onScreen("2 Definitionen erg\xC3\xA4nzt. Ohne: ZZZ"));
   std::vector<std::string> texts;
-  for (const editor::Definition& node : run.state.acrossDefinitions) texts.push_back(node.text.str());
+  for (const editor::Definition& node : run.state.puzzle.acrossDefinitions) texts.push_back(node.text.str());
   EXPECT_EQ(texts, (std::vector<std::string>{"Herrscher", "dritte Zeile", "noch eine"}));
   EXPECT_TRUE(run.state.modified);
 }
@@ -166,15 +166,15 @@ TEST(CompleteDefinitionsCommand, CluesTheWordsAndNamesThoseWithout) {
 TEST(EditorKeys, F5AndF6RunFromTheEditor) {
   FillRun run;
   run.drawFrame();
-  run.state.grid.set(2, 2, 'A');
+  run.state.puzzle.grid.set(2, 2, 'A');
   run.extended(platform::scan::F5);
   run.type("J");
   run.extended(platform::scan::F6);
   run.type(" ");
   run.runKeys();
-  EXPECT_EQ(run.state.grid.row(3).substr(0, 5), "#DEF#");
-  EXPECT_EQ(run.state.acrossDefinitions.size(), 3u);
-  EXPECT_EQ(run.state.downDefinitions.size(), 3u);
+  EXPECT_EQ(run.state.puzzle.grid.row(3).substr(0, 5), "#DEF#");
+  EXPECT_EQ(run.state.puzzle.acrossDefinitions.size(), 3u);
+  EXPECT_EQ(run.state.puzzle.downDefinitions.size(), 3u);
 }
 
 }  // namespace

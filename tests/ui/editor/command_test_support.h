@@ -48,7 +48,8 @@ struct CommandRun {
   // Runs the queued keys; the editor must still be waiting afterwards.
   void runKeys() {
     try {
-      while (state.key != editor::kKeyLeave) editor::runEditorTurn(program, state);
+      while (editor::runEditorTurn(program, state) != editor::CommandResult::leave) {
+      }
       ADD_FAILURE() << "the editor ended";
     } catch (const platform::KeysExhausted&) {
     }
@@ -59,12 +60,12 @@ struct CommandRun {
   // Puts `text` into the grid across from (row, column) and shows it.
   void put(int row, int column, std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i)
-      state.grid.set(row, column + static_cast<int>(i), text[i]);
+      state.puzzle.grid.set(row, column + static_cast<int>(i), text[i]);
     editor::drawGrid(program, state);
   }
   void putDown(int row, int column, std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i)
-      state.grid.set(row + static_cast<int>(i), column, text[i]);
+      state.puzzle.grid.set(row + static_cast<int>(i), column, text[i]);
     editor::drawGrid(program, state);
   }
   void cursorTo(int row, int column) {
@@ -75,14 +76,14 @@ struct CommandRun {
   // Grid row r as text, trailing blanks removed.
   std::string gridRow(int r) const {
     std::string out;
-    for (int c = 1; c <= editor::kGridColumns; ++c) out.push_back(state.grid.at(r, c));
+    for (int c = 1; c <= editor::kGridColumns; ++c) out.push_back(state.puzzle.grid.at(r, c));
     while (!out.empty() && out.back() == ' ') out.pop_back();
     return out;
   }
   int nonBlankCells() const {
     int n = 0;
     for (int r = 1; r <= editor::kGridRows; ++r)
-      for (int c = 1; c <= editor::kGridColumns; ++c) n += state.grid.at(r, c) != ' ';
+      for (int c = 1; c <= editor::kGridColumns; ++c) n += state.puzzle.grid.at(r, c) != ' ';
     return n;
   }
 

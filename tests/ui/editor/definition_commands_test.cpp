@@ -19,7 +19,7 @@ class DefinitionCommandTest : public ::testing::Test, protected CommandRun {
  protected:
   std::vector<std::string> clues(bool across) const {
     std::vector<std::string> out;
-    for (const Definition& d : state.definitions(across)) out.push_back(d.word + "=" + d.text);
+    for (const Definition& d : state.puzzle.definitions(across)) out.push_back(d.word + "=" + d.text);
     return out;
   }
 };
@@ -98,8 +98,8 @@ TEST_F(DefinitionCommandTest, WhichWordTheClueGoesTo) {
     run.type(c.typed);
     run.runKeys();
     std::vector<std::string> across, down;
-    for (const Definition& d : run.state.acrossDefinitions) across.push_back(d.word + "=" + d.text);
-    for (const Definition& d : run.state.downDefinitions) down.push_back(d.word + "=" + d.text);
+    for (const Definition& d : run.state.puzzle.acrossDefinitions) across.push_back(d.word + "=" + d.text);
+    for (const Definition& d : run.state.puzzle.downDefinitions) down.push_back(d.word + "=" + d.text);
     EXPECT_EQ(across, c.across) << c.name;
     EXPECT_EQ(down, c.down) << c.name;
     EXPECT_EQ(run.state.modified, !c.across.empty() || !c.down.empty()) << c.name;
@@ -156,7 +156,7 @@ TEST_F(DefinitionCommandTest, ClueAtTheSecondOccurrenceDescribesTheFirst) {
 TEST_F(DefinitionCommandTest, SecondClueForTheSecondOccurrence) {
   put(2, 1, "OTTO");
   put(5, 1, "OTTO");
-  ASSERT_TRUE(state.acrossDefinitions.append("OTTO", "Vorname"));
+  ASSERT_TRUE(state.puzzle.acrossDefinitions.append("OTTO", "Vorname"));
   cursorTo(5, 1);
   control('E');
   type("WPalindrom\r");
@@ -181,7 +181,7 @@ TEST_F(DefinitionCommandTest, NewClueIsSortedIntoReadingOrder) {
 
 TEST_F(DefinitionCommandTest, ReplaceQuestionShowsTheOldClue) {
   put(2, 1, "OTTO");
-  ASSERT_TRUE(state.acrossDefinitions.append("OTTO", "Alt"));
+  ASSERT_TRUE(state.puzzle.acrossDefinitions.append("OTTO", "Alt"));
   cursorTo(2, 1);
   control('E');
   type("WNeu\r");
@@ -200,14 +200,14 @@ TEST_F(DefinitionCommandTest, ReplacingAClueAsks) {
   for (const Case& c : cases) {
     CommandRun run;
     run.put(2, 1, "OTTO");
-    ASSERT_TRUE(run.state.acrossDefinitions.append("OTTO", "Alt"));
+    ASSERT_TRUE(run.state.puzzle.acrossDefinitions.append("OTTO", "Alt"));
     run.cursorTo(2, 1);
     run.control('E');
     run.type("WNeu\r");
     run.type(c.answer);
     run.runKeys();
-    ASSERT_EQ(run.state.acrossDefinitions.size(), 1u);
-    EXPECT_EQ(run.state.acrossDefinitions.head()->text, c.text) << c.answer;
+    ASSERT_EQ(run.state.puzzle.acrossDefinitions.size(), 1u);
+    EXPECT_EQ(run.state.puzzle.acrossDefinitions.head()->text, c.text) << c.answer;
     EXPECT_EQ(run.state.modified, c.modified) << c.answer;
     EXPECT_FALSE(run.state.messageBoxShown);
   }
@@ -218,7 +218,7 @@ TEST_F(DefinitionCommandTest, ReplaceQuestionWithALongClueFitsTheBox) {
   const std::string text = "Eine recht lange Definition mit genau fuenfzig Zei";
   ASSERT_EQ(text.size(), 50u);
   put(1, 1, word);
-  ASSERT_TRUE(state.acrossDefinitions.append(word, text));
+  ASSERT_TRUE(state.puzzle.acrossDefinitions.append(word, text));
   control('E');
   type("WNeu\r");
   runKeys();
@@ -232,11 +232,11 @@ TEST_F(DefinitionCommandTest, ReplaceQuestionWithALongClueFitsTheBox) {
 TEST_F(DefinitionCommandTest, LongReplaceQuestionAnsweredYes) {
   const std::string word(30, 'W');
   put(1, 1, word);
-  ASSERT_TRUE(state.acrossDefinitions.append(word, std::string(50, 'x')));
+  ASSERT_TRUE(state.puzzle.acrossDefinitions.append(word, std::string(50, 'x')));
   control('E');
   type("WNeu\rJ");
   runKeys();
-  EXPECT_EQ(state.acrossDefinitions.head()->text, "Neu");
+  EXPECT_EQ(state.puzzle.acrossDefinitions.head()->text, "Neu");
   EXPECT_EQ(console.screen().at(58, 13).ch, ' ') << "the box is gone";
 }
 
@@ -256,7 +256,7 @@ TEST_F(DefinitionCommandTest, CluesOfDefinedWordsAreKeptWhenADefinitionIsAdded) 
   // A clue whose word is gone is removed when the new clue is sorted in,
   // with the warning of help page U.
   put(1, 1, "ABC");
-  ASSERT_TRUE(state.acrossDefinitions.append("WEG", "fort"));
+  ASSERT_TRUE(state.puzzle.acrossDefinitions.append("WEG", "fort"));
   control('E');
   type("WAnfang\r");
   runKeys();
@@ -267,12 +267,12 @@ TEST_F(DefinitionCommandTest, CluesOfDefinedWordsAreKeptWhenADefinitionIsAdded) 
 
 TEST_F(DefinitionCommandTest, WarningOfRemovedCluesIsShown) {
   put(1, 1, "ABC");
-  ASSERT_TRUE(state.acrossDefinitions.append("WEG", "fort"));
+  ASSERT_TRUE(state.puzzle.acrossDefinitions.append("WEG", "fort"));
   cursorTo(1, 1);
   control('U');
   runKeys();
   // The pause ran out; then the screen waits with the defined cells blank.
-  EXPECT_TRUE(state.acrossDefinitions.empty());
+  EXPECT_TRUE(state.puzzle.acrossDefinitions.empty());
   EXPECT_EQ(bells(), 2) << "the warning's and the key wait's";
 }
 
@@ -283,7 +283,7 @@ TEST_F(DefinitionCommandTest, OutOfMemoryForANewClueIsReported) {
   run.control('E');
   run.type("WAnfang\r");
   run.runKeys();
-  EXPECT_TRUE(run.state.acrossDefinitions.empty());
+  EXPECT_TRUE(run.state.puzzle.acrossDefinitions.empty());
   EXPECT_FALSE(run.state.modified);
   EXPECT_EQ(run.bells(), 1);
   EXPECT_FALSE(run.state.messageBoxShown);
@@ -297,7 +297,7 @@ TEST_F(DefinitionCommandTest, UndefinedCellsShowUntilAKey) {
   put(2, 1, "OTTO");
   putDown(2, 2, "TAL");
   put(6, 1, "#HUT");
-  ASSERT_TRUE(state.acrossDefinitions.append("OTTO", "Vorname"));
+  ASSERT_TRUE(state.puzzle.acrossDefinitions.append("OTTO", "Vorname"));
   control('U');
   runKeys();
   EXPECT_EQ(screenCells(2, 5), "     ");
@@ -310,7 +310,7 @@ TEST_F(DefinitionCommandTest, UndefinedCellsShowUntilAKey) {
 
 TEST_F(DefinitionCommandTest, UndefinedCellsKeyBringsTheGridBack) {
   put(2, 1, "OTTO");
-  ASSERT_TRUE(state.acrossDefinitions.append("OTTO", "Vorname"));
+  ASSERT_TRUE(state.puzzle.acrossDefinitions.append("OTTO", "Vorname"));
   control('U');
   type("x");
   runKeys();
@@ -323,8 +323,8 @@ TEST_F(DefinitionCommandTest, UndefinedCellsOfTheSecondOccurrenceOnly) {
   put(1, 1, "AB");
   put(3, 1, "AB");
   putDown(5, 5, "AB");
-  ASSERT_TRUE(state.acrossDefinitions.append("AB", "erstes"));
-  ASSERT_TRUE(state.downDefinitions.append("AB", "senkrecht"));
+  ASSERT_TRUE(state.puzzle.acrossDefinitions.append("AB", "erstes"));
+  ASSERT_TRUE(state.puzzle.downDefinitions.append("AB", "senkrecht"));
   control('U');
   runKeys();
   EXPECT_EQ(screenCells(1, 2), "  ");

@@ -35,7 +35,8 @@ struct EditorRun {
   // typed (false).
   bool run() {
     try {
-      while (state.key != editor::kKeyLeave) editor::runEditorTurn(t.program, state);
+      while ((lastTurn = editor::runEditorTurn(t.program, state)) != editor::CommandResult::leave) {
+      }
       return true;
     } catch (const platform::KeysExhausted&) {
       return false;
@@ -70,6 +71,8 @@ struct EditorRun {
   TempDir dir;
   TestProgram t;
   editor::EditorState state;
+  // What the last turn that ran to its end answered.
+  editor::CommandResult lastTurn = editor::CommandResult::handled;
 };
 
 }  // namespace quiblox::testing

@@ -139,9 +139,9 @@ TEST_F(EditorScreenTest, SecondMessageReplacesOnlyTheTextLine) {
 }
 
 TEST_F(EditorScreenTest, HidingTheBoxBringsBackTheGridLines) {
-  state.grid.set(12, 1, 'A');
-  state.grid.set(13, 58, 'B');
-  state.grid.set(14, 60, '#');
+  state.puzzle.grid.set(12, 1, 'A');
+  state.puzzle.grid.set(13, 58, 'B');
+  state.puzzle.grid.set(14, 60, '#');
   drawGrid(t.program, state);
   const std::string before = t.console.text();
   hideMessage(t.program, state);
@@ -203,7 +203,7 @@ TEST_F(EditorScreenTest, AnswerTypedBehindAQuestionNeverReachesThePanel) {
 
 TEST_F(EditorScreenTest, DoubleWidthPutsColumn30BeforeTheSeparator) {
   for (int column = 1; column <= 60; ++column)
-    state.grid.set(1, column, static_cast<char>('A' + (column - 1) % 26));
+    state.puzzle.grid.set(1, column, static_cast<char>('A' + (column - 1) % 26));
   control('Y');
   runKeys();
   EXPECT_EQ(state.columnLimit, 30);
@@ -238,7 +238,7 @@ TEST_F(EditorScreenTest, FileNameShowsItsPartBeforeTheDot) {
 
 TEST_F(EditorScreenTest, FillInViewDrawsOutsideTheAreaGrey) {
   for (int row = 1; row <= 50; ++row)
-    for (int column = 1; column <= 60; ++column) state.grid.set(row, column, 'X');
+    for (int column = 1; column <= 60; ++column) state.puzzle.grid.set(row, column, 'X');
   state.viewTop = 25;
   state.fillInView = true;
   const FillInArea area{30, 10};
@@ -259,8 +259,8 @@ TEST_F(EditorScreenTest, FillInViewDrawsOutsideTheAreaGrey) {
 
 TEST_F(EditorScreenTest, ControlCharactersInCellsAreDrawnAsGlyphs) {
   const char controls[] = {'\x07', '\x08', '\x0A', '\x0D', '\x1A', '\x1B', '\x09', '\x00'};
-  for (int i = 0; i < 8; ++i) state.grid.set(25, 53 + i, controls[i]);
-  for (int i = 0; i < 8; ++i) state.grid.set(1, 1 + i, controls[i]);
+  for (int i = 0; i < 8; ++i) state.puzzle.grid.set(25, 53 + i, controls[i]);
+  for (int i = 0; i < 8; ++i) state.puzzle.grid.set(1, 1 + i, controls[i]);
   runKeys();
   drawGrid(t.program, state);
   EXPECT_EQ(t.console.bells(), 0);
@@ -277,10 +277,10 @@ TEST_F(EditorScreenTest, ControlCharactersInCellsAreDrawnAsGlyphs) {
 }
 
 TEST_F(EditorScreenTest, CluesOfTheWordsAtTheCursorAreWrapped) {
-  for (int i = 0; i < 4; ++i) state.grid.set(1, 1 + i, "HAUS"[i]);
-  for (int i = 1; i < 3; ++i) state.grid.set(1 + i, 1, "HAUS"[i]);
-  state.acrossDefinitions.append("HAUS", "Stadt am Rhein (Schweiz)");
-  state.downDefinitions.append("HAU", std::string(50, 'y'));
+  for (int i = 0; i < 4; ++i) state.puzzle.grid.set(1, 1 + i, "HAUS"[i]);
+  for (int i = 1; i < 3; ++i) state.puzzle.grid.set(1 + i, 1, "HAUS"[i]);
+  state.puzzle.acrossDefinitions.append("HAUS", "Stadt am Rhein (Schweiz)");
+  state.puzzle.downDefinitions.append("HAU", std::string(50, 'y'));
   showCursorDefinitions(t.program, state);
   EXPECT_EQ(panel(20), "w Stadt am Rhein");
   EXPECT_EQ(panel(21), "  (Schweiz)");
@@ -314,22 +314,22 @@ namespace {
 
 TEST(AlignDefinitions, RemovedCluesAreReportedInTheBoxThatStays) {
   testing::EditorRun run;
-  run.state.grid.set(1, 1, 'O');
-  run.state.grid.set(1, 2, 'X');
-  run.state.acrossDefinitions.append("GONE", "weg");
-  run.state.acrossDefinitions.append("OX", "Rind");
+  run.state.puzzle.grid.set(1, 1, 'O');
+  run.state.puzzle.grid.set(1, 2, 'X');
+  run.state.puzzle.acrossDefinitions.append("GONE", "weg");
+  run.state.puzzle.acrossDefinitions.append("OX", "Rind");
   alignDefinitions(run.t.program, run.state);
-  ASSERT_EQ(run.state.acrossDefinitions.size(), 1u);
-  EXPECT_EQ(run.state.acrossDefinitions.head()->word, "OX");
+  ASSERT_EQ(run.state.puzzle.acrossDefinitions.size(), 1u);
+  EXPECT_EQ(run.state.puzzle.acrossDefinitions.head()->word, "OX");
   EXPECT_TRUE(run.state.messageBoxShown);
   EXPECT_NE(run.row(13).find("Definitionen ohne Wort wurden entfernt."), std::string::npos);
   EXPECT_EQ(run.t.console.bells(), 1);
   EXPECT_FALSE(run.state.modified);
 
   testing::EditorRun quiet;
-  quiet.state.acrossDefinitions.append("OX", "Rind");
-  quiet.state.grid.set(1, 1, 'O');
-  quiet.state.grid.set(1, 2, 'X');
+  quiet.state.puzzle.acrossDefinitions.append("OX", "Rind");
+  quiet.state.puzzle.grid.set(1, 1, 'O');
+  quiet.state.puzzle.grid.set(1, 2, 'X');
   alignDefinitions(quiet.t.program, quiet.state);
   EXPECT_FALSE(quiet.state.messageBoxShown);
   EXPECT_EQ(quiet.t.console.bells(), 0);
@@ -344,8 +344,8 @@ namespace {
 TEST(EditorScreenObserver, ChangedCellsAndGridAreDrawn) {
   testing::EditorRun run;
   EditorScreen screen(run.t.program, run.state);
-  run.state.grid.set(3, 7, 'K');
-  run.state.grid.set(40, 7, 'L');
+  run.state.puzzle.grid.set(3, 7, 'K');
+  run.state.puzzle.grid.set(40, 7, 'L');
   screen.cellChanged(3, 7);
   screen.cellChanged(40, 7);  // not in the view
   EXPECT_EQ(run.cell(7, 3), 'K');

@@ -116,7 +116,7 @@ TEST_F(GridCommandTest, ReplaceBlankFillsEveryBlankCell) {
   runKeys();
   for (int r = 1; r <= kGridRows; ++r)
     for (int c = 1; c <= kGridColumns; ++c)
-      ASSERT_EQ(state.grid.at(r, c), r == 1 && c == 1 ? 'X' : '#') << r << "/" << c;
+      ASSERT_EQ(state.puzzle.grid.at(r, c), r == 1 && c == 1 ? 'X' : '#') << r << "/" << c;
   EXPECT_EQ(panel(2), "Feld (HxB): 50/60");
 }
 
@@ -138,12 +138,12 @@ TEST_F(GridCommandTest, ReplaceCharacterCases) {
   };
   for (const Case& c : cases) {
     CommandRun run;
-    run.state.grid.set(1, 1, 'A');
-    run.state.grid.set(1, 2, 'B');
+    run.state.puzzle.grid.set(1, 1, 'A');
+    run.state.puzzle.grid.set(1, 2, 'B');
     run.control('C');
     for (uint8_t k : c.keys) run.console.typeByte(k);
     run.runKeys();
-    EXPECT_EQ(std::string() + run.state.grid.at(1, 1) + run.state.grid.at(1, 2), c.row1)
+    EXPECT_EQ(std::string() + run.state.puzzle.grid.at(1, 1) + run.state.puzzle.grid.at(1, 2), c.row1)
         << c.name;
     EXPECT_EQ(run.state.modified, c.modified) << c.name;
     EXPECT_EQ(run.bells(), c.bells) << c.name;
@@ -157,7 +157,7 @@ TEST_F(GridCommandTest, ReplaceCharacterTakesAnExtendedKeyAsQuestionMark) {
   type("a");
   console.typeExtended(platform::scan::F1);
   runKeys();
-  EXPECT_EQ(state.grid.at(1, 1), '?');
+  EXPECT_EQ(state.puzzle.grid.at(1, 1), '?');
 }
 
 // ---------------------------------------------------------------- ^Z
@@ -186,13 +186,13 @@ TEST_F(GridCommandTest, InsertAndDeleteRowsAndColumns) {
     run.state.cursorCol = c.column;
     const char* rows[] = {"ABC", "DEF", "GHI"};
     for (int r = 0; r < 3; ++r)
-      for (int i = 0; i < 3; ++i) run.state.grid.set(r + 1, i + 1, rows[r][i]);
+      for (int i = 0; i < 3; ++i) run.state.puzzle.grid.set(r + 1, i + 1, rows[r][i]);
     run.control('Z');
     run.type(c.typed);
     run.runKeys();
     for (int r = 1; r <= 4; ++r) {
       std::string got;
-      for (int col = 1; col <= kGridColumns; ++col) got.push_back(run.state.grid.at(r, col));
+      for (int col = 1; col <= kGridColumns; ++col) got.push_back(run.state.puzzle.grid.at(r, col));
       while (!got.empty() && got.back() == ' ') got.pop_back();
       EXPECT_EQ(got, c.rows[r - 1]) << c.typed << " row " << r;
     }
@@ -203,8 +203,8 @@ TEST_F(GridCommandTest, InsertAndDeleteRowsAndColumns) {
 }
 
 TEST_F(GridCommandTest, InsertingAtTheLastRowOrDeletingTheLastColumnOnlyBlanksIt) {
-  for (int c = 1; c <= kGridColumns; ++c) state.grid.set(50, c, '#');
-  for (int r = 1; r <= kGridRows; ++r) state.grid.set(r, 60, '#');
+  for (int c = 1; c <= kGridColumns; ++c) state.puzzle.grid.set(50, c, '#');
+  for (int r = 1; r <= kGridRows; ++r) state.puzzle.grid.set(r, 60, '#');
   state.viewTop = 25;
   cursorTo(50, 1);
   control('Z');
@@ -224,16 +224,16 @@ TEST_F(GridCommandTest, InsertingAtTheLastRowOrDeletingTheLastColumnOnlyBlanksIt
 TEST_F(GridCommandTest, TransposeExchangesAcrossAndDownAndTheClueLists) {
   put(1, 1, "OTTO");
   put(3, 55, "X");
-  ASSERT_TRUE(state.acrossDefinitions.append("OTTO", "Vorname"));
+  ASSERT_TRUE(state.puzzle.acrossDefinitions.append("OTTO", "Vorname"));
   control('I');
   type("j");
   runKeys();
-  for (int r = 1; r <= 4; ++r) EXPECT_EQ(state.grid.at(r, 1), "OTTO"[r - 1]);
+  for (int r = 1; r <= 4; ++r) EXPECT_EQ(state.puzzle.grid.at(r, 1), "OTTO"[r - 1]);
   EXPECT_EQ(gridRow(1), "O");
-  EXPECT_EQ(state.grid.at(3, 55), 'X') << "columns 51..60 stay where they are";
-  EXPECT_TRUE(state.acrossDefinitions.empty());
-  ASSERT_EQ(state.downDefinitions.size(), 1u);
-  EXPECT_EQ(state.downDefinitions.head()->text, "Vorname");
+  EXPECT_EQ(state.puzzle.grid.at(3, 55), 'X') << "columns 51..60 stay where they are";
+  EXPECT_TRUE(state.puzzle.acrossDefinitions.empty());
+  ASSERT_EQ(state.puzzle.downDefinitions.size(), 1u);
+  EXPECT_EQ(state.puzzle.downDefinitions.head()->text, "Vorname");
   EXPECT_TRUE(state.modified);
   EXPECT_FALSE(state.messageBoxShown);
   EXPECT_EQ(bells(), 0) << "no clue lost, no warning";
@@ -243,12 +243,12 @@ TEST_F(GridCommandTest, TransposeExchangesAcrossAndDownAndTheClueLists) {
 
 TEST_F(GridCommandTest, TransposeAnsweredNoChangesNothing) {
   put(1, 1, "OTTO");
-  ASSERT_TRUE(state.acrossDefinitions.append("OTTO", "Vorname"));
+  ASSERT_TRUE(state.puzzle.acrossDefinitions.append("OTTO", "Vorname"));
   control('I');
   type("\r");
   runKeys();
   EXPECT_EQ(gridRow(1), "OTTO");
-  EXPECT_EQ(state.acrossDefinitions.size(), 1u);
+  EXPECT_EQ(state.puzzle.acrossDefinitions.size(), 1u);
   EXPECT_FALSE(state.modified);
   EXPECT_FALSE(state.messageBoxShown);
 }
@@ -257,11 +257,11 @@ TEST_F(GridCommandTest, TransposeRemovesCluesWhoseWordIsGoneWithAWarning) {
   // AB across at row 1, and a down clue for a word that is not there: after
   // the exchange the across list holds the stray clue, which is removed.
   put(1, 1, "AB");
-  ASSERT_TRUE(state.downDefinitions.append("XY", "weg"));
+  ASSERT_TRUE(state.puzzle.downDefinitions.append("XY", "weg"));
   control('I');
   type("J");
   runKeys();
-  EXPECT_TRUE(state.acrossDefinitions.empty());
+  EXPECT_TRUE(state.puzzle.acrossDefinitions.empty());
   EXPECT_EQ(bells(), 1);
   EXPECT_FALSE(state.messageBoxShown);
 }
@@ -313,8 +313,8 @@ TEST_F(GridCommandTest, CopyFromTheCursorToAFreePlace) {
   type("K1\r2\r40\r59\r");
   runKeys();
   EXPECT_EQ(gridRow(5), std::string(9, ' ') + "XY");
-  EXPECT_EQ(state.grid.at(40, 59), 'X');
-  EXPECT_EQ(state.grid.at(40, 60), 'Y');
+  EXPECT_EQ(state.puzzle.grid.at(40, 59), 'X');
+  EXPECT_EQ(state.puzzle.grid.at(40, 60), 'Y');
   EXPECT_TRUE(state.modified);
   EXPECT_EQ(panel(2), "Feld (HxB): 40/60");
 }
@@ -339,7 +339,7 @@ TEST_F(GridCommandTest, BlockAnswersOutOfRangeEndWithABeep) {
   };
   for (const Case& c : cases) {
     CommandRun run;
-    run.state.grid.set(c.row, c.column, 'Q');
+    run.state.puzzle.grid.set(c.row, c.column, 'Q');
     run.state.cursorRow = c.row;
     run.state.cursorCol = c.column;
     run.state.viewTop = c.row > 25 ? 25 : 0;
@@ -350,7 +350,7 @@ TEST_F(GridCommandTest, BlockAnswersOutOfRangeEndWithABeep) {
     EXPECT_EQ(run.bells(), 1) << c.typed;
     EXPECT_FALSE(run.state.modified) << c.typed;
     EXPECT_FALSE(run.state.messageBoxShown) << c.typed << ": no further question";
-    EXPECT_EQ(run.state.grid.at(c.row, c.column), 'Q') << c.typed;
+    EXPECT_EQ(run.state.puzzle.grid.at(c.row, c.column), 'Q') << c.typed;
   }
 }
 

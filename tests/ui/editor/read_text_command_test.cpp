@@ -178,9 +178,9 @@ TEST_F(ReadTextTest, MissingFileThenTheRightOne) {
 TEST_F(ReadTextTest, SolveModeTakesTheFileLettersIntoBlankCellsOnly) {
   // The puzzle: AB#C in row 1. The player had typed X and Y; the file
   // holds the player's saved entries and a digit.
-  state.solving = true;
+  state.puzzle.solving = true;
   const std::string solution = "AB#C";
-  for (int i = 0; i < 4; ++i) state.solutionGrid.set(1, i + 1, solution[static_cast<size_t>(i)]);
+  for (int i = 0; i < 4; ++i) state.puzzle.solutionGrid.set(1, i + 1, solution[static_cast<size_t>(i)]);
   put(1, 1, "X #Y");
   put(2, 1, "Q");
   cursorTo(5, 5);

@@ -34,7 +34,7 @@ class FillInCommands : public ::testing::Test {
 
 TEST_F(FillInCommands, WithoutAListTheCommandsOnlyTellSoAndChangeNothing) {
   r.putRows({" R ", "TOR", " T "});
-  const editor::Grid before = r.state.grid;
+  const editor::Grid before = r.state.puzzle.grid;
   r.control('O');
   r.console.type("x");
   r.control('P');
@@ -42,7 +42,7 @@ TEST_F(FillInCommands, WithoutAListTheCommandsOnlyTellSoAndChangeNothing) {
   r.runEditor();
   EXPECT_EQ(r.console.shownMessages(),
             (Messages{"Keine Wortliste vorhanden!", "Keine Wortliste vorhanden!"}));
-  EXPECT_EQ(r.state.grid, before);
+  EXPECT_EQ(r.state.puzzle.grid, before);
   EXPECT_EQ(r.console.boxText(), "");
 }
 
@@ -69,15 +69,15 @@ TEST_F(FillInCommands, CheckAndScoreTellTheirFindingsInOrder) {
     int row = 1;
     for (std::string_view text : c.rows) {
       for (size_t i = 0; i < text.size(); ++i)
-        run.state.grid.set(row, static_cast<int>(i) + 1, text[i]);
+        run.state.puzzle.grid.set(row, static_cast<int>(i) + 1, text[i]);
       ++row;
     }
-    const editor::Grid before = run.state.grid;
+    const editor::Grid before = run.state.puzzle.grid;
     run.control('P');
     run.console.type(std::string(c.shown.size(), 'x'));
     run.runEditor();
     EXPECT_EQ(run.console.shownMessages(), c.shown) << c.name;
-    EXPECT_EQ(run.state.grid, before) << c.name;
+    EXPECT_EQ(run.state.puzzle.grid, before) << c.name;
   }
 }
 
@@ -93,7 +93,7 @@ TEST_F(FillInCommands, AbortAtTheFirstFaultEndsTheCheckWithoutScore) {
   for (const char* answer : {"A", "\x1B"}) {
     testing::FillInRun run;
     run.program.fillIn.add("TOR");
-    run.state.grid = r.state.grid;
+    run.state.puzzle.grid = r.state.puzzle.grid;
     run.control('P');
     run.console.type(answer);
     run.runEditor();

@@ -91,7 +91,8 @@ struct FillInRun {
   // Runs the editor on the queued keys until they are used up.
   void runEditor() {
     try {
-      while (state.key != editor::kKeyLeave) editor::runEditorTurn(program, state);
+      while (editor::runEditorTurn(program, state) != editor::CommandResult::leave) {
+      }
     } catch (const platform::KeysExhausted&) {
     }
   }
@@ -102,7 +103,7 @@ struct FillInRun {
     int row = 1;
     for (std::string_view text : rows) {
       for (size_t i = 0; i < text.size(); ++i)
-        state.grid.set(row, static_cast<int>(i) + 1, text[i]);
+        state.puzzle.grid.set(row, static_cast<int>(i) + 1, text[i]);
       ++row;
     }
   }

@@ -39,7 +39,7 @@ struct ImproverRun : CommandRun {
     for (int r = 1; r <= editor::kGridRows; ++r)
       for (int c = 1; c <= editor::kGridColumns; ++c) {
         const char was = before.at(r, c);
-        const char now = state.grid.at(r, c);
+        const char now = state.puzzle.grid.at(r, c);
         if (editor::isGridLetter(was)) {
           EXPECT_EQ(now, was) << r << "," << c;
         }
@@ -61,7 +61,7 @@ void setUpCross(ImproverRun& r) {
 TEST(ImproveFillIn, AddsTheBestListWordAndShowsTheNewScore) {
   ImproverRun r;
   setUpCross(r);
-  const editor::Grid before = r.state.grid;
+  const editor::Grid before = r.state.puzzle.grid;
   r.control('V');
   r.runKeys();
   EXPECT_EQ(r.box(), "Bessere Gesamtpunktzahl: 12");
@@ -88,11 +88,11 @@ TEST(ImproveFillIn, NothingToAddShowsPageMAndChangesNothing) {
   r.words({"HAUS", "HUT"}, 8, 8);
   r.put(1, 1, "HAUS");
   r.putDown(1, 1, "HUT");
-  const editor::Grid before = r.state.grid;
+  const editor::Grid before = r.state.puzzle.grid;
   r.control('V');
   r.runKeys();
   EXPECT_EQ(r.box(), "Kein Wort mehr einzubauen.");
-  EXPECT_EQ(r.state.grid, before);
+  EXPECT_EQ(r.state.puzzle.grid, before);
   EXPECT_FALSE(r.state.modified);
 }
 
@@ -101,7 +101,7 @@ TEST(ImproveFillIn, AGridThatFailsTheCheckGetsOnlyTheCheckMessages) {
   r.words({"HAUS", "HUT"}, 8, 8);
   r.put(1, 1, "HAUS");
   r.putDown(1, 1, "HOT");
-  const editor::Grid before = r.state.grid;
+  const editor::Grid before = r.state.puzzle.grid;
   r.control('V');
   r.runKeys();
   EXPECT_EQ(r.box(), "HOT nicht gefunden!");
@@ -114,7 +114,7 @@ TEST(ImproveFillIn, AGridThatFailsTheCheckGetsOnlyTheCheckMessages) {
   again.type("x");
   again.runKeys();
   EXPECT_EQ(again.box(), "(no box)") << "no page M, no score";
-  EXPECT_EQ(again.state.grid, before);
+  EXPECT_EQ(again.state.puzzle.grid, before);
   EXPECT_FALSE(again.state.modified);
 }
 
@@ -143,7 +143,7 @@ TEST(ImproveWithDictionary, AsksHowOftenThenLaysTheWordWithItsProgressInThePanel
     EXPECT_EQ(r.box(), "Wie oft verbessern (0 = unendlich) ?");
   }
   DictionaryRun r;
-  const editor::Grid before = r.state.grid;
+  const editor::Grid before = r.state.puzzle.grid;
   r.control('K');
   r.type("1\r");
   r.runKeys();
@@ -170,7 +170,7 @@ TEST(ImproveWithDictionary, AKeyAfterTheLastStepClearsBoxAndProgress) {
 
 TEST(ImproveWithDictionary, ZeroStepsRunUntilAStepFindsNothing) {
   DictionaryRun r(kDictionary + "AHA=Ausruf\nUNS=wir\nSEE=Teich\n");
-  const editor::Grid before = r.state.grid;
+  const editor::Grid before = r.state.puzzle.grid;
   r.control('K');
   r.type("0\r");
   r.runKeys();

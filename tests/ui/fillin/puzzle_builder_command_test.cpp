@@ -70,11 +70,11 @@ TEST(BuildPuzzleCommand, WithoutAWordListTellsWhyAndChangesNothing) {
     BuilderRun run;
     run.type("AB");
     run.runKeys();
-    const editor::Grid before = run.state.grid;
+    const editor::Grid before = run.state.puzzle.grid;
     run.control(key);
     run.runKeys();  // through the editor's key table
     EXPECT_TRUE(run.onScreen("Keine Wortliste vorhanden!")) << key;
-    EXPECT_EQ(run.state.grid, before) << key;
+    EXPECT_EQ(run.state.puzzle.grid, before) << key;
   }
 }
 
@@ -83,7 +83,7 @@ TEST(BuildPuzzleCommand, ShowsTheBetterScoreOfTheFirstAttemptOnAnEmptyGrid) {
   testing::fillMadeUpList(run.list(), 200, 4, 7, 10, 10);
   run.type("N");  // the presets as they are
   EXPECT_FALSE(run.build('X'));  // waits at the score
-  const int32_t score = fillInScore(run.state.grid, run.list());
+  const int32_t score = fillInScore(run.state.puzzle.grid, run.list());
   ASSERT_GT(score, 0);
   EXPECT_TRUE(run.onScreen("Bessere Gesamtpunktzahl: " + std::to_string(score))) << run.t.console.text();
   EXPECT_EQ(run.row(25).substr(0, 11 + std::to_string(score).size()),
@@ -98,11 +98,11 @@ TEST(BuildPuzzleCommand, AnsweringNoRestoresTheScreenExactly) {
     run.extended(platform::scan::Down, 12);
     run.type("OUTSIDE");
     run.runKeys();
-    const editor::Grid grid = run.state.grid;
+    const editor::Grid grid = run.state.puzzle.grid;
     const auto screen = run.picture();
     run.type("N N");  // presets, the score, no take-over
     EXPECT_TRUE(run.build(key));
-    EXPECT_EQ(run.state.grid, grid) << key;
+    EXPECT_EQ(run.state.puzzle.grid, grid) << key;
     EXPECT_TRUE(run.picture() == screen) << key << "\n" << run.t.console.text();
   }
 }
@@ -113,7 +113,7 @@ TEST(BuildPuzzleCommand, AnsweringYesTakesAPuzzleThatPassesTheCheck) {
   run.type("N J");
   EXPECT_TRUE(run.build('X'));
   EXPECT_TRUE(run.state.modified);
-  EXPECT_GT(fillInScore(run.state.grid, run.list()), 0);
+  EXPECT_GT(fillInScore(run.state.puzzle.grid, run.list()), 0);
   class Faults final : public CheckReporter {
    public:
     void listNotReady(int16_t) override { text += "not ready;"; }
@@ -124,7 +124,7 @@ TEST(BuildPuzzleCommand, AnsweringYesTakesAPuzzleThatPassesTheCheck) {
     void gridFault(std::string_view m) override { text += std::string(m) + ";"; }
     std::string text;
   } faults;
-  EXPECT_TRUE(checkFillInGrid(run.state.grid, run.list(), faults)) << faults.text;
+  EXPECT_TRUE(checkFillInGrid(run.state.puzzle.grid, run.list(), faults)) << faults.text;
   EXPECT_EQ(run.row(25).find("Versuch"), std::string::npos) << "the grid is drawn again";
 }
 
@@ -160,15 +160,15 @@ TEST(BuilderScreen, DrawsTheWholeGridOnceAndThenWhatChangedAtEachPicture) {
   BuilderRun run;
   run.runKeys();
   BuilderScreen screen(run.t.program, run.state);
-  run.state.grid.set(5, 5, 'Q');
+  run.state.puzzle.grid.set(5, 5, 'Q');
   screen.gridChanged();
   EXPECT_EQ(run.cell(5, 5), 'Q') << "the whole grid at once";
-  run.state.grid.set(2, 3, 'K');
-  run.state.grid.set(4, 1, 'Z');
+  run.state.puzzle.grid.set(2, 3, 'K');
+  run.state.puzzle.grid.set(4, 1, 'Z');
   screen.cellChanged(2, 3);
   screen.cellChanged(4, 1);
   EXPECT_EQ(run.cell(3, 2), ' ') << "not drawn before the picture";
-  run.state.grid.set(4, 1, ' ');  // taken away again before the picture
+  run.state.puzzle.grid.set(4, 1, ' ');  // taken away again before the picture
   screen.show();
   EXPECT_EQ(run.cell(3, 2), 'K');
   EXPECT_EQ(run.cell(1, 4), ' ');
@@ -176,7 +176,7 @@ TEST(BuilderScreen, DrawsTheWholeGridOnceAndThenWhatChangedAtEachPicture) {
   // of the last one taken away.
   editor::Grid next;
   next.set(1, 1, 'A');
-  run.state.grid = next;
+  run.state.puzzle.grid = next;
   screen.gridChanged();
   screen.show();
   EXPECT_EQ(run.cell(1, 1), 'A');
@@ -200,7 +200,7 @@ TEST(BuildPuzzleCommand, FromTheEditorAnEmptyGridIsBeatenAndTheAnswerDecides) {
     quiblox::testing::FillInRun r;
     testing::fillMadeUpList(r.program.fillIn, 200, 21, 7, 10, 10);
     r.runEditor();
-    const editor::Grid before = r.state.grid;
+    const editor::Grid before = r.state.puzzle.grid;
     const std::string screenBefore = r.console.text();
     std::vector<uint8_t> colorsBefore;
     for (int line = 1; line <= 25; ++line)
@@ -220,7 +220,7 @@ TEST(BuildPuzzleCommand, FromTheEditorAnEmptyGridIsBeatenAndTheAnswerDecides) {
     EXPECT_EQ(r.console.boxText(), "") << what << ": the box is gone";
 
     if (!c.takeOver) {
-      EXPECT_EQ(r.state.grid, before) << what;
+      EXPECT_EQ(r.state.puzzle.grid, before) << what;
       EXPECT_FALSE(r.state.modified) << what;
       EXPECT_EQ(r.console.text(), screenBefore) << what;
       for (int line = 1; line <= 25; ++line)
@@ -231,8 +231,8 @@ TEST(BuildPuzzleCommand, FromTheEditorAnEmptyGridIsBeatenAndTheAnswerDecides) {
       continue;
     }
     EXPECT_TRUE(r.state.modified) << what;
-    EXPECT_NE(r.state.grid, before) << what;
-    EXPECT_EQ(std::to_string(fillInScore(r.state.grid, r.program.fillIn)), offered) << what;
+    EXPECT_NE(r.state.puzzle.grid, before) << what;
+    EXPECT_EQ(std::to_string(fillInScore(r.state.puzzle.grid, r.program.fillIn)), offered) << what;
     if (c.key != 'X') continue;
     r.console.messages.clear();
     r.control('P');
@@ -268,7 +268,7 @@ TEST(BuildPuzzleCommand, StartConditionsThatNoWordFits) {
     run.state.presetMinLength = c.minLength;
     run.type("QQ");
     run.runKeys();
-    const editor::Grid before = run.state.grid;
+    const editor::Grid before = run.state.puzzle.grid;
     run.type("N");
     EXPECT_FALSE(run.build('X'));
     EXPECT_TRUE(run.onScreen("Unmögliche Startbedingungen! Nehme Vorgaben.")) << c.name;
@@ -284,7 +284,7 @@ TEST(BuildPuzzleCommand, StartConditionsThatNoWordFits) {
     EXPECT_EQ(again.build('X'), !c.better) << c.name;
     EXPECT_EQ(again.onScreen("Bessere Gesamtpunktzahl: "), c.better) << c.name;
     if (!c.better) {
-      EXPECT_EQ(again.state.grid, before) << c.name;
+      EXPECT_EQ(again.state.puzzle.grid, before) << c.name;
       EXPECT_FALSE(again.onScreen("Unmögliche")) << c.name << ": told once, then the grid is back";
       EXPECT_EQ(again.t.console.bells(), 1) << c.name;
     }

@@ -27,7 +27,7 @@ TEST_F(ClearPuzzleTest, UnsavedPuzzleStaysAfterNo) {
   type("n");
   runKeys();
   EXPECT_TRUE(console.saw("Rätsel nicht gespeichert! Trotzdem weiter (J/N) ?"));
-  EXPECT_EQ(state.grid.at(1, 1), 'H');
+  EXPECT_EQ(state.puzzle.grid.at(1, 1), 'H');
   EXPECT_EQ(state.fileName, "HAUS.KXL");
   EXPECT_EQ(panel(6), "HAUS");
   EXPECT_TRUE(state.modified);
@@ -38,8 +38,8 @@ TEST_F(ClearPuzzleTest, YesEmptiesPuzzleAndName) {
   control('R');
   type("j");
   runKeys();
-  EXPECT_EQ(state.grid, editor::Grid());
-  EXPECT_TRUE(state.acrossDefinitions.empty());
+  EXPECT_EQ(state.puzzle.grid, editor::Grid());
+  EXPECT_TRUE(state.puzzle.acrossDefinitions.empty());
   EXPECT_TRUE(state.fileName.empty());
   EXPECT_EQ(panel(6), "");
   EXPECT_EQ(panel(2), "Feld (HxB):  0/ 0");

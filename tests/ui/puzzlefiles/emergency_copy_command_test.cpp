@@ -58,10 +58,10 @@ TEST_F(EmergencyCopyTest, GoesBesideThePuzzlesOwnFileUnkeyed) {
 
 TEST_F(EmergencyCopyTest, WhileSolvingOnlyThePlayersGrid) {
   makePuzzle();
-  state.solutionGrid = state.grid;
-  state.grid.clear();
-  state.grid.set(1, 1, 'H');
-  state.solving = true;
+  state.puzzle.solutionGrid = state.puzzle.grid;
+  state.puzzle.grid.clear();
+  state.puzzle.grid.set(1, 1, 'H');
+  state.puzzle.solving = true;
   const auto copy = writeEmergencyCopy(state);
   ASSERT_TRUE(copy);
   EXPECT_EQ(read("NOTKOP01.KXL"), "H\r\n");

@@ -78,7 +78,7 @@ TEST_F(FinishedPuzzleCommandTest, WritesTheFileInTheChosenLayout) {
   EXPECT_EQ(console.bells(), 1);
   EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"QUIBLOX.HLP", "RAETSEL.KXF"}));
   // The lists were put into grid order on the way.
-  EXPECT_EQ(state.acrossDefinitions.head()->word, "HAUS");
+  EXPECT_EQ(state.puzzle.acrossDefinitions.head()->word, "HAUS");
 }
 
 TEST_F(FinishedPuzzleCommandTest, AnyOtherLetterEndsTheCommandAndOtherKeysAreIgnored) {

@@ -38,7 +38,7 @@ class LoadCommandTest : public ::testing::Test, protected PuzzleFilesRun {
 
 TEST_F(LoadCommandTest, LoadsWhatWasSavedAndASecondSaveGivesTheSameBytes) {
   makePuzzle();
-  const editor::Grid grid = state.grid;
+  const editor::Grid grid = state.puzzle.grid;
   control('S');
   type("raetsel\rn");
   control('R');
@@ -48,13 +48,13 @@ TEST_F(LoadCommandTest, LoadsWhatWasSavedAndASecondSaveGivesTheSameBytes) {
   const std::string gridFile = read("RAETSEL.KXL");
   const std::string definitionsFile = read("RAETSEL.KXD");
   EXPECT_TRUE(console.saw(kSolveQuestion));
-  EXPECT_EQ(state.grid, grid);
+  EXPECT_EQ(state.puzzle.grid, grid);
   EXPECT_EQ(state.fileName, "RAETSEL.KXD");
   EXPECT_EQ(panel(6), "RAETSEL");
   EXPECT_FALSE(state.modified);
-  EXPECT_FALSE(state.solving);
-  ASSERT_EQ(state.acrossDefinitions.size(), 2u);
-  EXPECT_EQ(state.acrossDefinitions.head()->text, "Geb\x84ude");
+  EXPECT_FALSE(state.puzzle.solving);
+  ASSERT_EQ(state.puzzle.acrossDefinitions.size(), 2u);
+  EXPECT_EQ(state.puzzle.acrossDefinitions.head()->text, "Geb\x84ude");
   EXPECT_EQ(state.usedHeight, 3);
   EXPECT_EQ(state.usedWidth, 7);
   EXPECT_TRUE(state.doubleWidth) << "seven columns are shown double width";
@@ -74,11 +74,11 @@ TEST_F(LoadCommandTest, WithoutDefinitionsFileTheGridLoadsAndItsExtentIsShown) {
   type("nur\r");
   runKeys();
   EXPECT_TRUE(console.saw("NUR.KXD fehlt."));
-  EXPECT_EQ(state.grid.at(3, 7), 'O');
+  EXPECT_EQ(state.puzzle.grid.at(3, 7), 'O');
   EXPECT_EQ(state.usedHeight, 3);
   EXPECT_EQ(state.usedWidth, 7);
   EXPECT_EQ(panel(2), "Feld (HxB):  3/ 7");
-  EXPECT_FALSE(state.solving);
+  EXPECT_FALSE(state.puzzle.solving);
   EXPECT_FALSE(console.saw(kSolveQuestion));
 }
 
@@ -102,7 +102,7 @@ TEST_F(LoadCommandTest, NameNotFoundListsThePuzzlesAndAsksAgain) {
   again.runKeys();
   EXPECT_TRUE(again.console.saw("Dateiname: drei"));
   EXPECT_TRUE(again.console.saw("EINS.KXD fehlt."));
-  EXPECT_EQ(again.state.grid.at(1, 1), 'A');
+  EXPECT_EQ(again.state.puzzle.grid.at(1, 1), 'A');
 }
 
 TEST_F(LoadCommandTest, CancelledLoadKeepsPuzzleNameAndWidth) {
@@ -117,7 +117,7 @@ TEST_F(LoadCommandTest, CancelledLoadKeepsPuzzleNameAndWidth) {
   runKeys();
   EXPECT_EQ(state.fileName, "ALT.KXD");
   EXPECT_EQ(panel(6), "ALT");
-  EXPECT_EQ(state.grid.at(1, 1), 'A');
+  EXPECT_EQ(state.puzzle.grid.at(1, 1), 'A');
   EXPECT_FALSE(state.doubleWidth) << "nothing was loaded that could be narrow";
 }
 
@@ -129,18 +129,18 @@ TEST_F(LoadCommandTest, UnsavedPuzzleIsOnlyReplacedAfterYes) {
   type("\r");  // Enter is no
   runKeys();
   EXPECT_TRUE(console.saw("Rätsel nicht gespeichert! Trotzdem weiter (J/N) ?"));
-  EXPECT_EQ(state.grid.at(1, 1), 'A');
+  EXPECT_EQ(state.puzzle.grid.at(1, 1), 'A');
   control('L');
   type("jneu\r");
   runKeys();
-  EXPECT_EQ(state.grid.at(1, 1), 'N');
+  EXPECT_EQ(state.puzzle.grid.at(1, 1), 'N');
   EXPECT_FALSE(state.modified);
 }
 
 TEST_F(LoadCommandTest, KeyedPuzzleGoesStraightIntoSolveModeWithItsLettersHidden) {
   makePuzzle();
-  state.grid.set(2, 2, '#');
-  const editor::Grid solution = state.grid;
+  state.puzzle.grid.set(2, 2, '#');
+  const editor::Grid solution = state.puzzle.grid;
   control('S');
   type("geheim\rjSchluessel\r");
   control('R');
@@ -151,12 +151,12 @@ TEST_F(LoadCommandTest, KeyedPuzzleGoesStraightIntoSolveModeWithItsLettersHidden
   // It stays until a key or about four seconds: 18 ticks a second.
   EXPECT_GE(console.waitsOn(kKeyedMessage), 4 * 18);
   EXPECT_FALSE(console.saw(kSolveQuestion));
-  EXPECT_TRUE(state.solving);
-  EXPECT_EQ(state.solutionKey, "Schluessel");
-  EXPECT_EQ(state.solutionGrid, solution);
-  EXPECT_EQ(state.grid.at(1, 1), ' ');
-  EXPECT_EQ(state.grid.at(2, 2), '#');
-  EXPECT_EQ(state.acrossDefinitions.head()->word, "HAUS");
+  EXPECT_TRUE(state.puzzle.solving);
+  EXPECT_EQ(state.puzzle.solutionKey, "Schluessel");
+  EXPECT_EQ(state.puzzle.solutionGrid, solution);
+  EXPECT_EQ(state.puzzle.grid.at(1, 1), ' ');
+  EXPECT_EQ(state.puzzle.grid.at(2, 2), '#');
+  EXPECT_EQ(state.puzzle.acrossDefinitions.head()->word, "HAUS");
   EXPECT_TRUE(state.doubleWidth);
 }
 
@@ -167,7 +167,7 @@ TEST_F(LoadCommandTest, DoubleWidthIsMeasuredOnTheSolutionWhileSolving) {
   control('L');
   type("breit\rj");  // solved on screen: the grid shows no letter
   runKeys();
-  EXPECT_TRUE(state.solving);
+  EXPECT_TRUE(state.puzzle.solving);
   EXPECT_FALSE(state.doubleWidth) << "forty columns of solution must stay visible";
 }
 
@@ -179,12 +179,12 @@ TEST_F(LoadCommandTest, ReadErrorEndsTheLoadWithAMessageAndKeepsThePuzzle) {
     fresh.dir.write("HALB.KXL", "HALB\r\n");
     fs::create_symlink("/proc/self/mem", fresh.dir.path() / broken);
     fresh.state.fileName = "ALT.KXD";
-    fresh.state.grid.set(1, 1, 'A');
+    fresh.state.puzzle.grid.set(1, 1, 'A');
     fresh.control('L');
     fresh.type(std::string(broken) == "KAPUTT.KXL" ? "kaputt\r" : "halb\r");
     fresh.runKeys();
     EXPECT_TRUE(fresh.console.saw("Lesefehler!"));
-    EXPECT_EQ(fresh.state.grid.at(1, 1), 'A');
+    EXPECT_EQ(fresh.state.puzzle.grid.at(1, 1), 'A');
     EXPECT_EQ(fresh.state.fileName, "ALT.KXD");
   }
 }
@@ -201,9 +201,9 @@ TEST(LoadCommandMemory, DefinitionsBeyondTheHeapEndInZuwenigSpeicher) {
   run.type("viel\r");
   run.runKeys();
   EXPECT_TRUE(run.console.saw("Zuwenig Speicher!"));
-  EXPECT_TRUE(run.state.acrossDefinitions.empty());
+  EXPECT_TRUE(run.state.puzzle.acrossDefinitions.empty());
   EXPECT_TRUE(run.state.fileName.empty()) << "no name a save could overwrite";
-  EXPECT_FALSE(run.state.solving);
+  EXPECT_FALSE(run.state.puzzle.solving);
   EXPECT_EQ(run.heap.used(), usedBefore);
 }
 
@@ -215,7 +215,7 @@ TEST_F(LoadCommandTest, MalformedLinesBeepAndOrphansAreReported) {
   runKeys();
   EXPECT_GE(console.bells(), 2) << "the malformed line and the warning";
   EXPECT_TRUE(console.saw("Definitionen ohne Wort wurden entfernt."));
-  EXPECT_EQ(state.acrossDefinitions.size(), 1u);
+  EXPECT_EQ(state.puzzle.acrossDefinitions.size(), 1u);
 }
 
 }  // namespace

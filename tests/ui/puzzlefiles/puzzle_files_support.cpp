@@ -61,7 +61,8 @@ PuzzleFilesRun::PuzzleFilesRun(size_t heapLimit)
 
 bool PuzzleFilesRun::run() {
   try {
-    while (state.key != editor::kKeyLeave) editor::runEditorTurn(program, state);
+    while (editor::runEditorTurn(program, state) != editor::CommandResult::leave) {
+    }
     return true;
   } catch (const platform::KeysExhausted&) {
     return false;
@@ -76,7 +77,7 @@ void PuzzleFilesRun::setGrid(std::initializer_list<std::string_view> rows) {
   int row = 1;
   for (std::string_view text : rows) {
     for (size_t i = 0; i < text.size(); ++i)
-      state.grid.set(row, static_cast<int>(i) + 1, text[i]);
+      state.puzzle.grid.set(row, static_cast<int>(i) + 1, text[i]);
     ++row;
   }
   state.modified = true;

@@ -137,19 +137,19 @@ TEST_F(SaveCommandTest, KeyedSaveScramblesGridLettersAndWordsButNotClueTexts) {
   const std::string key = "Mein Schl\x81ssel";
   const KeyAlphabet alphabet = buildKeyAlphabet(key);
   const std::string grid = read("GEHEIM.KXL");
-  EXPECT_EQ(grid, encodeGridFile(state.grid, &alphabet));
+  EXPECT_EQ(grid, encodeGridFile(state.puzzle.grid, &alphabet));
   EXPECT_NE(grid, kGridFile);
   // Only letters change: blanks and line ends stand where they stood.
   ASSERT_EQ(grid.size(), kGridFile.size());
   for (size_t i = 0; i < grid.size(); ++i)
     EXPECT_EQ(grid[i] >= 'A' && grid[i] <= 'Z', kGridFile[i] >= 'A' && kGridFile[i] <= 'Z');
   const std::string definitions = read("GEHEIM.KXD");
-  EXPECT_EQ(definitions, encodeDefinitionsFile(state.acrossDefinitions, state.downDefinitions, key));
+  EXPECT_EQ(definitions, encodeDefinitionsFile(state.puzzle.acrossDefinitions, state.puzzle.downDefinitions, key));
   const std::string keyLine = definitions.substr(0, definitions.find("\r\n"));
   EXPECT_EQ(decodeKeyLine(keyLine), key);
   EXPECT_NE(definitions.find("=Geb\x84ude\r\n"), std::string::npos);
   EXPECT_EQ(definitions.find("HAUS="), std::string::npos);
-  EXPECT_EQ(state.grid.at(1, 1), 'H') << "the puzzle in memory stays as it is";
+  EXPECT_EQ(state.puzzle.grid.at(1, 1), 'H') << "the puzzle in memory stays as it is";
 }
 
 TEST_F(SaveCommandTest, FailedWriteKeepsOldFilesNameAndUnsavedState) {
@@ -180,11 +180,11 @@ TEST_F(SaveCommandTest, FailedWriteKeepsOldFilesNameAndUnsavedState) {
 TEST_F(SaveCommandTest, SolveModeSavesThePlayersGridOnlyUnderANameAskedAnew) {
   makePuzzle();
   state.fileName = "RAETSEL.KXD";
-  state.solutionGrid = state.grid;
-  state.grid.clear();
-  state.grid.set(1, 1, 'H');
-  state.grid.set(3, 2, '#');
-  state.solving = true;
+  state.puzzle.solutionGrid = state.puzzle.grid;
+  state.puzzle.grid.clear();
+  state.puzzle.grid.set(1, 1, 'H');
+  state.puzzle.grid.set(3, 2, '#');
+  state.puzzle.solving = true;
   control('S');
   type("spieler\r");  // no key question while solving
   runKeys();
@@ -194,13 +194,13 @@ TEST_F(SaveCommandTest, SolveModeSavesThePlayersGridOnlyUnderANameAskedAnew) {
   EXPECT_FALSE(exists("SPIELER.KXD"));
   EXPECT_EQ(state.fileName, "RAETSEL.KXD");
   EXPECT_FALSE(state.modified);
-  EXPECT_TRUE(state.solving);
+  EXPECT_TRUE(state.puzzle.solving);
 }
 
 TEST_F(SaveCommandTest, FailedSaveWhileSolvingSaysSoAndStaysUnsaved) {
   makePuzzle();
-  state.solutionGrid = state.grid;
-  state.solving = true;
+  state.puzzle.solutionGrid = state.puzzle.grid;
+  state.puzzle.solving = true;
   {
     ScopedFileSizeLimit limit(4);
     control('S');

@@ -18,11 +18,11 @@ class SolutionCheckTest : public ::testing::Test, protected PuzzleFilesRun {
   // Solving a puzzle with the given key: HAUS across row 1, a black cell.
   void startSolving(const std::string& key) {
     setGrid({"HAUS#"});
-    state.solutionGrid = state.grid;
-    state.grid.clear();
-    state.grid.set(1, 5, '#');
-    state.solutionKey = key;
-    state.solving = true;
+    state.puzzle.solutionGrid = state.puzzle.grid;
+    state.puzzle.grid.clear();
+    state.puzzle.grid.set(1, 5, '#');
+    state.puzzle.solutionKey = key;
+    state.puzzle.solving = true;
     state.modified = false;
   }
 };
@@ -33,7 +33,7 @@ TEST_F(SolutionCheckTest, OutsideSolveModeOnlyBeeps) {
   runKeys();
   EXPECT_EQ(console.bells(), 1);
   EXPECT_TRUE(console.messages().empty());
-  EXPECT_EQ(state.grid.at(1, 1), 'H');
+  EXPECT_EQ(state.puzzle.grid.at(1, 1), 'H');
 }
 
 TEST_F(SolutionCheckTest, WrongKeyBeepsAndSolvingGoesOn) {
@@ -44,9 +44,9 @@ TEST_F(SolutionCheckTest, WrongKeyBeepsAndSolvingGoesOn) {
   runKeys();
   EXPECT_TRUE(console.saw("Schlüssel: geheim"));
   EXPECT_EQ(console.bells(), 1);
-  EXPECT_TRUE(state.solving);
-  EXPECT_EQ(state.grid.at(1, 1), 'H');
-  EXPECT_EQ(state.grid.at(1, 3), ' ');
+  EXPECT_TRUE(state.puzzle.solving);
+  EXPECT_EQ(state.puzzle.grid.at(1, 1), 'H');
+  EXPECT_EQ(state.puzzle.grid.at(1, 3), ' ');
   EXPECT_FALSE(state.messageBoxShown);
 }
 
@@ -61,9 +61,9 @@ TEST_F(SolutionCheckTest, RightKeyCountsWrongCellsShowsThemSmallThenTheSolution)
   // letter in small type.
   EXPECT_EQ(message(), "1 von 4 Zeichen sind falsch!");
   EXPECT_EQ(console.screen().at(3, 1).ch, 'u');
-  EXPECT_FALSE(state.solving);
+  EXPECT_FALSE(state.puzzle.solving);
   EXPECT_FALSE(state.modified);
-  EXPECT_EQ(state.grid, state.solutionGrid);
+  EXPECT_EQ(state.puzzle.grid, state.puzzle.solutionGrid);
   EXPECT_EQ(console.bells(), 2) << "one wrong cell and the message";
 }
 
@@ -76,15 +76,15 @@ TEST_F(SolutionCheckTest, AllRightIsBravoAndASecondCheckOnlyBeeps) {
   runKeys();
   EXPECT_TRUE(console.saw("Bravo! Alles richtig!"));
   EXPECT_FALSE(console.saw("Schlüssel:"));
-  EXPECT_FALSE(state.solving);
+  EXPECT_FALSE(state.puzzle.solving);
   EXPECT_EQ(console.bells(), 2) << "the message, then the second ^G";
 }
 
 TEST_F(SolutionCheckTest, AtMostNineBeepsForManyWrongCells) {
   setGrid({std::string(60, 'A'), std::string(60, 'B')});
-  state.solutionGrid = state.grid;
-  state.grid.clear();
-  state.solving = true;
+  state.puzzle.solutionGrid = state.puzzle.grid;
+  state.puzzle.grid.clear();
+  state.puzzle.solving = true;
   control('G');
   EXPECT_FALSE(run());
   EXPECT_EQ(message(), "120 von 120 Zeichen sind falsch!");
