@@ -9,7 +9,9 @@ QUIBLOX_PACKAGES=(
   openthesaurus-de-text dict-de-en dict-freedict-eng-deu dict-freedict-fra-deu dict-freedict-lat-deu
   dict-freedict-ita-deu dict-freedict-spa-deu iso-codes zlib1g-dev
   python3 python3-pexpect python3-pyte tmux
-  libcairo2-dev fonts-dejavu-core poppler-utils
+  libcairo2-dev libpango1.0-dev libhyphen-dev hyphen-de fonts-dejavu-core poppler-utils
+  libpaper-utils cups-client
+  nlohmann-json3-dev
 )
 
 # What scripts/fuzz.sh adds: clang and its libFuzzer runtime.
