@@ -161,7 +161,11 @@ class CommandJob final : public PrinterJob {
     bool ok = !failed_;
     if (pipe_ >= 0 && ::close(pipe_) != 0) ok = false;
     pipe_ = -1;
-    if (pid_ < 0 || !waitForSuccess(pid_, setup_.commandTimeout)) ok = false;
+    // A command that stopped taking bytes has failed the job already: it is
+    // ended at once, as a device that takes nothing is given up, instead of
+    // being waited for as a command that is still working.
+    const std::chrono::milliseconds wait = ok ? setup_.commandTimeout : std::chrono::milliseconds(0);
+    if (pid_ < 0 || !waitForSuccess(pid_, wait)) ok = false;
     pid_ = -1;
     failed_ = true;  // a job ends once
     return ok;

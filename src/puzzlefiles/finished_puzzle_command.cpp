@@ -58,6 +58,8 @@ void writeFinishedPuzzleCommand(Program& program, EditorState& state) {
   // are in grid order.
   editor::alignDefinitions(program, state);
   editor::showMessage(program, state, kPleaseWait);
+  // A printer job can take seconds and looks for no key meanwhile.
+  program.console.showNow();
 
   platform::AtomicFile file;
   RefusingSink nowhere;  // a file that could not be made takes no byte

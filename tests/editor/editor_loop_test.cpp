@@ -275,7 +275,7 @@ TEST_F(EditorLoopTest, FillInCommandsWithoutAListAndUnusedKeysChangeNothing) {
     EXPECT_EQ(t.console.bells(), bells + 1) << int(code);
   }
   const int bells = t.console.bells();
-  extended(scan::F5);
+  extended(scan::F7);
   extended(scan::Insert);
   runKeys();
   EXPECT_EQ(t.console.bells(), bells + 2);

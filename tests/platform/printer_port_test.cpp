@@ -107,6 +107,16 @@ TEST(PrinterPort, AReaderThatStopsReadingTimesOut) {
   ::close(reader);
 }
 
+// A command that takes no byte fails the job after the byte time-out, as a
+// device does: it is not waited for to its own end.
+TEST(PrinterPort, ACommandThatStopsReadingEndsTheJobAtTheByteTimeout) {
+  PrinterSetup setup = targetSetup("|sleep 60");
+  setup.commandTimeout = 60000ms;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(printJob(setup, std::string(1 << 20, 'x')));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
+}
+
 // Without QUIBLOX_PRN the renderer makes a PDF and lp queues it: both are
 // stand-ins here, a script that copies the stream and an lp that notes
 // what it was given.
