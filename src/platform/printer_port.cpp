@@ -224,7 +224,7 @@ class PdfJob final : public PrinterJob {
     return pid >= 0 && waitForSuccess(pid, setup_.commandTimeout);
   }
   bool queue() {
-    const pid_t pid = spawnQuietly({"lp", pdf_.string()}, -1, true);
+    const pid_t pid = spawnQuietly({"lp", "-o", "fit-to-page", pdf_.string()}, -1, true);
     return pid >= 0 && waitForSuccess(pid, setup_.commandTimeout);
   }
   void removeFiles() {
@@ -246,7 +246,43 @@ class PdfJob final : public PrinterJob {
   bool failed_ = false;
 };
 
+// A file of our own in a directory of our own: created, never replaced.
+bool writeNewFile(const fs::path& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  const bool written = writeAll(fd, bytes, std::chrono::milliseconds(1000));
+  return ::close(fd) == 0 && written;
+}
+
 }  // namespace
+
+bool printPuzzlePages(const PrinterSetup& setup, const PuzzlePages& puzzle) {
+  if (::access(setup.renderer.c_str(), X_OK) != 0) return false;
+  std::error_code error;
+  fs::path base = fs::temp_directory_path(error);
+  if (error) base = "/tmp";
+  std::string pattern = (base / "quiblox-prn-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) return false;
+  const fs::path directory = pattern;
+  const fs::path grid = directory / "PUZZLE.KXL", pdf = directory / "PUZZLE.pdf";
+  bool ok = writeNewFile(grid, puzzle.gridFile) &&
+            writeNewFile(directory / "PUZZLE.KXD", puzzle.definitionsFile);
+  if (ok) {
+    const pid_t renderer = spawnQuietly({setup.renderer.string(), grid.string(), "--layout",
+                                         std::string(1, puzzle.layout), "--paper", puzzle.paper,
+                                         "--title", puzzle.titleUtf8, "-o", pdf.string()},
+                                        -1, false);
+    ok = renderer >= 0 && waitForSuccess(renderer, setup.commandTimeout);
+  }
+  if (ok) {
+    // The page is drawn for A4 with margins; a queue with other paper
+    // scales it to fit rather than cutting it.
+    const pid_t lp = spawnQuietly({"lp", "-o", "fit-to-page", pdf.string()}, -1, true);
+    ok = lp >= 0 && waitForSuccess(lp, setup.commandTimeout);
+  }
+  fs::remove_all(directory, error);
+  return ok;
+}
 
 PrinterSetup printerSetupFromEnvironment() {
   PrinterSetup setup;

@@ -78,23 +78,14 @@ struct ListWriter {
   }
 };
 
-// A clue as the lists print it: break marks take no place there.
-ShortText listText(const ShortText& clue) {
-  ShortText text;
-  for (char c : clue) {
-    if (c != '|') text.push_back(c);
-  }
-  return text;
-}
-
 void writeNumberedPass(FinishedOutput& run, ListWriter& writer, bool across) {
   for (int d = 1; d <= run.rows; ++d) {
     for (int c = 1; c <= run.columns; ++c) {
-      const ShortText& clue = run.clues(across).at(d, c);
+      const ShortText& clue = run.cluesAt(across).at(d, c);
       const uint16_t number = run.numbers.at(d, c);
       if (clue.empty() || number == 0) continue;
       if (!writer.pending.empty()) writer.writeWrapped("", writer.pending, true);
-      writer.pending = std::to_string(number) + " " + listText(clue) + "; ";
+      writer.pending = std::to_string(number) + " " + clueWithoutMarks(clue) + "; ";
     }
   }
   if (!writer.pending.empty()) {
@@ -129,7 +120,7 @@ void writeCoordinateRows(FinishedOutput& run, ListWriter& writer) {
     for (int c = 1; c <= run.columns; ++c) {
       const ShortText& clue = run.acrossClue.at(d, c);
       if (clue.empty()) continue;
-      writer.writeWrapped("   ", listText(clue), false);
+      writer.writeWrapped("   ", clueWithoutMarks(clue), false);
       writer.separator();
     }
     writer.closeWithCount(blockedInRow(run, d));
@@ -147,7 +138,7 @@ void writeCoordinateColumns(FinishedOutput& run, ListWriter& writer) {
     for (int d = 1; d <= run.rows; ++d) {
       const ShortText& clue = run.downClue.at(d, c);
       if (clue.empty()) continue;
-      writer.writeWrapped("   ", listText(clue), false);
+      writer.writeWrapped("   ", clueWithoutMarks(clue), false);
       writer.separator();
     }
     writer.closeWithCount(blockedInColumn(run, c));
