@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/text_lines.h"
-#include "editor/words.h"
+#include "puzzle/words.h"
 
 namespace quiblox::puzzlefiles {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../editor/grid_fixture.h"
+#include "puzzle/grid_fixture.h"
 #include "platform/atomic_file.h"
 #include "puzzlefiles/puzzle_load.h"
 #include "puzzlefiles/puzzle_save.h"
