@@ -193,6 +193,8 @@ std::string hostSpelling(std::string_view dosName) {
   return hostNameToCp437(resolveDosPath(dosName).string());
 }
 
+std::string dosNameOfHostPath(const fs::path& path) { return hostNameToCp437(path.string()); }
+
 bool isDirectory(std::string_view dosName) {
   std::error_code ec;
   return fs::is_directory(resolveDosPath(dosName), ec);

@@ -50,6 +50,11 @@ std::filesystem::path resolveDosPath(std::string_view dosName);
 // code show as '_'.
 std::string hostSpelling(std::string_view dosName);
 
+// A host path as a DOS name that resolveDosPath finds again (CP437;
+// characters that CP437 does not have become '_', which the lookup
+// regardless of case matches again).
+std::string dosNameOfHostPath(const std::filesystem::path& path);
+
 // True when the DOS name is an existing directory.
 bool isDirectory(std::string_view dosName);
 
