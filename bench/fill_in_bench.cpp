@@ -44,7 +44,7 @@
 #include "fillin/fill_in_list.h"
 #include "fillin/puzzle_builder.h"
 #include "fillin/reference_builder.h"
-#include "platform/clock.h"
+#include "fakes/fake_clock.h"
 #include "platform/console.h"
 #include "platform/heap_budget.h"
 #include "fakes/memory_console.h"

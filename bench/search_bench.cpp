@@ -20,7 +20,7 @@
 #include "dictionary/search_engine.h"
 #include "ui/dictionary/search_options_screen.h"
 #include "ui/dictionary/search_screen.h"
-#include "platform/clock.h"
+#include "fakes/fake_clock.h"
 #include "platform/heap_budget.h"
 #include "fakes/memory_console.h"
 #include "printer/settings.h"

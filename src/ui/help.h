@@ -2,6 +2,8 @@
 // line taken as a one-line prompt; and the program's help file loaded.
 #pragma once
 
+#include "ui/layer.h"
+
 #include <cstdint>
 #include <string_view>
 

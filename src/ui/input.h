@@ -4,6 +4,8 @@
 // shared variables only mirror them (shell/shared_variables.h).
 #pragma once
 
+#include "ui/layer.h"
+
 #include <cstdint>
 #include <string_view>
 

@@ -3,6 +3,8 @@
 // single instance.
 #pragma once
 
+#include "ui/layer.h"
+
 #include <cstdint>
 
 #include "dictionary/dictionary.h"

@@ -6,6 +6,8 @@
 // blank, Enter ends; the result is trimmed and runs of blanks cut to one.
 #pragma once
 
+#include "ui/layer.h"
+
 #include <cstdint>
 
 #include "base/short_text.h"

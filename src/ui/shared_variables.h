@@ -8,6 +8,8 @@
 // mark shows the current prompt text.
 #pragma once
 
+#include "ui/layer.h"
+
 #include <cstdint>
 #include <string_view>
 

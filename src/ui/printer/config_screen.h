@@ -3,6 +3,8 @@
 // options screen, or listed on the screen.
 #pragma once
 
+#include "ui/layer.h"
+
 #include <string>
 #include <string_view>
 
