@@ -6,7 +6,7 @@
 #              fillin/ not named *_screen.*, *_dialogue.*, *_dialog.* or *_command.*;
 #              the grid model
 #              of editor/, whose screen side has no common name yet; and the
-#              shell's command line, help file and shared variables)
+#              shell's command line, help file and line editing)
 #              includes no shell header and no screen;
 #   screens    may include anything but main.
 # Prints each offending include and fails if there is one.
@@ -41,9 +41,9 @@ for file in $pure_files; do
   offend "$file" '[^"]*_dialogue\.h'
 done
 for file in "$src"/shell/command_line.* "$src"/shell/help_file.* "$src"/shell/help_format.h \
-            "$src"/shell/shared_variables.*; do
+            "$src"/shell/line_edit.*; do
   grep -n '^#include "shell/' "$file" |
-    grep -v '"shell/command_line.h"\|"shell/help_file.h"\|"shell/help_format.h"\|"shell/shared_variables.h"' |
+    grep -v '"shell/command_line.h"\|"shell/help_file.h"\|"shell/help_format.h"\|"shell/line_edit.h"' |
     sed "s|^|$file:|" | grep . && status=1
 done
 [ $status -eq 0 ] && echo "layers: every include points down"

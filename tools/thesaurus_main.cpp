@@ -19,16 +19,13 @@
 #include <vector>
 
 #include "thesaurus_converter.h"
+#include "whole_file.h"
 
 namespace {
 
 std::optional<std::string> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(bytes).str();
+  std::string problem;
+  return quiblox::tools::readWholeFile(path, problem);
 }
 
 // Written beside the target and renamed over it, so that a failed run

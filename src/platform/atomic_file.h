@@ -2,7 +2,9 @@
 // go to a temporary file beside the target, which is flushed, synced and
 // closed, and renamed over the target only when all of that succeeded.
 // Files that belong together (a puzzle's grid and definitions) are
-// committed together: none is renamed unless every one is complete.
+// committed together: none is renamed unless every one is complete. A
+// write past the file-size limit fails (EFBIG) in a process that ignores
+// SIGXFSZ, as the programs' main() functions set it up.
 #pragma once
 
 #include <cstdio>

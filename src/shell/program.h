@@ -1,5 +1,5 @@
 // All program-wide state, grouped so that a test can set up a fresh program:
-// the platform it runs on, the shell's variables and every subsystem's
+// the platform it runs on, the shell's own settings and every subsystem's
 // single instance.
 #pragma once
 
@@ -15,7 +15,6 @@
 #include "printer/settings.h"
 #include "shell/console_reporter.h"
 #include "shell/help_file.h"
-#include "shell/shared_variables.h"
 #include "base/short_text.h"
 
 namespace quiblox {
@@ -48,7 +47,6 @@ struct Program {
   ConsoleReporter reporter{console};
 
   ShellState shell;
-  SharedVariables shared;
   HelpText help;
   printer::Settings settings;
   dictionary::SearchOptions options;

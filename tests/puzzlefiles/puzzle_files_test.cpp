@@ -1,7 +1,6 @@
 // Saving and loading whole puzzles: the bytes from the editor's state, the
 // way back, and the files that survive every failed save.
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <deque>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "../editor/grid_fixture.h"
+#include "puzzle_files_support.h"
 #include "platform/atomic_file.h"
 #include "puzzlefiles/puzzle_load.h"
 #include "puzzlefiles/puzzle_save.h"
@@ -210,13 +210,11 @@ TEST_F(SaveFiles, AFileSizeLimitFailsTheSaveAndKeepsTheOldFiles) {
   dir.write("P.KXD", "old definitions");
   EditorState state = samplePuzzle();
   PuzzleFileBytes bytes = encodePuzzle(state, "");
-  rlimit old{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  rlimit small = old;
-  small.rlim_cur = 10;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  SaveOutcome outcome = writePuzzleFiles(bytes, name("P.KXL"));
-  setrlimit(RLIMIT_FSIZE, &old);
+  SaveOutcome outcome;
+  {
+    testing::ScopedFileSizeLimit limit(10);
+    outcome = writePuzzleFiles(bytes, name("P.KXL"));
+  }
   EXPECT_EQ(outcome.result, SaveResult::writeError);
   EXPECT_EQ(dir.read("P.KXL"), "old grid");
   EXPECT_EQ(dir.read("P.KXD"), "old definitions");
