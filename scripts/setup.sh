@@ -8,7 +8,8 @@ QUIBLOX_PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   openthesaurus-de-text
   python3 python3-pexpect python3-pyte tmux
-  libcairo2-dev fonts-dejavu-core poppler-utils
+  libcairo2-dev libpango1.0-dev libhyphen-dev hyphen-de fonts-dejavu-core poppler-utils
+  libpaper-utils cups-client
 )
 
 # What scripts/fuzz.sh adds: clang and its libFuzzer runtime.

@@ -2,7 +2,7 @@
 # The layers of src/, checked on the includes:
 #   base       includes nothing of the project but base;
 #   platform   includes only platform and base;
-#   pure code  (every file of dictionary/, printer/, puzzlefiles/ and
+#   pure code  (every file of dictionary/, printer/, puzzlefiles/, autofill/ and
 #              fillin/ not named *_screen.*, *_dialogue.*, *_dialog.* or *_command.*;
 #              the grid model
 #              of editor/, whose screen side has no common name yet; and the
@@ -29,7 +29,7 @@ done
 editor_model="grid.h grid_observer.h grid_commands.* words.* definition_list.*
   definition_pairing.* definition_wrap.* reset_puzzle.* editor_state.h"
 model_files=$(cd "$src/editor" && for name in $editor_model; do [ -f "$name" ] && echo "editor/$name"; done)
-pure_files=$(for dir in dictionary printer puzzlefiles fillin; do
+pure_files=$(for dir in dictionary printer puzzlefiles fillin autofill; do
   for file in "$src/$dir"/*; do
     case "$file" in *_screen.* | *_dialogue.* | *_dialog.* | *_command.*) ;; *) echo "$file" ;; esac
   done

@@ -15,6 +15,14 @@ it gives answers when a definition entry with that key lists one, and the
 expected answer counts when one of the listed answers is among those the
 list names.
 
+C: every clue of tools/measure/category_clues.txt (categories, places,
+people, foreign words) is searched by definition as printed; it gives answers
+when a definition entry with that key lists one, and the expected answer
+counts when one of the listed answers is among those the list names. A
+foreign-word clue "englisch: Ende" is searched as "Ende", and counts only an
+answer shown with its language ("END (englisch)"). Every answer the list
+names is also looked up as W does.
+
 --sample N also prints N answers of 3 to 8 letters drawn at random from the
 dictionary, each with the clue the word search shows first for it (the first
 clue of its own entry), for reading.
@@ -165,6 +173,64 @@ def measure_definitions(args):
             print("   without the expected answer: " + f)
 
 
+LANGUAGES = {"englisch": "ENGL", "französisch": "FRANZ", "lateinisch": "LAT", "italienisch": "ITAL",
+             "spanisch": "SPAN"}
+
+
+def answer_of(value):
+    """The answer a definition entry's value names: its capital word, with
+    what follows it (a language: "END (englisch)")."""
+    m = re.fullmatch(r"([A-Z]+)(.*)", value)
+    return (m.group(1), m.group(2)) if m else (None, "")
+
+
+def measure_categories(args):
+    lines = read_list("category_clues.txt")
+    answered = 0
+    expected = 0
+    failures = []
+    every = []
+    for line in lines:
+        clue, _, wanted = line.partition("\t")
+        wanted = wanted.split()
+        every.extend(w for w in wanted if w not in every)
+        language, _, word = clue.partition(": ")
+        searched = word if language in LANGUAGES else clue
+        hits = find(args, "-b", searched)
+        given = []
+        for left, right in hits:
+            if fold(left) != fold(searched):
+                continue
+            answer, rest = answer_of(right)
+            if answer is None:
+                continue
+            if language in LANGUAGES and LANGUAGES[language] not in fold(rest):
+                continue
+            given.append(answer)
+        if given:
+            answered += 1
+        if set(wanted) & set(given):
+            expected += 1
+        else:
+            failures.append(f"{clue}: {' '.join(given[:6]) or '-'}")
+    n = len(lines)
+    print(f"C: {answered} of {n} category, place, person and foreign-word clues give answers "
+          f"({100.0 * answered / n:.1f} %); the expected answer is among them for {expected} "
+          f"({100.0 * expected / n:.1f} %)")
+    missing = []
+    for answer in every:
+        hits = find(args, "-w", answer, ("-m", "1"))
+        if not any(term == answer and sensible(clue, answer) for clue, term in hits):
+            missing.append(answer)
+    found = len(every) - len(missing)
+    print(f"   their {len(every)} answers found with a sensible clue: {found} ({100.0 * found / len(every):.1f} %)")
+    if args.verbose:
+        for f in failures:
+            print("   without the expected answer: " + f)
+        if missing:
+            print("   answers not found: " + " ".join(missing))
+
+
 def sample(args):
     if args.source:
         terms = {key for key in args.source.by_key if re.fullmatch(r"[A-Z]{3,8}", key)}
@@ -211,6 +277,7 @@ def main():
         args.source = SourceDictionary(args.source)
     measure_words(args)
     measure_definitions(args)
+    measure_categories(args)
     if args.sample:
         sample(args)
 

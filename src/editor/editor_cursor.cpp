@@ -1,6 +1,8 @@
 #include "editor/editor_cursor.h"
 
+#include "autofill/pattern_fill_command.h"
 #include "editor/editor_screen.h"
+#include "editor/words.h"
 #include "platform/keys.h"
 #include "shell/help.h"
 #include "shell/input.h"
@@ -46,6 +48,15 @@ void runExtendedKey(Program& program, EditorState& state) {
     case scan::F1:
       showEditorHelp(program);
       state.key = kKeyRedrawAll;
+      break;
+    case scan::F5:
+      autofill::fillPatternCommand(program, state);
+      state.usedWidth = -1;
+      updateUsedExtent(state);
+      showUsedExtent(program, state);
+      break;
+    case scan::F6:
+      autofill::completeDefinitionsCommand(program, state);
       break;
     case scan::Home:
       state.cursorCol = 1;

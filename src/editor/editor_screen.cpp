@@ -40,7 +40,8 @@ constexpr std::array<std::array<std::string_view, 9>, 5> kCommandPages = {{
     {"^C: Zeichen in", " Feld ersetzen", "^Gel\x94stes R\x84tsel", " pr\x81" "fen",
      "^Neue Startzeile", "^Undefinierte", " Zellen zeigen", "^Y: Breite x 2", " (ein/aus)"},
     {"^K: R\x84tsel verbes-", " sern (mit W\x94rtern", " von QUIBLOX*.DAT)", "^Q: R\x84tsel bauen",
-     " (mit W\x94rtern von", " Einbaur\x84tsel)", "", "", ""},
+     " (mit W\x94rtern von", " Einbaur\x84tsel)", "<F5> Gitter f\x81llen", "<F6> Definitionen",
+     "      erg\x84nzen"},
     {"^O: Einbaur\x84tsel-", " daten zeigen", "^Pr\x81" "fen: Einbau-", " r\x84tsel, auch",
      " berechnen", "^Verbessern:", " Einbaur\x84tsel", "^X: Computer baut", " Einbaur\x84tsel"},
 }};

@@ -42,6 +42,8 @@ struct EditorState {
   char presetDirection = 'Z';    // 'S' down, 'W' across, 'Z' at random
   char presetFirstLetter = 'A';  // 'A'..'Z'
   bool presetKeepBlackCells = false;
+  // How long the pattern fill (F5) searches before it asks for more time.
+  int fillSeconds = 30;
 
   DefinitionList downDefinitions;
   DefinitionList acrossDefinitions;

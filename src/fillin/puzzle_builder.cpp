@@ -99,6 +99,7 @@ bool PuzzleBuilder::findFirstWord(FirstWord& first) {
     run = readRun(grid_, context_.area, start, direction, false, template_.hasBlackCells);
   }
   int32_t tries = 0;
+  bool fellBack = false;
   while (true) {
     FillInEntry& entry = index_.entry(firstWordCursor_);
     firstWordCursor_ = (firstWordCursor_ + 1) % index_.size();
@@ -111,11 +112,14 @@ bool PuzzleBuilder::findFirstWord(FirstWord& first) {
       return true;
     }
     if (++tries < wordCount()) continue;
-    // No word fits. The defaults are tried once; when no word fits them
-    // either (every word longer than the area is wide), or the user stops
-    // here, the build ends instead of asking again and again.
-    if (fellBack_ || !reporter_.impossibleStart()) return false;
-    fellBack_ = true;
+    // No word fits. The user is told and the defaults take over for the
+    // rest of the build, this attempt going across from 1,1; a later
+    // attempt that draws a direction no word fits falls back the same way.
+    // When no word fits across from 1,1 either (every word longer than the
+    // area is wide), or the user stops here, the build ends instead of
+    // asking again and again.
+    if (fellBack || !reporter_.impossibleStart()) return false;
+    fellBack = true;
     conditions_.startCell = {1, 1};
     conditions_.direction = 'Z';
     conditions_.minLength = 0;

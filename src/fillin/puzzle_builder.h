@@ -115,7 +115,6 @@ class PuzzleBuilder {
 
   StartConditions conditions_;
   TemplateGrid template_;
-  bool fellBack_ = false;          // the defaults replaced the start conditions
   size_t firstWordCursor_ = 0;     // list place of the next first word
   size_t candidateCursor_ = 0;     // list place of the next crossing candidate
   bool keepSearching_ = false;

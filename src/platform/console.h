@@ -43,6 +43,9 @@ class Console {
   bool directOutput() const { return direct_; }
 
   const TextScreen& screen() const { return screen_; }
+  // Shows the frame now, in either mode: before a job that takes a while
+  // without looking for a key, so that what it says stands meanwhile.
+  void showNow() { present(); }
 
   // Messages written on the way out (start-up failures) must stay readable
   // after the program has ended: the terminal backend then copies the

@@ -151,7 +151,11 @@ class CommandJob final : public PrinterJob {
     bool ok = !failed_;
     if (pipe_ >= 0 && ::close(pipe_) != 0) ok = false;
     pipe_ = -1;
-    if (pid_ < 0 || !waitForSuccess(pid_, setup_.commandTimeout)) ok = false;
+    // A command that stopped taking bytes has failed the job already: it is
+    // ended at once, as a device that takes nothing is given up, instead of
+    // being waited for as a command that is still working.
+    const std::chrono::milliseconds wait = ok ? setup_.commandTimeout : std::chrono::milliseconds(0);
+    if (pid_ < 0 || !waitForSuccess(pid_, wait)) ok = false;
     pid_ = -1;
     failed_ = true;  // a job ends once
     return ok;
@@ -210,7 +214,7 @@ class PdfJob final : public PrinterJob {
     return pid >= 0 && waitForSuccess(pid, setup_.commandTimeout);
   }
   bool queue() {
-    const pid_t pid = spawnQuietly({"lp", pdf_.string()}, -1, true);
+    const pid_t pid = spawnQuietly({"lp", "-o", "fit-to-page", pdf_.string()}, -1, true);
     return pid >= 0 && waitForSuccess(pid, setup_.commandTimeout);
   }
   void removeFiles() {
@@ -232,7 +236,43 @@ class PdfJob final : public PrinterJob {
   bool failed_ = false;
 };
 
+// A file of our own in a directory of our own: created, never replaced.
+bool writeNewFile(const fs::path& path, std::string_view bytes) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  const bool written = writeAll(fd, bytes, std::chrono::milliseconds(1000));
+  return ::close(fd) == 0 && written;
+}
+
 }  // namespace
+
+bool printPuzzlePages(const PrinterSetup& setup, const PuzzlePages& puzzle) {
+  if (::access(setup.renderer.c_str(), X_OK) != 0) return false;
+  std::error_code error;
+  fs::path base = fs::temp_directory_path(error);
+  if (error) base = "/tmp";
+  std::string pattern = (base / "quiblox-prn-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) return false;
+  const fs::path directory = pattern;
+  const fs::path grid = directory / "PUZZLE.KXL", pdf = directory / "PUZZLE.pdf";
+  bool ok = writeNewFile(grid, puzzle.gridFile) &&
+            writeNewFile(directory / "PUZZLE.KXD", puzzle.definitionsFile);
+  if (ok) {
+    const pid_t renderer = spawnQuietly({setup.renderer.string(), grid.string(), "--layout",
+                                         std::string(1, puzzle.layout), "--paper", puzzle.paper,
+                                         "--title", puzzle.titleUtf8, "-o", pdf.string()},
+                                        -1, false);
+    ok = renderer >= 0 && waitForSuccess(renderer, setup.commandTimeout);
+  }
+  if (ok) {
+    // The page is drawn for A4 with margins; a queue with other paper
+    // scales it to fit rather than cutting it.
+    const pid_t lp = spawnQuietly({"lp", "-o", "fit-to-page", pdf.string()}, -1, true);
+    ok = lp >= 0 && waitForSuccess(lp, setup.commandTimeout);
+  }
+  fs::remove_all(directory, error);
+  return ok;
+}
 
 PrinterSetup printerSetupFromEnvironment() {
   PrinterSetup setup;

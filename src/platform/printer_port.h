@@ -8,7 +8,9 @@
 //                              to /dev/null, never onto the screen);
 //   unset                      the bytes are rendered to PDF by the
 //                              quiblox-print program beside this one and
-//                              the PDF goes to the default queue with lp.
+//                              the PDF goes to the default queue with lp;
+//                              a finished puzzle is drawn from its files
+//                              instead (printPuzzlePages).
 // A job fails as a whole: a byte not taken within the time-out, a broken
 // pipe, a failed close, a command that does not exit with status 0, a
 // missing renderer or lp. The caller says "Schreibfehler!" then. A command
@@ -56,5 +58,20 @@ PrinterSetup printerSetupFromEnvironment();
 // Never null; a target that cannot be opened gives a job whose first byte
 // fails.
 std::unique_ptr<PrinterJob> openPrinter(const PrinterSetup& setup);
+
+// A finished puzzle for the default queue, as the bytes of its two files.
+struct PuzzlePages {
+  std::string gridFile;
+  std::string definitionsFile;
+  char layout = 'Z';       // 'I', 'S' or 'Z'
+  std::string titleUtf8;   // the page's title
+  std::string paper = "a4";
+};
+
+// Draws the puzzle as pages with the renderer (PDF, fitted to A4) from
+// copies of its files in a temporary directory, and queues the PDF with
+// "lp -o fit-to-page". True when both steps succeeded within the command
+// time-out; the temporary files are removed either way.
+bool printPuzzlePages(const PrinterSetup& setup, const PuzzlePages& puzzle);
 
 }  // namespace quiblox::platform

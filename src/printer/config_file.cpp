@@ -176,7 +176,9 @@ void writeConfigurationFile(const Settings& settings, std::string_view path, Rep
   }
   FileSink sink(file, reporter);
   if (!writeSettingLines(settings, sink)) return;  // reported; the file discards itself
-  if (file.finish() != 0 || file.publish() != 0) reporter.line("Schlie\xE1" "fehler!");
+  // A failed sync, close or rename means the settings did not reach the
+  // file: for the user that is a write error like any other.
+  if (file.finish() != 0 || file.publish() != 0) reporter.line("Schreibfehler!");
 }
 
 std::string configurationBytes(const Settings& settings) {

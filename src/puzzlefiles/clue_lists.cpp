@@ -30,9 +30,11 @@ struct ListWriter {
   }
 
   // The text at the end of the line, broken at its last blank that still
-  // fits; with keepFirstBlank the text's only fitting blank does not count
-  // (it ties an entry's number to its first word). Whatever does not fit
-  // goes whole onto a new line after `prefix`.
+  // fits; with keepFirstBlank the blanks of the text's first run of blanks
+  // do not count when no later blank fits (they tie an entry's number to
+  // its first word, also when the clue begins with a blank or with a
+  // control character printed as one). Whatever does not fit goes whole
+  // onto a new line after `prefix`.
   void writeWrapped(std::string_view prefix, std::string_view textIn, bool keepFirstBlank) {
     std::string rest(textIn);
     if (lineLength + static_cast<int>(rest.size()) > kLineWidth) {
@@ -42,7 +44,11 @@ struct ListWriter {
         if (first == std::string::npos) first = i;
         last = i;
       }
-      if (keepFirstBlank && first == last) last = std::string::npos;
+      if (keepFirstBlank && first != std::string::npos) {
+        size_t firstRunEnd = first;
+        while (firstRunEnd + 1 < rest.size() && rest[firstRunEnd + 1] == ' ') ++firstRunEnd;
+        if (last <= firstRunEnd) last = std::string::npos;
+      }
       if (last != std::string::npos) {
         text(std::string_view(rest).substr(0, last));
         rest.erase(0, last + 1);
@@ -72,23 +78,14 @@ struct ListWriter {
   }
 };
 
-// A clue as the lists print it: break marks take no place there.
-ShortText listText(const ShortText& clue) {
-  ShortText text;
-  for (char c : clue) {
-    if (c != '|') text.push_back(c);
-  }
-  return text;
-}
-
 void writeNumberedPass(FinishedOutput& run, ListWriter& writer, bool across) {
   for (int d = 1; d <= run.rows; ++d) {
     for (int c = 1; c <= run.columns; ++c) {
-      const ShortText& clue = run.clues(across).at(d, c);
+      const ShortText& clue = run.cluesAt(across).at(d, c);
       const uint16_t number = run.numbers.at(d, c);
       if (clue.empty() || number == 0) continue;
       if (!writer.pending.empty()) writer.writeWrapped("", writer.pending, true);
-      writer.pending = std::to_string(number) + " " + listText(clue) + "; ";
+      writer.pending = std::to_string(number) + " " + clueWithoutMarks(clue) + "; ";
     }
   }
   if (!writer.pending.empty()) {
@@ -123,7 +120,7 @@ void writeCoordinateRows(FinishedOutput& run, ListWriter& writer) {
     for (int c = 1; c <= run.columns; ++c) {
       const ShortText& clue = run.acrossClue.at(d, c);
       if (clue.empty()) continue;
-      writer.writeWrapped("   ", listText(clue), false);
+      writer.writeWrapped("   ", clueWithoutMarks(clue), false);
       writer.separator();
     }
     writer.closeWithCount(blockedInRow(run, d));
@@ -141,7 +138,7 @@ void writeCoordinateColumns(FinishedOutput& run, ListWriter& writer) {
     for (int d = 1; d <= run.rows; ++d) {
       const ShortText& clue = run.downClue.at(d, c);
       if (clue.empty()) continue;
-      writer.writeWrapped("   ", listText(clue), false);
+      writer.writeWrapped("   ", clueWithoutMarks(clue), false);
       writer.separator();
     }
     writer.closeWithCount(blockedInColumn(run, c));

@@ -16,26 +16,10 @@
 
 #include "base/reporter.h"
 #include "base/short_text.h"
-#include "editor/definition_list.h"
-#include "editor/grid.h"
 #include "printer/printer_stream.h"
+#include "puzzlefiles/finished_model.h"
 
 namespace quiblox::puzzlefiles {
-
-enum class Layout : char { Coordinates = 'I', ClueInGrid = 'S', Numbered = 'Z' };
-
-// The layout a mode letter names, if any.
-std::optional<Layout> layoutOf(char letter);
-
-// What a run reads. The lists are taken as they are: the caller puts them
-// into grid order first, so that repeated words take their clues in list
-// order.
-struct FinishedPuzzle {
-  const editor::Grid& grid;
-  const editor::DefinitionList& across;
-  const editor::DefinitionList& down;
-  ShortText title;
-};
 
 struct FinishedOutputResult {
   // Clue-in-grid layout: defined words without a blocked cell for their

@@ -6,10 +6,13 @@
 #include "editor/editor_screen.h"
 #include "editor/words.h"
 #include "platform/atomic_file.h"
+#include "platform/cp437.h"
+#include "platform/printer_port.h"
 #include "printer/printer_stream.h"
 #include "puzzlefiles/finished_output.h"
 #include "puzzlefiles/output_channel.h"
 #include "puzzlefiles/output_target_dialog.h"
+#include "puzzlefiles/puzzle_save.h"
 #include "shell/input.h"
 #include "shell/program.h"
 
@@ -41,6 +44,35 @@ void tell(Program& program, EditorState& state, std::string_view message) {
   beepAndPause(program);
 }
 
+// The title of a printed page: the puzzle's name without its directory and
+// extension, "Rätsel" for a puzzle without a name.
+std::string pageTitle(std::string_view fileName) {
+  const size_t slash = fileName.find_last_of("\\/:");
+  std::string_view name = slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
+  name = name.substr(0, name.find('.'));
+  return cp437::toUtf8(name.empty() ? std::string_view("R\x84tsel") : name, false);
+}
+
+// The default queue takes pages drawn from the puzzle itself, not the
+// printer stream: the layout on A4, fitted to the queue's paper.
+bool printPages(EditorState& state, Layout layout, const platform::PrinterSetup& setup) {
+  const PuzzleFileBytes bytes = encodePuzzle(state, "");
+  platform::PuzzlePages pages;
+  pages.gridFile = bytes.grid;
+  pages.definitionsFile = bytes.definitions.value_or("");
+  pages.layout = static_cast<char>(layout);
+  pages.titleUtf8 = pageTitle(state.fileName);
+  return platform::printPuzzlePages(setup, pages);
+}
+
+int cluesWithoutPlace(const EditorState& state, Layout layout) {
+  if (layout != Layout::ClueInGrid) return 0;
+  const FinishedPuzzle puzzle{state.grid, state.acrossDefinitions, state.downDefinitions, {}};
+  FinishedModel model(state.grid, layout);
+  prepareFinishedModel(model, puzzle);
+  return model.cluesWithoutPlace;
+}
+
 }  // namespace
 
 void writeFinishedPuzzleCommand(Program& program, EditorState& state) {
@@ -58,6 +90,21 @@ void writeFinishedPuzzleCommand(Program& program, EditorState& state) {
   // are in grid order.
   editor::alignDefinitions(program, state);
   editor::showMessage(program, state, kPleaseWait);
+  // A printer job can take seconds and looks for no key meanwhile.
+  program.console.showNow();
+
+  if (target == OutputTarget::Printer) {
+    const platform::PrinterSetup setup = programPrinterSetup(program);
+    if (!setup.targetGiven) {
+      const bool printed = printPages(state, *layout, setup);
+      const int withoutPlace = cluesWithoutPlace(state, *layout);
+      if (withoutPlace > 0)
+        tell(program, state, "Definitionen ohne Platz im Gitter: " + std::to_string(withoutPlace));
+      if (!printed) tell(program, state, "Schreibfehler!");
+      editor::hideMessage(program, state);
+      return;
+    }
+  }
 
   platform::AtomicFile file;
   RefusingSink nowhere;  // a file that could not be made takes no byte

@@ -23,10 +23,14 @@ ShortText overwriteQuestion(const ShortText& name) {
   return editor::fitQuestion(name, kOverwriteTail, 1, true);
 }
 
-std::unique_ptr<platform::PrinterJob> openProgramPrinter(Program& program) {
+platform::PrinterSetup programPrinterSetup(Program& program) {
   platform::PrinterSetup setup = platform::printerSetupFromEnvironment();
   setup.settingsText = printer::configurationBytes(program.settings);
-  return platform::openPrinter(setup);
+  return setup;
+}
+
+std::unique_ptr<platform::PrinterJob> openProgramPrinter(Program& program) {
+  return platform::openPrinter(programPrinterSetup(program));
 }
 
 OutputTarget chooseOutputTarget(Program& program, editor::EditorState& state, ShortText& name,

@@ -36,6 +36,8 @@ class RefusingSink final : public platform::ByteSink {
 // The job behind "PRN", as QUIBLOX_PRN names it. Without it the stream is
 // rendered to PDF with the control strings now in effect, saved or not.
 std::unique_ptr<platform::PrinterJob> openProgramPrinter(Program& program);
+// Where "PRN" goes, with the control strings now in effect.
+platform::PrinterSetup programPrinterSetup(Program& program);
 
 // The question before an existing file is replaced, shortened at the
 // front when needed so that it and the answer fit in the message box.

@@ -279,5 +279,41 @@ class PrinterCommandFails(FinishedPuzzle):
         self.assert_editor_screen()
 
 
+class PrintedOnTheDefaultQueue(FinishedPuzzle):
+    """Without QUIBLOX_PRN, PRN draws the puzzle itself as A4 pages with
+    quiblox-print (beside quiblox) and queues the PDF with lp, fitted to
+    the queue's paper; lp here is a stand-in that keeps what it is given."""
+
+    def start_program(self):
+        bin_dir = self.work.file("bin")
+        os.makedirs(bin_dir, exist_ok=True)
+        with open(os.path.join(bin_dir, "lp"), "w") as f:
+            f.write('#!/bin/sh\necho "$@" > "%s"\nfor f; do :; done\ncp "$f" "%s"\n'
+                    % (self.work.file("lp-arguments"), self.work.file("queued.pdf")))
+        os.chmod(os.path.join(bin_dir, "lp"), 0o755)
+        return e2e.Terminal(e2e.BINARY, cwd=self.work.path,
+                            env={"PATH": bin_dir + ":" + os.environ.get("PATH", "")})
+
+    def test_pages_of_the_puzzle_reach_the_queue(self):
+        if "QUIBLOX_PRN" in os.environ:
+            self.skipTest("QUIBLOX_PRN is set for the tests")
+        self.finished("Z", "prn")
+        self.wait_for_message(READY)
+        self.term.type(" ")
+        self.wait_box_gone()
+        self.assertFalse(os.path.exists(self.work.file("PRN.KXF")))
+        with open(self.work.file("lp-arguments")) as f:
+            self.assertTrue(f.read().startswith("-o fit-to-page "))
+        pdf = self.work.file("queued.pdf")
+        info = subprocess.run(["pdfinfo", pdf], capture_output=True, check=True).stdout.decode()
+        self.assertIn("(A4)", info)
+        text = " ".join(subprocess.run(["pdftotext", pdf, "-"], capture_output=True,
+                                       check=True).stdout.decode().split())
+        for piece in ("RAETSEL", "Waagrecht", "1 Gebäude", "2 Name", "Senkrecht", "1 Buchstabe"):
+            self.assertIn(piece, text)
+        for word in ("HAUS", "OTTO", ".KX"):
+            self.assertNotIn(word, text)
+
+
 if __name__ == "__main__":
     e2e.main()

@@ -12,6 +12,7 @@
 #include "editor/editor_keys.h"
 #include "editor/editor_screen.h"
 #include "editor/editor_screen_support.h"
+#include "fillin/fill_in_fixture.h"
 
 namespace quiblox::editor {
 namespace {
@@ -272,7 +273,7 @@ TEST_F(EditorLoopTest, FillInCommandsWithoutAListAndUnusedKeysChangeNothing) {
     EXPECT_EQ(t.console.bells(), bells + 1) << int(code);
   }
   const int bells = t.console.bells();
-  extended(scan::F5);
+  extended(scan::F7);
   extended(scan::Insert);
   runKeys();
   EXPECT_EQ(t.console.bells(), bells + 2);
@@ -294,6 +295,29 @@ TEST_F(EditorLoopTest, SolveModeRefusesEditingCommandsAndStepsThePanel) {
   EXPECT_EQ(solving.state.menuPage, '2');
   EXPECT_EQ(solving.panel(9), "^Hilfsmenü 2");
   EXPECT_EQ(solving.t.console.bells(), 1);
+}
+
+TEST_F(EditorLoopTest, SolveModeRefusesBothBuildsOfAFillInPuzzle) {
+  // With a word list ready, ^Q and ^X would lay a new puzzle over the
+  // player's grid and its black cells.
+  for (char letter : {'Q', 'X'}) {
+    EditorRun solving;
+    fillin::testing::fillList(solving.t.program.fillIn, {"ABER", "BERG", "REGEN"}, 6, 6);
+    solving.state.solutionGrid.set(1, 1, 'A');
+    solving.state.solutionGrid.set(1, 2, '#');
+    solving.state.grid.set(1, 2, '#');
+    solving.state.solving = true;
+    const Grid grid = solving.state.grid;
+    const Grid solution = solving.state.solutionGrid;
+    solving.control(letter);
+    solving.type("N");  // takes the refusal, as it would answer the build's first question
+    solving.runKeys();
+    EXPECT_EQ(solving.state.grid, grid) << letter;
+    EXPECT_EQ(solving.state.solutionGrid, solution) << letter;
+    EXPECT_TRUE(solving.state.solving) << letter;
+    EXPECT_EQ(solving.state.menuPage, '2') << letter;
+    EXPECT_EQ(solving.t.console.bells(), 1) << letter;
+  }
 }
 
 TEST_F(EditorLoopTest, SolveModeTakesLettersOnlyInLetterCells) {
@@ -333,7 +357,7 @@ TEST_F(EditorLoopTest, ControlCharacterInACellMovesNothing) {
 TEST(ControlKeyTable, FlagsMatchTheCommandsTheyDescribe) {
   // Refused in solve mode: every command that changes cells, clues or
   // writes the finished puzzle.
-  const std::string refused = "CEFIKPTUVXZ";
+  const std::string refused = "CEFIKPQTUVXZ";
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     const ControlKeyCommand& entry = controlKeyCommand(testing::ctrlKey(letter));
     EXPECT_EQ(entry.refusedWhenSolving, refused.find(letter) != std::string::npos) << letter;

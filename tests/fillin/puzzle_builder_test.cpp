@@ -339,6 +339,35 @@ TEST(PuzzleBuilder, StartConditionsNoWordFits) {
   }
 }
 
+// A 4-row area and words of five letters: after the fallback the start is
+// 1,1 at random, and an attempt that draws "down" finds no word in the
+// 4-cell column. That attempt falls back to across too (told again) and
+// lays its first word in row 1, in both builders; no attempt beats the
+// start score, so every attempt of the list's word count is made.
+template <class Builder>
+void expectEveryAttemptFallsBackAcross(const char* which) {
+  for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+    FillInList list;
+    fillList(list, {"DIIAR", "DDIIR"}, 4, 6);
+    BuildRun run =
+        build<Builder>(list, Grid(), BuildVariant::Open, seed, {{2, 3}, 'W', 0, 'A', false}, 9);
+    const std::string what = std::string(which) + ", seed " + std::to_string(seed);
+    EXPECT_EQ(run.outcome.end, BuildOutcome::End::Finished) << what;
+    ASSERT_EQ(run.attempts.size(), 2u) << what;
+    for (const Attempt& attempt : run.attempts) {
+      const std::string first = editor::rowText(attempt.grid, 1, 6);
+      EXPECT_TRUE(first == "DIIAR " || first == "DDIIR ") << what << ", attempt "
+                                                           << attempt.number << ": " << first;
+    }
+    EXPECT_GE(run.impossibleTold, 1) << what;
+  }
+}
+
+TEST(PuzzleBuilder, TheFallbackLaysAFirstWordAcrossInEveryAttempt) {
+  expectEveryAttemptFallsBackAcross<PuzzleBuilder>("builder");
+  expectEveryAttemptFallsBackAcross<reference::ReferenceBuilder>("plain builder");
+}
+
 // Every word of two or more letters, across and down, with the cells just
 // before and after it.
 template <class Visit>

@@ -165,6 +165,7 @@ bool ReferenceBuilder::layFirstWord() {
                   template_.hasBlackCells);
   }
   uint32_t tries = 0;
+  bool fellBack = false;  // in this attempt
   while (true) {
     FillInEntry& entry = *entries_[firstWordCursor_];
     firstWordCursor_ = (firstWordCursor_ + 1) % entries_.size();
@@ -176,8 +177,8 @@ bool ReferenceBuilder::layFirstWord() {
     }
     ++tries;
     if (tries < wordCount) continue;
-    if (fellBack_ || !reporter_.impossibleStart()) return false;
-    fellBack_ = true;
+    if (fellBack || !reporter_.impossibleStart()) return false;
+    fellBack = true;
     conditions_.startCell = {1, 1};
     conditions_.direction = 'Z';
     conditions_.minLength = 0;

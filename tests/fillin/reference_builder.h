@@ -50,7 +50,6 @@ class ReferenceBuilder {
 
   StartConditions conditions_;
   TemplateGrid template_;
-  bool fellBack_ = false;
   size_t firstWordCursor_ = 0;
   size_t candidateCursor_ = 0;
   int keepSearching_ = 0;

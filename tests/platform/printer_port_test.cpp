@@ -111,6 +111,16 @@ TEST(PrinterPort, AReaderThatStopsReadingTimesOut) {
   ::close(reader);
 }
 
+// A command that takes no byte fails the job after the byte time-out, as a
+// device does: it is not waited for to its own end.
+TEST(PrinterPort, ACommandThatStopsReadingEndsTheJobAtTheByteTimeout) {
+  PrinterSetup setup = targetSetup("|sleep 60");
+  setup.commandTimeout = 60000ms;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(printJob(setup, std::string(1 << 20, 'x')));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
+}
+
 // Without QUIBLOX_PRN the renderer makes a PDF and lp queues it: both are
 // stand-ins here, a script that copies the stream and an lp that notes
 // what it was given.
@@ -138,7 +148,7 @@ class PdfPrinting : public ::testing::Test {
     const std::string d = dir.path().string();
     script(setup.renderer, "[ \"$2\" = -o ] && [ \"$4\" = --config ] || exit 2\n/bin/cp \"$1\" '" +
                                d + "/stream'; /bin/cp \"$5\" '" + d + "/settings'; echo PDF > \"$3\"");
-    script(dir.path() / "bin" / "lp", "/bin/cat \"$1\" > '" + d + "/queued'");
+    script(dir.path() / "bin" / "lp", "echo \"$@\" > '" + d + "/lp-arguments'; for f; do :; done; /bin/cat \"$f\" > '" + d + "/queued'");
   }
   TempDir dir;
   PrinterSetup setup;
@@ -153,6 +163,39 @@ TEST_F(PdfPrinting, RendersWithTheSettingsInEffectAndQueuesThePdf) {
   EXPECT_EQ(readAll(dir.path() / "stream"), "\x1b@Titel\r\n\x0c");
   EXPECT_EQ(readAll(dir.path() / "settings"), "INIT:27,64\r\n");
   EXPECT_EQ(readAll(dir.path() / "queued"), "PDF\n");
+  EXPECT_TRUE(readAll(dir.path() / "lp-arguments").starts_with("-o fit-to-page "));
+}
+
+// A finished puzzle goes to the renderer as its two files, with its layout
+// and title on A4, and the PDF to lp fitted to the queue's paper.
+TEST_F(PdfPrinting, APuzzleIsDrawnFromItsFilesAndQueuedFitted) {
+  const std::string d = dir.path().string();
+  script(setup.renderer, "/bin/cp \"$1\" '" + d + "/grid'; /bin/cp \"${1%.KXL}.KXD\" '" + d +
+                             "/definitions'; shift; echo \"$@\" > '" + d +
+                             "/renderer-arguments'; for f; do :; done; echo PDF > \"$f\"");
+  script(dir.path() / "bin" / "lp", "echo \"$@\" > '" + d +
+                                        "/lp-arguments'; for f; do :; done; /bin/cat \"$f\" > '" + d +
+                                        "/queued'");
+  PuzzlePages puzzle;
+  puzzle.gridFile = "AB#\r\n";
+  puzzle.definitionsFile = "Waagrecht\r\nAB=Anfang\r\nSenkrecht\r\n";
+  puzzle.layout = 'S';
+  puzzle.titleUtf8 = "R\u00e4tsel 1";
+  EXPECT_TRUE(printPuzzlePages(setup, puzzle));
+  EXPECT_EQ(readAll(dir.path() / "grid"), puzzle.gridFile);
+  EXPECT_EQ(readAll(dir.path() / "definitions"), puzzle.definitionsFile);
+  const std::string arguments = readAll(dir.path() / "renderer-arguments");
+  EXPECT_TRUE(arguments.starts_with("--layout S --paper a4 --title R\u00e4tsel 1 -o ")) << arguments;
+  EXPECT_TRUE(readAll(dir.path() / "lp-arguments").starts_with("-o fit-to-page "));
+  EXPECT_EQ(readAll(dir.path() / "queued"), "PDF\n");
+  // Nothing is left behind, and a failing step fails the job.
+  const std::string pdf = arguments.substr(arguments.rfind(' ') + 1, arguments.size() - arguments.rfind(' ') - 2);
+  EXPECT_TRUE(pdf.ends_with("PUZZLE.pdf")) << pdf;
+  EXPECT_FALSE(fs::exists(fs::path(pdf).parent_path()));
+  script(dir.path() / "bin" / "lp", "exit 1");
+  EXPECT_FALSE(printPuzzlePages(setup, puzzle));
+  fs::remove(setup.renderer);
+  EXPECT_FALSE(printPuzzlePages(setup, puzzle));
 }
 
 TEST_F(PdfPrinting, AMissingOrFailingStepFailsTheJob) {

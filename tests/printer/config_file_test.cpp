@@ -235,15 +235,16 @@ TEST_F(ConfigFileTest, UnwritableFileIsReported) {
 
 // A file-size limit makes the disk "full" part way: with the defaults the
 // bytes fit the write buffer and fail when it is flushed at the close; with
-// long values a line itself fails. Either way the failure is reported, the
-// old file stays as it was and no temporary file is left beside it.
+// long values a line itself fails. Either way the failure is reported as a
+// write error, the old file stays as it was and no temporary file is left
+// beside it.
 TEST_F(ConfigFileTest, AFailedWriteKeepsTheOldFile) {
   struct Case {
     bool longValues;
     const char* message;
   };
   const Case cases[] = {
-      {false, "Schlie\xC3\x9F" "fehler!"},
+      {false, "Schreibfehler!"},
       {true, "Schreibfehler!"},
   };
   for (const Case& c : cases) {

@@ -410,5 +410,30 @@ TEST(FinishedPuzzle, ListsWrapAt90Columns) {
   }
 }
 
+// An entry that reaches the end of a line breaks after a word of its clue,
+// never between its number and its first word, also when the clue begins
+// with a blank or a control character (printed as a blank).
+TEST(FinishedPuzzle, ANumberStaysWithItsFirstWord) {
+  Grid grid;
+  for (int column = 1; column <= 60; ++column) grid.set(1, column, column % 3 == 0 ? '#' : 'A');
+  for (std::string_view start : {"\x01", " ", "\x01\x02", ""}) {
+    SCOPED_TRACE(static_cast<int>(start.empty() ? 0 : start[0]));
+    // The first two entries fill 54 + 32 = 86 columns: the third entry's
+    // number and its leading blanks reach column 89 or 90.
+    DefinitionList across;
+    across.append("AA", std::string(20, 'a') + " " + std::string(29, 'b'));
+    across.append("AA", std::string(13, 'c') + " " + std::string(14, 'd'));
+    across.append("AA", std::string(start) + "Anfang der letzten Definition");
+    const DefinitionList down;
+    const std::string bytes = print(grid, across, down, 'Z', PrinterProfile{}).bytes;
+    const size_t number = bytes.find("3 ", bytes.find("Waagrecht:"));
+    ASSERT_NE(number, std::string::npos);
+    const size_t word = bytes.find("Anfang", number);
+    ASSERT_NE(word, std::string::npos);
+    EXPECT_EQ(bytes.substr(number, word - number).find('\n'), std::string::npos)
+        << readable(bytes);
+  }
+}
+
 }  // namespace
 }  // namespace quiblox::puzzlefiles

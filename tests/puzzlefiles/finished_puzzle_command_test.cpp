@@ -133,6 +133,23 @@ TEST_F(FinishedPuzzleCommandTest, PrinterGetsTheSameBytesWithTheEditorsNameAsTit
   EXPECT_FALSE(exists("PRN.KXF"));
 }
 
+// The screen is shown while the job runs, not only at the next key wait:
+// in the default (direct) mode as with /B.
+TEST_F(FinishedPuzzleCommandTest, ThePleaseWaitMessageStandsWhileThePrinterWorks) {
+  makePuzzle();
+  console.setDirectOutput(true);
+  const fs::path paper = dir.write("paper", "");
+  {
+    ScopedPrinter printer(paper.string());
+    control('F');
+    type("Zprn\r ");
+    runKeys();
+  }
+  const std::vector<std::string>& shown = console.shownAtOnce();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "Bitte etwas Geduld ..."), shown.end());
+  EXPECT_FALSE(read("paper").empty());
+}
+
 TEST_F(FinishedPuzzleCommandTest, AFailingPrinterCommandGivesWriteErrorAndTheEditorGoesOn) {
   makePuzzle();
   {

@@ -33,6 +33,12 @@ void RecordingConsole::note() {
   ++waits_.back();
 }
 
+void RecordingConsole::present() {
+  if (!directOutput()) return;
+  std::string text = messageBoxText(*this);
+  if (!text.empty()) shownAtOnce_.push_back(std::move(text));
+}
+
 bool RecordingConsole::saw(std::string_view message) const {
   return std::find(messages_.begin(), messages_.end(), message) != messages_.end();
 }

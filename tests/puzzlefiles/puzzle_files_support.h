@@ -52,9 +52,16 @@ class RecordingConsole final : public platform::MemoryConsole {
   bool saw(std::string_view message) const;
   // How often the program looked for a key while this message stood.
   int waitsOn(std::string_view message) const;
+  // Every message that stood in the frame when direct output showed it
+  // without waiting for a key.
+  const std::vector<std::string>& shownAtOnce() const { return shownAtOnce_; }
+
+ protected:
+  void present() override;
 
  private:
   void note();
+  std::vector<std::string> shownAtOnce_;
   std::vector<std::string> messages_;
   std::vector<int> waits_;
 };

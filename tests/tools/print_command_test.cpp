@@ -92,8 +92,12 @@ TEST(PrintCommand, UsageMistakesExitWithTwo) {
       {"a.KXF", "b.KXF", "-o", "x.pdf"},
       {"a.KXF", "-o", "x.pdf", "--dpi", "0"},
       {"a.KXF", "-o", "x.pdf", "--format", "gif"},
-      {"--ipuz", "P.KXL", "-o", "x.ipuz", "--layout", "I"},
+      {"--ipuz", "P.KXL", "-o", "x.ipuz", "--layout", "Q"},
       {"a.KXF", "-o"},
+      {"P.KXL", "-o", "x.pdf"},                      // a puzzle needs its layout
+      {"a.KXF", "-o", "x.pdf", "--layout", "Z"},     // a stream has its own
+      {"P", "-o", "x.pdf", "--layout", "Z", "--paper", "a3"},
+      {"a.kxf", "-o", "x.pdf", "--solution"},
   };
   for (const auto& arguments : cases) {
     const Outcome r = run(arguments);

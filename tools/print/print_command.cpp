@@ -16,6 +16,8 @@
 #include "printer/config_file.h"
 #include "printer/print_page_model.h"
 #include "printer/settings.h"
+#include "page_drawing.h"
+#include "puzzlefiles/finished_model.h"
 #include "puzzlefiles/ipuz_export.h"
 #include "puzzlefiles/puzzle_load.h"
 #include "sheet_drawing.h"
@@ -28,7 +30,11 @@ namespace fs = std::filesystem;
 
 struct Options {
   bool ipuz = false;
-  puzzlefiles::IpuzLayout layout = puzzlefiles::IpuzLayout::kNumbered;
+  bool pages = false;  // a puzzle's files drawn as pages (not a stream)
+  char layout = 0;     // 'I', 'S' or 'Z'; 0 when not given
+  std::optional<std::string> title;
+  Paper paper = a4Paper();
+  bool solution = false;
   std::string input;
   std::string output;
   std::optional<std::string> config;
@@ -72,13 +78,17 @@ Options parse(const std::vector<std::string>& arguments) {
       o.ipuz = true;
     } else if (a == "--layout") {
       const std::string& v = value();
-      if (v == "Z" || v == "z") {
-        o.layout = puzzlefiles::IpuzLayout::kNumbered;
-      } else if (v == "S" || v == "s") {
-        o.layout = puzzlefiles::IpuzLayout::kCluesInGrid;
-      } else {
-        throw UsageError("--layout takes Z or S");
-      }
+      if (v.size() != 1 || !puzzlefiles::layoutOf(static_cast<char>(std::toupper(v[0]))))
+        throw UsageError("--layout takes Z, I or S");
+      o.layout = static_cast<char>(std::toupper(v[0]));
+    } else if (a == "--title") {
+      o.title = value();
+    } else if (a == "--paper") {
+      const std::optional<Paper> paper = paperNamed(value());
+      if (!paper) throw UsageError("--paper takes a4, letter or auto");
+      o.paper = *paper;
+    } else if (a == "--solution") {
+      o.solution = true;
     } else if (a == "--format") {
       o.format = formatNamed(value());
       if (!o.format) throw UsageError("--format takes pdf, png or svg");
@@ -98,6 +108,14 @@ Options parse(const std::vector<std::string>& arguments) {
   o.input = positional[0];
   if (o.output.empty()) throw UsageError("name the output file with -o");
   if (o.ipuz && o.input == "-") throw UsageError("--ipuz reads a puzzle file, not standard input");
+  // A finished-puzzle stream is drawn as it is; any other name is a
+  // puzzle, drawn from its grid and definitions files.
+  const std::string inputExtension = lower(fs::path(o.input).extension().string());
+  o.pages = !o.ipuz && o.input != "-" && inputExtension != ".kxf";
+  if (o.pages && o.layout == 0) throw UsageError("a puzzle is drawn with --layout Z, I or S");
+  if (!o.pages && !o.ipuz && (o.layout != 0 || o.title || o.solution))
+    throw UsageError("--layout, --title and --solution draw a puzzle (NAME.KXL), not a stream");
+  if (o.ipuz && o.layout == 0) o.layout = 'Z';
   if (!o.ipuz && !o.format) {
     const std::string extension = fs::path(o.output).extension().string();
     o.format = extension.empty() ? std::nullopt : formatNamed(extension.substr(1));
@@ -216,13 +234,28 @@ class KeyedListener : public puzzlefiles::PuzzleLoadListener {
   int malformed = 0;
 };
 
-int exportPuzzle(const Options& o, std::ostream& output, std::ostream& errors) {
+// The grid file a name means: the name itself, or with ".KXL" (".kxl")
+// when it has no extension.
+fs::path gridFileOf(const std::string& name) {
+  fs::path path = name;
+  if (path.has_extension()) return path;
+  fs::path upper = path, lowerCase = path;
+  upper += ".KXL";
+  lowerCase += ".kxl";
+  std::error_code error;
+  if (!fs::exists(upper, error) && fs::exists(lowerCase, error)) return lowerCase;
+  return upper;
+}
+
+// Both files of a puzzle loaded as the editor loads them; false (and said
+// on the error stream) when the grid cannot be read.
+bool loadPuzzleFiles(const fs::path& gridPath, editor::EditorState& state, KeyedListener& listener,
+                     std::ostream& errors) {
   std::string problem;
-  const fs::path gridPath = o.input;
   const std::optional<std::string> grid = tools::readWholeFile(gridPath, problem, kMaxInputBytes);
   if (!grid) {
-    errors << "quiblox-print: " << o.input << ": " << problem << "\n";
-    return kPrintFailed;
+    errors << "quiblox-print: " << gridPath.string() << ": " << problem << "\n";
+    return false;
   }
   const fs::path definitionsPath = definitionsBeside(gridPath);
   std::optional<std::string> definitions;
@@ -231,22 +264,65 @@ int exportPuzzle(const Options& o, std::ostream& output, std::ostream& errors) {
     definitions = tools::readWholeFile(definitionsPath, problem, kMaxInputBytes);
     if (!definitions) {
       errors << "quiblox-print: " << definitionsPath.string() << ": " << problem << "\n";
-      return kPrintFailed;
+      return false;
     }
   } else {
     errors << "quiblox-print: " << definitionsPath.string() << " is missing: no clues\n";
   }
-  editor::EditorState state;
-  KeyedListener listener;
   std::optional<std::string_view> definitionsBytes;
   if (definitions) definitionsBytes = *definitions;
   puzzlefiles::loadPuzzleData(state, *grid, definitionsBytes, listener);
   if (listener.malformed > 0)
     errors << "quiblox-print: " << listener.malformed << " lines of the definitions file skipped\n";
+  return true;
+}
+
+int drawPuzzle(const Options& o, std::ostream& output, std::ostream& errors) {
+  const fs::path gridPath = gridFileOf(o.input);
+  editor::EditorState state;
+  KeyedListener listener;
+  if (!loadPuzzleFiles(gridPath, state, listener, errors)) return kPrintFailed;
+  if (o.solution && listener.keyed) {
+    errors << "quiblox-print: the puzzle is keyed: its solution is not printed\n";
+    return kPrintFailed;
+  }
+  const puzzlefiles::Layout layout = *puzzlefiles::layoutOf(o.layout);
+  const puzzlefiles::FinishedPuzzle puzzle{state.wordGrid(), state.definitions(true),
+                                           state.definitions(false), ShortText{}};
+  puzzlefiles::FinishedModel model(puzzle.grid, layout);
+  puzzlefiles::prepareFinishedModel(model, puzzle);
+  PageOptions pageOptions;
+  pageOptions.paper = o.paper;
+  pageOptions.title = o.title ? *o.title : gridPath.stem().string();
+  pageOptions.solution = o.solution;
+  std::string drawn;
+  try {
+    const PuzzlePages pages(model, pageOptions);
+    if (pages.cluesListedBelow() > 0)
+      errors << "quiblox-print: " << pages.cluesListedBelow()
+             << " clues do not fit their cell and are listed under the grid\n";
+    drawn = pages.draw(*o.format, o.dotsPerInch);
+  } catch (const DrawingError& e) {
+    errors << "quiblox-print: drawing failed: " << e.what() << "\n";
+    return kPrintFailed;
+  }
+  if (model.cluesWithoutPlace > 0)
+    errors << "quiblox-print: " << model.cluesWithoutPlace
+           << " clues have no blocked cell beside their word and are not printed\n";
+  return writeOutput(o.output, drawn, output, errors) ? kPrintDone : kPrintFailed;
+}
+
+int exportPuzzle(const Options& o, std::ostream& output, std::ostream& errors) {
+  const fs::path gridPath = gridFileOf(o.input);
+  editor::EditorState state;
+  KeyedListener listener;
+  if (!loadPuzzleFiles(gridPath, state, listener, errors)) return kPrintFailed;
   const std::string stem = gridPath.stem().string();
   const std::string title = cp437::fromUtf8(stem).value_or(stem);
+  const puzzlefiles::IpuzLayout ipuzLayout = o.layout == 'S' ? puzzlefiles::IpuzLayout::kCluesInGrid
+                                                             : puzzlefiles::IpuzLayout::kNumbered;
   const puzzlefiles::IpuzExport exported =
-      puzzlefiles::exportIpuz(state, title, o.layout, !listener.keyed);
+      puzzlefiles::exportIpuz(state, title, ipuzLayout, !listener.keyed);
   if (exported.json.empty()) {
     errors << "quiblox-print: " << o.input << ": the grid is empty\n";
     return kPrintFailed;
@@ -261,16 +337,22 @@ int exportPuzzle(const Options& o, std::ostream& output, std::ostream& errors) {
 }  // namespace
 
 std::string usage() {
-  return "usage: quiblox-print FILE.KXF -o OUT.pdf|OUT.png|OUT.svg [--config QUIBLOX.CFG]\n"
+  return "usage: quiblox-print NAME[.KXL] --layout Z|I|S -o OUT.pdf|OUT.png|OUT.svg\n"
+         "                    [--title TEXT] [--paper a4|letter|auto] [--solution] [--dpi N]\n"
+         "       quiblox-print FILE.KXF -o OUT.pdf|OUT.png|OUT.svg [--config QUIBLOX.CFG]\n"
          "                    [--format pdf|png|svg] [--dpi N]\n"
-         "       quiblox-print --ipuz PUZZLE.KXL -o OUT.ipuz [--layout Z|S]\n"
+         "       quiblox-print --ipuz PUZZLE.KXL -o OUT.ipuz [--layout Z|I|S]\n"
          "\n"
-         "Draws a finished-puzzle file as the printer would put it on paper, with the\n"
-         "printer control strings of QUIBLOX.CFG (default: the built-in settings).\n"
-         "FILE - reads standard input; -o - writes to standard output.\n"
+         "Draws a puzzle (grid and definitions file) as a finished puzzle on pages of\n"
+         "paper (A4 unless --paper says otherwise; auto: the system's default paper):\n"
+         "Z numbered, I coordinates, S clues in the grid; --solution adds a page with\n"
+         "the filled grid; the title is the puzzle's name unless --title gives one.\n"
+         "A finished-puzzle file (.KXF) is drawn as the printer would put it on paper,\n"
+         "with the printer control strings of QUIBLOX.CFG (default: the built-in\n"
+         "settings). FILE - reads standard input; -o - writes to standard output.\n"
          "With --ipuz, writes the puzzle (grid and definitions file) as an ipuz file:\n"
-         "layout Z numbered (default), S with the clues in blocked cells; the solution\n"
-         "only when the puzzle is not keyed.\n"
+         "layout Z numbered (default), I coordinates, S with the clues in blocked\n"
+         "cells; the solution only when the puzzle is not keyed.\n"
          "Exit code: 0 done, 1 input or output failed, 2 bad usage.\n";
 }
 
@@ -287,8 +369,9 @@ int runPrintCommand(const std::vector<std::string>& arguments, std::istream& inp
     errors << "quiblox-print: " << e.what() << "\n" << usage();
     return kPrintUsage;
   }
-  return options.ipuz ? exportPuzzle(options, output, errors)
-                      : printStream(options, input, output, errors);
+  if (options.ipuz) return exportPuzzle(options, output, errors);
+  if (options.pages) return drawPuzzle(options, output, errors);
+  return printStream(options, input, output, errors);
 }
 
 }  // namespace quiblox::printtool
