@@ -7,15 +7,15 @@
 #include <algorithm>
 #include <string>
 
-#include "editor/editor_loop.h"
-#include "editor/editor_operations.h"
-#include "editor/editor_screen.h"
-#include "editor/editor_state.h"
+#include "app/editor_loop.h"
+#include "ui/editor/editor_operations.h"
+#include "ui/editor/editor_screen.h"
+#include "puzzle/editor_state.h"
 #include "platform/clock.h"
 #include "platform/heap_budget.h"
-#include "platform/memory_console.h"
+#include "fakes/memory_console.h"
 #include "platform/terminal_renderer.h"
-#include "shell/program.h"
+#include "ui/program.h"
 
 namespace quiblox {
 namespace {

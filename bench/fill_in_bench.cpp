@@ -37,9 +37,9 @@
 
 #include "base/text.h"
 #include "dictionary/dictionary.h"
-#include "editor/editor_screen.h"
-#include "editor/editor_state.h"
-#include "fillin/builder_screen.h"
+#include "ui/editor/editor_screen.h"
+#include "puzzle/editor_state.h"
+#include "ui/fillin/builder_screen.h"
 #include "fillin/fill_in_check.h"
 #include "fillin/fill_in_list.h"
 #include "fillin/puzzle_builder.h"
@@ -47,9 +47,9 @@
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/heap_budget.h"
-#include "platform/memory_console.h"
+#include "fakes/memory_console.h"
 #include "platform/terminal_console.h"
-#include "shell/program.h"
+#include "ui/program.h"
 
 namespace quiblox {
 namespace {

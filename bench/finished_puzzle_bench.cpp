@@ -14,8 +14,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "editor/editor_state.h"
-#include "editor/words.h"
+#include "puzzle/editor_state.h"
+#include "puzzle/words.h"
 #include "platform/atomic_file.h"
 #include "printer/printer_stream.h"
 #include "puzzlefiles/finished_output.h"

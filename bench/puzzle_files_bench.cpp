@@ -18,8 +18,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "editor/editor_state.h"
-#include "editor/words.h"
+#include "puzzle/editor_state.h"
+#include "puzzle/words.h"
 #include "platform/dos_files.h"
 #include "puzzlefiles/puzzle_load.h"
 #include "puzzlefiles/puzzle_save.h"

@@ -18,13 +18,13 @@
 
 #include "dictionary/dictionary.h"
 #include "dictionary/search_engine.h"
-#include "dictionary/search_options_screen.h"
-#include "dictionary/search_screen.h"
+#include "ui/dictionary/search_options_screen.h"
+#include "ui/dictionary/search_screen.h"
 #include "platform/clock.h"
 #include "platform/heap_budget.h"
-#include "platform/memory_console.h"
+#include "fakes/memory_console.h"
 #include "printer/settings.h"
-#include "shell/program.h"
+#include "ui/program.h"
 #include "base/text.h"
 
 namespace quiblox {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/command_line.h"
+#include "app/command_line.h"
 #include "support/fuzz_support.h"
 
 namespace {

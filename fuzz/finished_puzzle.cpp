@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/definition_list.h"
+#include "puzzle/definition_list.h"
 #include "platform/heap_budget.h"
 #include "printer/printer_stream.h"
 #include "puzzlefiles/finished_output.h"

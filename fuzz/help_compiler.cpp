@@ -6,7 +6,7 @@
 #include <string>
 
 #include "help_compiler.h"
-#include "shell/help.h"
+#include "ui/help.h"
 #include "support/fuzz_support.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <array>
 #include <string>
 
-#include "shell/help.h"
+#include "ui/help.h"
 #include "support/fuzz_support.h"
 
 namespace {

@@ -8,7 +8,7 @@
 // every node is given back.
 #include <string>
 
-#include "editor/definition_list.h"
+#include "puzzle/definition_list.h"
 #include "platform/heap_budget.h"
 #include "puzzlefiles/puzzle_format.h"
 #include "support/fuzz_support.h"

@@ -15,9 +15,9 @@
 #include "platform/heap_budget.h"
 #include "platform/runtime_error.h"
 #include "platform/terminal_console.h"
-#include "shell/command_line.h"
-#include "shell/program.h"
-#include "shell/startup.h"
+#include "app/command_line.h"
+#include "ui/program.h"
+#include "app/startup.h"
 
 namespace {
 

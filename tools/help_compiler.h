@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/help_format.h"
+#include "help/help_format.h"
 
 namespace quiblox::helpc {
 

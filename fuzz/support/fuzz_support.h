@@ -14,8 +14,8 @@
 #include "dictionary/block_format.h"
 #include "platform/clock.h"
 #include "platform/heap_budget.h"
-#include "platform/memory_console.h"
-#include "shell/program.h"
+#include "fakes/memory_console.h"
+#include "ui/program.h"
 
 namespace quiblox::fuzzing {
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <string_view>
 
-#include "editor/words.h"
+#include "puzzle/words.h"
 
 namespace quiblox::autofill {
 

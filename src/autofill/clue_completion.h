@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "autofill/fill_words.h"
-#include "editor/definition_list.h"
-#include "editor/grid.h"
+#include "puzzle/definition_list.h"
+#include "puzzle/grid.h"
 
 namespace quiblox::autofill {
 

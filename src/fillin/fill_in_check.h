@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "editor/grid.h"
+#include "puzzle/grid.h"
 #include "fillin/fill_in_list.h"
 
 namespace quiblox::fillin {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "editor/words.h"
+#include "puzzle/words.h"
 
 namespace quiblox::fillin {
 

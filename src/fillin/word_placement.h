@@ -30,8 +30,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "editor/grid.h"
-#include "editor/grid_observer.h"
+#include "puzzle/grid.h"
+#include "puzzle/grid_observer.h"
 #include "fillin/fill_in_list.h"
 
 namespace quiblox::fillin {

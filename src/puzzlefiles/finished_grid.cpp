@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "editor/definition_wrap.h"
+#include "puzzle/definition_wrap.h"
 #include "puzzlefiles/finished_layout.h"
 
 namespace quiblox::puzzlefiles {

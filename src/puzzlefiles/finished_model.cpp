@@ -3,8 +3,8 @@
 #include <array>
 #include <initializer_list>
 
-#include "editor/definition_pairing.h"
-#include "editor/words.h"
+#include "puzzle/definition_pairing.h"
+#include "puzzle/words.h"
 
 namespace quiblox::puzzlefiles {
 namespace {
@@ -171,7 +171,9 @@ void prepareFinishedModel(FinishedModel& model, const FinishedPuzzle& puzzle,
   model.columns = extent.width;
   collectClues(model, puzzle.across, true);
   collectClues(model, puzzle.down, false);
-  if (model.layout == Layout::Numbered) numberWords(model);
+  // Every layout numbers its start cells: the numbered layout prints the
+  // numbers, the others hand them to the ipuz export.
+  numberWords(model);
   if (model.layout == Layout::ClueInGrid) placeClueMarks(model, clueCellsPlaceable);
 }
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "base/short_text.h"
-#include "editor/definition_list.h"
-#include "editor/grid.h"
+#include "puzzle/definition_list.h"
+#include "puzzle/grid.h"
 
 namespace quiblox::puzzlefiles {
 
@@ -61,7 +61,7 @@ struct FinishedClue {
   bool across = true;
   int row = 0, column = 0;  // its first letter
   int length = 0;           // its letter cells, from the first on
-  int number = 0;           // numbered layout: its start cell's number, else 0
+  int number = 0;           // its start cell's number, in reading order
   ShortText text;           // printable (see printableClue), break marks kept
   // Clue-in-grid layout: the clue cell and its mark; row 0 for a word
   // without a free blocked cell beside it.
@@ -92,7 +92,8 @@ struct FinishedModel {
   // word, no definition, or a definition with nothing to print.
   CellTable<ShortText> acrossClue;
   CellTable<ShortText> downClue;
-  // Numbered layout: the number of a start cell, 0 for none.
+  // The number of a start cell of a defined word, 0 for none (printed in
+  // the numbered layout only).
   CellTable<uint16_t> numbers;
   // Clue-in-grid layout: the mark of a clue cell (0 for none) and the clue
   // it holds.

@@ -4,160 +4,73 @@
 #include <string>
 #include <vector>
 
-#include "editor/definition_pairing.h"
-#include "editor/words.h"
 #include "platform/cp437.h"
+#include "puzzlefiles/finished_model.h"
 
 namespace quiblox::puzzlefiles {
 namespace {
 
-using editor::DefinitionPairing;
-using editor::Grid;
+Layout layoutOf(IpuzLayout layout) {
+  switch (layout) {
+    case IpuzLayout::kCluesInGrid: return Layout::ClueInGrid;
+    case IpuzLayout::kCoordinates: return Layout::Coordinates;
+    case IpuzLayout::kNumbered: break;
+  }
+  return Layout::Numbered;
+}
 
-bool isBlocked(char c) { return !editor::isGridLetter(c) && c != editor::kBlankCell; }
+// [column, row] from 0 at the top left.
+std::string position(int row, int column) {
+  return "[" + std::to_string(column - 1) + ", " + std::to_string(row - 1) + "]";
+}
 
-// Where a clue of the clues-in-grid layout stands, seen from its word's
-// first letter: across words try left, above, below; down words above,
-// left, right. A blocked cell takes one clue only.
-struct Offset {
-  int row, column;
-};
-constexpr std::array<Offset, 3> kAcrossPlaces = {{{0, -1}, {-1, 0}, {1, 0}}};
-constexpr std::array<Offset, 3> kDownPlaces = {{{-1, 0}, {0, -1}, {0, 1}}};
-
-struct Clue {
-  int number = 0;                 // numbered layout
-  int row = 0, column = 0;        // clues-in-grid: its blocked cell, 0 for none
-  std::string_view text;          // the node's text
-};
-
+// The puzzle as the finished puzzle's model sees it: numbers, clue cells
+// and every clue's word are the printed puzzle's.
 class IpuzWriter {
  public:
-  IpuzWriter(const editor::EditorState& state, IpuzLayout layout)
-      : state_(state), grid_(state.wordGrid()), layout_(layout) {
-    const editor::UsedExtent extent = editor::measureUsedExtent(grid_);
-    rows_ = extent.height;
-    columns_ = extent.width;
-    numbers_.assign(static_cast<size_t>(rows_ * columns_), 0);
-    taken_.assign(static_cast<size_t>(rows_ * columns_), false);
-    collect();
-  }
-
-  bool empty() const { return rows_ == 0 || columns_ == 0; }
-  int cluesWithoutPlace() const { return withoutPlace_; }
+  IpuzWriter(const FinishedModel& model, IpuzLayout layout) : model_(model), layout_(layout) {}
 
   std::string json(std::string_view title, bool withSolution) const {
     std::string out = "{\n";
     out += "  \"version\": \"http://ipuz.org/v2\",\n";
-    if (layout_ == IpuzLayout::kNumbered) {
-      out += "  \"kind\": [\"http://ipuz.org/crossword#1\"],\n";
-    } else {
+    if (layout_ == IpuzLayout::kCluesInGrid) {
       out += "  \"kind\": [\"http://ipuz.org/crossword#1\", \"http://ipuz.org/crossword/arrowword#1\"],\n";
       out += "  \"clueplacement\": \"blocks\",\n";
+    } else {
+      out += "  \"kind\": [\"http://ipuz.org/crossword#1\"],\n";
     }
     out += "  \"title\": \"" + ipuzText(title) + "\",\n";
     out += "  \"origin\": \"QUIBLOX\",\n";
     out += "  \"block\": \"#\",\n";
     out += "  \"empty\": 0,\n";
-    out += "  \"dimensions\": {\"width\": " + std::to_string(columns_) +
-           ", \"height\": " + std::to_string(rows_) + "},\n";
+    out += "  \"dimensions\": {\"width\": " + std::to_string(model_.columns) +
+           ", \"height\": " + std::to_string(model_.rows) + "},\n";
     out += "  \"puzzle\": " + cells(false) + ",\n";
     if (withSolution) out += "  \"solution\": " + cells(true) + ",\n";
-    out += "  \"clues\": {\n    \"Across\": " + clueList(across_) + ",\n    \"Down\": " +
-           clueList(down_) + "\n  }\n}\n";
+    out += "  \"clues\": {\n    \"Across\": " + clueList(model_.across) + ",\n    \"Down\": " +
+           clueList(model_.down) + "\n  }\n}\n";
     return out;
   }
 
  private:
-  size_t index(int row, int column) const {
-    return static_cast<size_t>((row - 1) * columns_ + (column - 1));
-  }
-
-  // Pairs the words of both directions once, in reading order, and keeps
-  // each clue with its number or its cell. The cells are visited in
-  // reading order, the word across before the word down at each, as the
-  // printed layout hands out its clue cells.
-  void collect() {
-    const DefinitionPairing across =
-        editor::pairDefinitions(grid_, state_.definitions(true), true);
-    const DefinitionPairing down = editor::pairDefinitions(grid_, state_.definitions(false), false);
-    size_t nextAcross = 0, nextDown = 0;
-    for (int row = 1; row <= rows_; ++row) {
-      for (int column = 1; column <= columns_; ++column) {
-        take(across, nextAcross, row, column, true);
-        take(down, nextDown, row, column, false);
-      }
-    }
-  }
-
-  // The word of the pairing that starts at the cell, if it is the next.
-  void take(const DefinitionPairing& pairing, size_t& next, int row, int column, bool across) {
-    if (next >= pairing.words.size()) return;
-    const editor::PairedWord& word = pairing.words[next];
-    if (word.start.row != row || word.start.column != column) return;
-    ++next;
-    if (!word.node) return;
-    Clue clue;
-    clue.text = state_.definitions(across).nodeAt(*word.node)->text;
-    if (layout_ == IpuzLayout::kNumbered) {
-      clue.number = numberAt(row, column);
-    } else {
-      place(clue, row, column, across);
-    }
-    (across ? across_ : down_).push_back(clue);
-  }
-
-  // Numbers run in reading order of the start cells; a cell that starts
-  // words both ways has one number. Across words are collected first and
-  // down words later, so a down word's cell may need a number between
-  // those already given: numbers are given by a scan of all start cells.
-  int numberAt(int row, int column) {
-    if (!numbered_) {
-      numberStartCells();
-      numbered_ = true;
-    }
-    return numbers_[index(row, column)];
-  }
-
-  void numberStartCells() {
-    std::vector<bool> defined(static_cast<size_t>(rows_ * columns_), false);
-    for (bool across : {true, false}) {
-      const DefinitionPairing p = editor::pairDefinitions(grid_, state_.definitions(across), across);
-      for (const editor::PairedWord& w : p.words)
-        if (w.node && w.start.row <= rows_ && w.start.column <= columns_)
-          defined[index(w.start.row, w.start.column)] = true;
-    }
-    int next = 0;
-    for (size_t i = 0; i < defined.size(); ++i)
-      if (defined[i]) numbers_[i] = ++next;
-  }
-
-  void place(Clue& clue, int row, int column, bool across) {
-    for (const Offset& o : across ? kAcrossPlaces : kDownPlaces) {
-      const int r = row + o.row, c = column + o.column;
-      if (r < 1 || r > rows_ || c < 1 || c > columns_) continue;
-      if (!isBlocked(grid_.at(r, c)) || taken_[index(r, c)]) continue;
-      taken_[index(r, c)] = true;
-      clue.row = r;
-      clue.column = c;
-      return;
-    }
-    ++withoutPlace_;
-  }
-
+  // A blocked cell is a block in both grids; a blank cell is no part of the
+  // puzzle's shape (null, an omitted cell); a letter cell is open, with its
+  // number where the layout numbers it, and its letter in the solution.
   std::string cells(bool solution) const {
     std::string out = "[";
-    for (int r = 1; r <= rows_; ++r) {
+    for (int r = 1; r <= model_.rows; ++r) {
       out += r == 1 ? "\n    [" : ",\n    [";
-      for (int c = 1; c <= columns_; ++c) {
+      for (int c = 1; c <= model_.columns; ++c) {
         if (c > 1) out += ", ";
-        const char cell = grid_.at(r, c);
-        if (isBlocked(cell)) {
+        const char cell = model_.grid.at(r, c);
+        if (model_.blocked(r, c)) {
           out += "\"#\"";
+        } else if (!editor::isGridLetter(cell)) {
+          out += "null";
         } else if (solution) {
-          out += editor::isGridLetter(cell) ? std::string("\"") + cell + "\"" : "null";
+          out += std::string("\"") + cell + "\"";
         } else {
-          out += std::to_string(numbers_[index(r, c)]);
+          out += std::to_string(layout_ == IpuzLayout::kCoordinates ? 0 : model_.numbers.at(r, c));
         }
       }
       out += "]";
@@ -166,35 +79,45 @@ class IpuzWriter {
     return out;
   }
 
-  std::string clueList(const std::vector<Clue>& clues) const {
+  static std::string wordCells(const FinishedClue& clue) {
+    std::string out = "[";
+    for (int i = 0; i < clue.length; ++i) {
+      if (i > 0) out += ", ";
+      out += clue.across ? position(clue.row, clue.column + i) : position(clue.row + i, clue.column);
+    }
+    return out + "]";
+  }
+
+  // The numbered layout lists [number, clue]; the others a clue object
+  // with its word's cells, labelled with the start cell's coordinates in
+  // the coordinate layout, numbered in the clues-in-grid layout and placed
+  // in its clue cell where the printed puzzle has one.
+  std::string clueList(const std::vector<FinishedClue>& clues) const {
     std::string out = "[";
     bool first = true;
-    for (const Clue& clue : clues) {
+    for (const FinishedClue& clue : clues) {
       out += first ? "\n      " : ",\n      ";
       first = false;
       const std::string text = "\"" + ipuzText(clue.text) + "\"";
       if (layout_ == IpuzLayout::kNumbered) {
         out += "[" + std::to_string(clue.number) + ", " + text + "]";
-      } else if (clue.row == 0) {
-        out += "{\"clue\": " + text + "}";
-      } else {
-        out += "{\"clue\": " + text + ", \"location\": [" + std::to_string(clue.column - 1) + ", " +
-               std::to_string(clue.row - 1) + "]}";
+        continue;
       }
+      if (layout_ == IpuzLayout::kCoordinates) {
+        out += "{\"label\": \"" + ipuzText(columnLabel(clue.column)) + std::to_string(clue.row) + "\"";
+      } else {
+        out += "{\"number\": " + std::to_string(clue.number);
+      }
+      out += ", \"clue\": " + text + ", \"cells\": " + wordCells(clue);
+      if (clue.clueRow != 0) out += ", \"location\": " + position(clue.clueRow, clue.clueColumn);
+      out += "}";
     }
     out += first ? "]" : "\n    ]";
     return out;
   }
 
-  const editor::EditorState& state_;
-  const Grid& grid_;
+  const FinishedModel& model_;
   IpuzLayout layout_;
-  int rows_ = 0, columns_ = 0;
-  std::vector<int> numbers_;
-  std::vector<bool> taken_;
-  bool numbered_ = false;
-  int withoutPlace_ = 0;
-  std::vector<Clue> across_, down_;
 };
 
 }  // namespace
@@ -225,11 +148,14 @@ std::string ipuzText(std::string_view cp437) {
 
 IpuzExport exportIpuz(const editor::EditorState& state, std::string_view titleCp437,
                       IpuzLayout layout, bool withSolution) {
-  IpuzWriter writer(state, layout);
+  const editor::Grid& grid = state.wordGrid();
+  const FinishedPuzzle puzzle{grid, state.definitions(true), state.definitions(false), {}};
+  FinishedModel model(grid, layoutOf(layout));
+  prepareFinishedModel(model, puzzle);
   IpuzExport result;
-  if (writer.empty()) return result;
-  result.json = writer.json(titleCp437, withSolution);
-  result.cluesWithoutPlace = writer.cluesWithoutPlace();
+  if (model.rows == 0 || model.columns == 0) return result;
+  result.json = IpuzWriter(model, layout).json(titleCp437, withSolution);
+  result.cluesWithoutPlace = model.cluesWithoutPlace;
   return result;
 }
 

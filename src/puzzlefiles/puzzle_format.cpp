@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "base/text_lines.h"
-#include "editor/words.h"
+#include "puzzle/words.h"
 
 namespace quiblox::puzzlefiles {
 

@@ -27,8 +27,8 @@
 #include <vector>
 
 #include "base/short_text.h"
-#include "editor/definition_list.h"
-#include "editor/grid.h"
+#include "puzzle/definition_list.h"
+#include "puzzle/grid.h"
 #include "puzzlefiles/solution_key.h"
 
 namespace quiblox::puzzlefiles {

@@ -1,7 +1,7 @@
 #include "puzzlefiles/puzzle_load.h"
 
-#include "editor/reset_puzzle.h"
-#include "editor/words.h"
+#include "puzzle/reset_puzzle.h"
+#include "puzzle/words.h"
 
 namespace quiblox::puzzlefiles {
 

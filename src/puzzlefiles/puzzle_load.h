@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "editor/definition_pairing.h"
-#include "editor/editor_state.h"
+#include "puzzle/definition_pairing.h"
+#include "puzzle/editor_state.h"
 #include "puzzlefiles/puzzle_format.h"
 
 namespace quiblox::puzzlefiles {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "editor/definition_pairing.h"
-#include "editor/editor_state.h"
+#include "puzzle/definition_pairing.h"
+#include "puzzle/editor_state.h"
 #include "platform/byte_sink.h"
 #include "puzzlefiles/output_channel.h"
 

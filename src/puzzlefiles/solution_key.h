@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/short_text.h"
-#include "editor/grid.h"
+#include "puzzle/grid.h"
 
 namespace quiblox::puzzlefiles {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "autofill/fill_words.h"
-#include "editor/grid.h"
+#include "puzzle/grid.h"
 
 namespace quiblox::autofill::testing {
 

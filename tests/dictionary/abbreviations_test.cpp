@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "dictionary/abbreviation_list_screen.h"
+#include "ui/dictionary/abbreviation_list_screen.h"
 #include "support/recording_reporter.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/memory_console.h"
+#include "fakes/memory_console.h"
 #include "support/test_program.h"
 
 namespace quiblox::dictionary {

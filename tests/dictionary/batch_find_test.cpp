@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/search_screen.h"
+#include "ui/dictionary/search_screen.h"
 #include "dictionary/search_options.h"
-#include "dictionary/search_options_screen.h"
+#include "ui/dictionary/search_options_screen.h"
 #include "printer/settings.h"
 #include "search_test_support.h"
 

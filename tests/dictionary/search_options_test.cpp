@@ -1,7 +1,7 @@
 // The search options: the repair of the three option characters and the
 // options screen with its keys.
 #include "dictionary/search_options.h"
-#include "dictionary/search_options_screen.h"
+#include "ui/dictionary/search_options_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/keys.h"
-#include "platform/memory_console.h"
+#include "fakes/memory_console.h"
 #include "printer/settings.h"
-#include "shell/help.h"
+#include "ui/help.h"
 #include "support/test_program.h"
 
 namespace quiblox::dictionary {

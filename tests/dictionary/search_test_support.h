@@ -9,8 +9,8 @@
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/heap_budget.h"
-#include "platform/memory_console.h"
-#include "shell/program.h"
+#include "fakes/memory_console.h"
+#include "ui/program.h"
 #include "support/fixture_dictionary.h"
 
 namespace quiblox::testing {

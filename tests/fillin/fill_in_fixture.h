@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "editor/grid.h"
-#include "editor/grid_observer.h"
+#include "puzzle/grid.h"
+#include "puzzle/grid_observer.h"
 #include "fillin/fill_in_list.h"
 #include "fillin/word_placement.h"
 

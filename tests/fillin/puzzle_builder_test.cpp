@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/grid_fixture.h"
+#include "puzzle/grid_fixture.h"
 #include "fillin/fill_in_check.h"
 #include "fillin/fill_in_fixture.h"
 #include "fillin/reference_builder.h"

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/grid.h"
-#include "editor/grid_observer.h"
+#include "puzzle/grid.h"
+#include "puzzle/grid_observer.h"
 #include "fillin/fill_in_check.h"
 #include "fillin/fill_in_fixture.h"
 #include "fillin/puzzle_builder.h"

@@ -9,8 +9,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "editor/grid.h"
-#include "editor/grid_observer.h"
+#include "puzzle/grid.h"
+#include "puzzle/grid_observer.h"
 #include "fillin/fill_in_list.h"
 #include "fillin/puzzle_builder.h"
 #include "fillin/word_placement.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "printer/config_file.h"
-#include "printer/config_screen.h"
+#include "ui/printer/config_screen.h"
 #include "printer/settings.h"
 #include "support/test_program.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "editor/grid_fixture.h"
+#include "puzzle/grid_fixture.h"
 #include "platform/cp437.h"
 #include "support/printer_page.h"
 #include "support/recording_reporter.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "../editor/grid_fixture.h"
+#include "puzzle/grid_fixture.h"
 
 namespace quiblox::puzzlefiles {
 namespace {
@@ -102,11 +102,29 @@ TEST_F(IpuzExportTest, CluesInGridStandInTheBlockTheLayoutGivesThem) {
             std::string::npos);
   EXPECT_NE(e.json.find("\"clueplacement\": \"blocks\""), std::string::npos);
   // OB's clue stands left of it in (2,2), TOE's right of its start in (1,4);
-  // HUT, SEE and HAS have no blocked neighbour where a clue may stand.
-  EXPECT_NE(e.json.find("{\"clue\": \"Fluss\", \"location\": [1, 1]}"), std::string::npos) << e.json;
-  EXPECT_NE(e.json.find("{\"clue\": \"Zeh\", \"location\": [3, 0]}"), std::string::npos) << e.json;
-  EXPECT_NE(e.json.find("{\"clue\": \"Kopfbedeckung\"}"), std::string::npos) << e.json;
+  // HUT, SEE and HAS have no blocked neighbour where a clue may stand. Every
+  // clue has its number and its word's cells, placed or not.
+  for (const char* entry :
+       {"{\"number\": 3, \"clue\": \"Fluss\", \"cells\": [[2, 1], [3, 1]], \"location\": [1, 1]}",
+        "{\"number\": 2, \"clue\": \"Zeh\", \"cells\": [[2, 0], [2, 1], [2, 2]], \"location\": [3, 0]}",
+        "{\"number\": 1, \"clue\": \"Kopfbedeckung\", \"cells\": [[0, 0], [1, 0], [2, 0]]}"}) {
+    EXPECT_NE(e.json.find(entry), std::string::npos) << entry << "\n" << e.json;
+  }
   EXPECT_EQ(e.cluesWithoutPlace, 3);
+  EXPECT_EQ(squeezed(field(e.json, "puzzle")),
+            "\"puzzle\":[[1,0,2,\"#\"],[0,\"#\",3,0],[4,0,0,\"#\"]]");
+}
+
+TEST_F(IpuzExportTest, CoordinateCluesAreLabelledWithTheirStartCell) {
+  const IpuzExport e = exportIpuz(state, "T", IpuzLayout::kCoordinates, true);
+  EXPECT_NE(e.json.find("\"kind\": [\"http://ipuz.org/crossword#1\"]"), std::string::npos);
+  EXPECT_EQ(field(e.json, "clueplacement"), "");
+  for (const char* entry :
+       {"{\"label\": \"A1\", \"clue\": \"Kopfbedeckung\", \"cells\": [[0, 0], [1, 0], [2, 0]]}",
+        "{\"label\": \"C2\", \"clue\": \"Fluss\", \"cells\": [[2, 1], [3, 1]]}",
+        "{\"label\": \"C1\", \"clue\": \"Zeh\", \"cells\": [[2, 0], [2, 1], [2, 2]]}"}) {
+    EXPECT_NE(e.json.find(entry), std::string::npos) << entry << "\n" << e.json;
+  }
   EXPECT_EQ(squeezed(field(e.json, "puzzle")),
             "\"puzzle\":[[0,0,0,\"#\"],[0,\"#\",0,0],[0,0,0,\"#\"]]");
 }
@@ -122,13 +140,15 @@ TEST_F(IpuzExportTest, ABlockTakesOneClueInReadingOrderAcrossBeforeDown) {
       // AB and CD stand left of their words; AC would stand left of its
       // start too, but that block is taken and B on its right is a letter.
       {"left blocks", {"#AB", "#CD"},
-       {"{\"clue\": \"eins\", \"location\": [0, 0]}",
-        "{\"clue\": \"zwei\", \"location\": [0, 1]}", "{\"clue\": \"drei\"}"},
+       {"{\"number\": 1, \"clue\": \"eins\", \"cells\": [[1, 0], [2, 0]], \"location\": [0, 0]}",
+        "{\"number\": 2, \"clue\": \"zwei\", \"cells\": [[1, 1], [2, 1]], \"location\": [0, 1]}",
+        "{\"number\": 1, \"clue\": \"drei\", \"cells\": [[1, 0], [1, 1]]}"},
        1},
       // The down word AC starts in (1,1), before the across word BD in
       // (1,3): it takes the block between them, and BD has no place.
       {"earlier cell first", {"A#BD", "C"},
-       {"{\"clue\": \"drei\", \"location\": [1, 0]}", "{\"clue\": \"vier\"}"},
+       {"{\"number\": 1, \"clue\": \"drei\", \"cells\": [[0, 0], [0, 1]], \"location\": [1, 0]}",
+        "{\"number\": 2, \"clue\": \"vier\", \"cells\": [[2, 0], [3, 0]]}"},
        1},
   };
   for (const Case& c : cases) {
@@ -159,11 +179,13 @@ TEST_F(IpuzExportTest, EmptyGridGivesNothing) {
   EXPECT_TRUE(exportIpuz(s, "T", IpuzLayout::kNumbered, true).json.empty());
 }
 
-TEST_F(IpuzExportTest, BlankCellsAreOpenCellsWithoutSolution) {
+// A blank cell is no part of the puzzle's shape: omitted (null) in both
+// grids, so that no open cell lacks its letter.
+TEST_F(IpuzExportTest, BlankCellsAreOmittedCells) {
   EditorState s;
   s.grid = gridOf({"A B"});
   const IpuzExport e = exportIpuz(s, "T", IpuzLayout::kNumbered, true);
-  EXPECT_EQ(squeezed(field(e.json, "puzzle")), "\"puzzle\":[[0,0,0]]");
+  EXPECT_EQ(squeezed(field(e.json, "puzzle")), "\"puzzle\":[[0,null,0]]");
   EXPECT_EQ(squeezed(field(e.json, "solution")), "\"solution\":[[\"A\",null,\"B\"]]");
 }
 

@@ -1,14 +1,15 @@
 // Saving and loading whole puzzles: the bytes from the editor's state, the
 // way back, and the files that survive every failed save.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 
 #include <deque>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "../editor/grid_fixture.h"
-#include "puzzle_files_support.h"
+#include "puzzle/grid_fixture.h"
 #include "platform/atomic_file.h"
 #include "puzzlefiles/puzzle_load.h"
 #include "puzzlefiles/puzzle_save.h"
@@ -210,11 +211,16 @@ TEST_F(SaveFiles, AFileSizeLimitFailsTheSaveAndKeepsTheOldFiles) {
   dir.write("P.KXD", "old definitions");
   EditorState state = samplePuzzle();
   PuzzleFileBytes bytes = encodePuzzle(state, "");
-  SaveOutcome outcome;
-  {
-    testing::ScopedFileSizeLimit limit(10);
-    outcome = writePuzzleFiles(bytes, name("P.KXL"));
-  }
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit small = old;
+  small.rlim_cur = 10;
+  // The limit makes the write fail (EFBIG) as in the program, whose main()
+  // ignores the signal that would end the process.
+  ::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  SaveOutcome outcome = writePuzzleFiles(bytes, name("P.KXL"));
+  setrlimit(RLIMIT_FSIZE, &old);
   EXPECT_EQ(outcome.result, SaveResult::writeError);
   EXPECT_EQ(dir.read("P.KXL"), "old grid");
   EXPECT_EQ(dir.read("P.KXD"), "old definitions");

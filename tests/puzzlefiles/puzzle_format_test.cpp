@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../editor/grid_fixture.h"
+#include "puzzle/grid_fixture.h"
 
 namespace quiblox::puzzlefiles {
 namespace {

@@ -14,8 +14,8 @@
 #include <fstream>
 #include <string>
 
-#include "editor/editor_state.h"
-#include "editor/grid_fixture.h"
+#include "puzzle/editor_state.h"
+#include "puzzle/grid_fixture.h"
 #include "platform/cp437.h"
 #include "puzzlefiles/puzzle_load.h"
 
@@ -158,17 +158,18 @@ TEST(PuzzlePages, SamplesMatchTheirReferences) {
   }
 }
 
-// Every grid size, every layout: the pages are A4 and nothing reaches into
-// a margin; a full 50 x 60 grid is split over pages.
+// Every grid size, every layout: nothing reaches into a margin of the
+// paper (A4, Letter for one); a full 50 x 60 grid is split over pages.
 TEST(PuzzlePages, EveryPageFitsItsPaper) {
   struct Case {
     int rows, columns;
     char layout;
     int atLeastPages;
+    bool letter = false;
   };
   const Case cases[] = {
       {1, 1, 'Z', 1}, {7, 7, 'I', 1}, {50, 60, 'Z', 2}, {50, 60, 'I', 2}, {50, 60, 'S', 4},
-      {3, 60, 'Z', 1}, {50, 3, 'S', 2},
+      {3, 60, 'Z', 1}, {50, 3, 'S', 2}, {15, 15, 'Z', 1, true}, {50, 60, 'S', 4, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.rows) + "x" + std::to_string(c.columns) + c.layout);
@@ -187,6 +188,7 @@ TEST(PuzzlePages, EveryPageFitsItsPaper) {
     PageOptions options;
     options.title = "Ein Titel, der l\u00e4nger ist als die meisten Titel von R\u00e4tseln";
     options.solution = true;
+    if (c.letter) options.paper = letterPaper();
     const PuzzlePages pages(model, options);
     EXPECT_GE(pages.pageCount(), c.atLeastPages);
     EXPECT_EQ(pages.outsideMargins(), "");

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "../editor/grid_fixture.h"
-#include "editor/definition_list.h"
+#include "puzzle/grid_fixture.h"
+#include "puzzle/definition_list.h"
 #include "puzzlefiles/puzzle_format.h"
 #include "puzzlefiles/solution_key.h"
 #include "support/test_program.h"

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <cstdlib>
 
-#include "editor/editor_state.h"
+#include "puzzle/editor_state.h"
 #include "platform/atomic_file.h"
 #include "platform/cp437.h"
 #include "printer/config_file.h"
@@ -319,8 +319,9 @@ int exportPuzzle(const Options& o, std::ostream& output, std::ostream& errors) {
   if (!loadPuzzleFiles(gridPath, state, listener, errors)) return kPrintFailed;
   const std::string stem = gridPath.stem().string();
   const std::string title = cp437::fromUtf8(stem).value_or(stem);
-  const puzzlefiles::IpuzLayout ipuzLayout = o.layout == 'S' ? puzzlefiles::IpuzLayout::kCluesInGrid
-                                                             : puzzlefiles::IpuzLayout::kNumbered;
+  const puzzlefiles::IpuzLayout ipuzLayout = o.layout == 'S'   ? puzzlefiles::IpuzLayout::kCluesInGrid
+                                             : o.layout == 'I' ? puzzlefiles::IpuzLayout::kCoordinates
+                                                               : puzzlefiles::IpuzLayout::kNumbered;
   const puzzlefiles::IpuzExport exported =
       puzzlefiles::exportIpuz(state, title, ipuzLayout, !listener.keyed);
   if (exported.json.empty()) {

@@ -211,12 +211,57 @@ class Ipuz(Workspace):
             ("bad cell", lambda d: d["puzzle"][0].__setitem__(0, "X")),
             ("entity", lambda d: d["clues"]["Across"].__setitem__(0, [1, "a<b"])),
             ("unknown number", lambda d: d["clues"]["Down"].append([9, "x"])),
+            ("open cell without its letter", lambda d: d["solution"][0].__setitem__(0, None)),
+            ("cells off their run", lambda d: d["clues"]["Down"].append(
+                {"number": 1, "clue": "x", "cells": [[0, 0], [1, 0]]})),
+            ("clue without number or label", lambda d: d["clues"]["Down"].append({"clue": "x"})),
         ]
         for name, spoil in broken:
             spoilt = json.loads(json.dumps(doc))
             spoil(spoilt)
             with self.assertRaises((AssertionError, KeyError), msg=name):
                 ipuz_rules.validate(spoilt)
+
+
+SAMPLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "puzzles")
+
+
+def sample_definitions(name):
+    """{(direction, clue text): word} of a sample's definitions file."""
+    with open(os.path.join(SAMPLES, name + ".KXD"), "rb") as f:
+        lines = f.read().decode("cp437").split("\r\n")
+    entries, direction = {}, None
+    for line in lines:
+        if line in ("Waagrecht", "Senkrecht"):
+            direction = "Across" if line == "Waagrecht" else "Down"
+        elif "=" in line:
+            word, text = line.split("=", 1)
+            entries[(direction, text)] = word
+    return entries
+
+
+class IpuzSamples(Workspace):
+    """The sample puzzles in every layout: each file keeps the rules, and a
+    player reading it back finds every clue with its own word."""
+
+    def test_every_layout_gives_every_clue_its_word(self):
+        for name in ("KREUZ15", "KOORD15", "SCHWEDEN12", "LANG39"):
+            expected = sample_definitions(name)
+            for layout in "ZIS":
+                output = self.path("%s-%s.ipuz" % (name, layout))
+                result = self.run_print("--ipuz", os.path.join(SAMPLES, name + ".KXL"), "-o", output,
+                                        "--layout", layout)
+                self.assertEqual(result.returncode, 0, result.stderr.decode())
+                with open(output, encoding="utf-8") as f:
+                    doc = json.load(f)
+                ipuz_rules.validate(doc)
+                words = ipuz_rules.read_words(doc)
+                self.assertEqual(len(words), len(expected), (name, layout))
+                for direction, key, text, word in words:
+                    self.assertEqual(expected.get((direction, text)), word,
+                                     (name, layout, direction, key, text))
+                    if layout != "Z":
+                        self.assertIsNotNone(key, (name, layout, text))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,42 @@
+// The editor's control keys as data: for each code 0..27 the command it
+// runs and how the loop treats it. A command takes the program and the
+// puzzle; it may set `state.key` to kKeyHandled (nothing more to do, e.g. a
+// question answered no), kKeyRedrawAll (redraw the whole screen) or
+// kKeyLeave (end the editor). Otherwise the key stays as read, and the
+// flags below apply after the command ran.
+//
+// A command is plugged in by naming its function in the table in
+// editor_keys.cpp; an entry without a function beeps.
+#pragma once
+
+#include <cstdint>
+
+#include "puzzle/editor_state.h"
+
+namespace quiblox {
+struct Program;
+}
+
+namespace quiblox::editor {
+
+using EditorCommand = void (*)(Program& program, EditorState& state);
+
+struct ControlKeyCommand {
+  EditorCommand run = nullptr;      // none: the key beeps and changes nothing
+  bool refusedWhenSolving = false;  // answered with "Sie lösen doch jetzt das Rätsel!"
+  bool fillInView = false;          // the grid is shown in fill-in view while it runs
+  bool recomputeExtent = false;     // the used extent is recomputed afterwards
+  bool redrawAll = false;           // the whole screen is redrawn afterwards
+};
+
+inline constexpr uint8_t kLastControlKey = 27;  // Esc
+
+// The entry of a key code; codes above 27 have an empty entry.
+const ControlKeyCommand& controlKeyCommand(uint8_t code);
+
+// An extended key (scan code in state.key). F1 shows the editor's help and
+// leaves state.key at kKeyRedrawAll; F5 and F6 fill the grid and complete
+// the definitions; an unknown key beeps.
+void runExtendedKey(Program& program, EditorState& state);
+
+}  // namespace quiblox::editor

@@ -1,0 +1,25 @@
+#include "puzzle/reset_puzzle.h"
+
+
+namespace quiblox::editor {
+
+void resetPuzzleData(EditorState& state) {
+  state.acrossDefinitions.clear();
+  state.downDefinitions.clear();
+  state.viewTop = 0;
+  state.grid.clear();
+  state.solutionGrid.clear();
+  state.solutionKey.clear();
+  state.fillInView = false;
+  state.cursorCol = 1;
+  state.cursorRow = 1;
+  state.doubleWidth = false;
+  state.columnLimit = kGridColumns;
+  state.solving = false;
+  state.modified = false;
+  // The grid is blank: its extent is empty, nothing to measure.
+  state.usedWidth = 0;
+  state.usedHeight = 0;
+}
+
+}  // namespace quiblox::editor

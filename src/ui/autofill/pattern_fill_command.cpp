@@ -1,0 +1,225 @@
+#include "ui/autofill/pattern_fill_command.h"
+
+#include <chrono>
+#include <string>
+
+#include "autofill/clue_completion.h"
+#include "autofill/dictionary_words.h"
+#include "autofill/pattern_fill.h"
+#include "ui/editor/editor_screen.h"
+#include "puzzle/words.h"
+#include "ui/input.h"
+#include "ui/program.h"
+
+namespace quiblox::autofill {
+
+using editor::EditorState;
+
+namespace {
+
+constexpr std::string_view kSolvingRefused = "Sie l\x94sen doch jetzt das R\x84tsel!";
+constexpr std::string_view kListQuestion = "W\x94rter aus der Einbau-Liste (J/N) ? ";
+constexpr std::string_view kTakeQuestion = "F\x81llung \x81" "bernehmen (J/N) ? ";
+constexpr std::string_view kMoreTime = "Weitersuchen: Sekunden (Enter = Ende): ";
+// The failed slot is drawn in this colour while its message is shown.
+constexpr uint8_t kFailedSlotColor = 12;
+
+bool refusedWhileSolving(Program& program, EditorState& state) {
+  if (!state.solving) return false;
+  editor::showMessage(program, state, kSolvingRefused);
+  beepAndReadKey(program);
+  editor::hideMessage(program, state);
+  return true;
+}
+
+// Progress in the message box every few milliseconds; Esc or A stops.
+class FillScreen final : public FillObserver {
+ public:
+  FillScreen(Program& program, EditorState& state, fillin::AbortCheck& stop)
+      : program_(program), state_(state), stop_(stop) {}
+  bool progress(const FillStatus& status) override {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastShown_ >= kShowInterval) {
+      lastShown_ = now;
+      editor::showMessage(program_, state_,
+                          "F\x81llen: " + std::to_string(status.slotsFilled) + " von " +
+                              std::to_string(status.slots) + " Pl\x84tzen, " +
+                              std::to_string(status.restarts) + " Neustarts (Esc: Halt)");
+      program_.console.gotoXY(program_.console.whereX(), program_.console.whereY());
+    }
+    // The report before any work only shows: a key typed ahead stays for
+    // the questions.
+    return status.wordsTried > 0 && stop_.abortRequested();
+  }
+
+ private:
+  static constexpr auto kShowInterval = std::chrono::milliseconds(40);
+  Program& program_;
+  EditorState& state_;
+  fillin::AbortCheck& stop_;
+  std::chrono::steady_clock::time_point lastShown_{};
+};
+
+std::string slotPlace(const Slot& slot) {
+  return "Zeile " + std::to_string(slot.row) + ", Kol. " + std::to_string(slot.column) + " " +
+         (slot.across ? "waagrecht" : "senkrecht");
+}
+
+// Draws the slot's cells in the warning colour (or, with `on` false, as
+// they are) and puts the cursor on its first cell when that is on screen.
+void markSlot(Program& program, EditorState& state, const Slot& slot, bool on) {
+  const uint8_t old = program.console.textColor();
+  if (on) program.console.setTextColor(kFailedSlotColor);
+  for (int place = 0; place < slot.length; ++place) {
+    const int row = slot.rowAt(place);
+    const int column = slot.columnAt(place);
+    const char c = state.grid.at(row, column);
+    editor::putScreenCell(program, state, column, row, on && c == ' ' ? '\xB0' : c);
+  }
+  program.console.setTextColor(old);
+}
+
+// Tells why there is no fill and where it failed most often.
+void tellNoFill(Program& program, EditorState& state, const FillResult& result, std::string_view why) {
+  std::string text(why);
+  const Slot* hardest =
+      result.hardestSlot >= 0 ? &result.slots[static_cast<size_t>(result.hardestSlot)] : nullptr;
+  if (hardest != nullptr) {
+    text += " Engpa\xE1: " + slotPlace(*hardest);
+    markSlot(program, state, *hardest, true);
+  }
+  editor::showMessage(program, state, text);
+}
+
+void putBack(Program& program, EditorState& state, const editor::Grid& saved) {
+  state.grid = saved;
+  editor::drawGrid(program, state);
+}
+
+// Esc or A at the keyboard.
+class KeyboardStop final : public fillin::AbortCheck {
+ public:
+  explicit KeyboardStop(Program& program) : program_(program) {}
+  bool abortRequested() override { return quiblox::abortRequested(program_); }
+
+ private:
+  Program& program_;
+};
+
+}  // namespace
+
+void fillPatternCommand(Program& program, EditorState& state) {
+  KeyboardStop stop(program);
+  fillPatternCommand(program, state, stop);
+}
+
+void fillPatternCommand(Program& program, EditorState& state, fillin::AbortCheck& stop) {
+  if (refusedWhileSolving(program, state)) return;
+  editor::updateUsedExtent(state);
+  const int height = state.usedHeight;
+  const int width = state.usedWidth;
+  if (findSlots(state.grid, height, width).empty()) {
+    editor::showMessage(program, state, "Keine Pl\x84tze zum F\x81llen!");
+    beepAndReadKey(program);
+    editor::hideMessage(program, state);
+    return;
+  }
+  bool fromList = false;
+  if (!program.fillIn.empty()) {
+    editor::showMessage(program, state, kListQuestion);
+    fromList = askYesNo(program);
+  }
+  const FillWords dictionaryWords = dictionaryFillWords(program.dictionary, program.reporter);
+  const FillWords listWords = fromList ? listFillWords(program.fillIn, &dictionaryWords) : FillWords();
+  const FillWords& words = fromList ? listWords : dictionaryWords;
+
+  const editor::Grid saved = state.grid;
+  FillOptions options;
+  options.seed = static_cast<uint32_t>(
+      std::chrono::steady_clock::now().time_since_epoch().count() & 0x7FFFFFFF);
+  for (;;) {
+    options.timeLimitSeconds = state.fillSeconds;
+    FillScreen screen(program, state, stop);
+    const FillResult result = fillPattern(saved, height, width, words, options, screen);
+    editor::hideMessage(program, state);
+    if (result.end == FillEnd::Filled || (result.end == FillEnd::Stopped && result.slotsFilled > 0)) {
+      state.grid = result.grid;
+      editor::drawGrid(program, state);
+      if (result.end == FillEnd::Stopped) {
+        editor::showMessage(program, state,
+                            "Gestoppt: " + std::to_string(result.slotsFilled) + " von " +
+                                std::to_string(result.slots.size()) + " Pl\x84tzen gef\x81llt.");
+        beepAndReadKey(program);
+      }
+      editor::showMessage(program, state, kTakeQuestion);
+      if (askYesNo(program)) {
+        state.modified = true;
+        editor::hideMessage(program, state);
+      } else {
+        putBack(program, state, saved);
+      }
+      return;
+    }
+    if (result.end == FillEnd::Stopped) {
+      putBack(program, state, saved);
+      return;
+    }
+    if (result.end == FillEnd::NoFill) {
+      tellNoFill(program, state, result, "Keine F\x81llung m\x94glich!");
+      beepAndReadKey(program);
+      putBack(program, state, saved);
+      return;
+    }
+    // The time is up: the user may give it more, or stop here.
+    tellNoFill(program, state, result,
+               "Nichts in " + std::to_string(state.fillSeconds) + " s!");
+    beepAndReadKey(program);
+    editor::showMessage(program, state, kMoreTime);
+    const ShortText answer = editor::readMessageLine(program, 4);
+    int seconds = 0;
+    for (const char c : answer) {
+      if (c < '0' || c > '9') {
+        seconds = 0;
+        break;
+      }
+      seconds = seconds * 10 + (c - '0');
+    }
+    if (seconds <= 0) {
+      putBack(program, state, saved);
+      return;
+    }
+    state.fillSeconds = seconds;
+    ++options.seed;
+    editor::drawGrid(program, state);
+  }
+}
+
+void completeDefinitionsCommand(Program& program, EditorState& state) {
+  if (refusedWhileSolving(program, state)) return;
+  const FillWords words = dictionaryFillWords(program.dictionary, program.reporter);
+  const ClueCompletion result =
+      completeDefinitions(state.grid, state.acrossDefinitions, state.downDefinitions, words);
+  if (result.added > 0) state.modified = true;
+  if (result.outOfMemory) {
+    editor::showMessage(program, state, "Zuwenig Speicher!");
+    beepAndReadKey(program);
+  }
+  std::string text = std::to_string(result.added) + " Definitionen erg\x84nzt.";
+  if (!result.unclued.empty()) text += " Ohne:";
+  for (const std::string& word : result.unclued) {
+    if (text.size() + 1 + word.size() > editor::kMessageWidth - 4) {
+      text += " ...";
+      break;
+    }
+    text += " " + word;
+  }
+  editor::showMessage(program, state, text);
+  if (result.unclued.empty()) {
+    pauseSeconds(program, 2);
+  } else {
+    beepAndReadKey(program);
+  }
+  editor::hideMessage(program, state);
+}
+
+}  // namespace quiblox::autofill

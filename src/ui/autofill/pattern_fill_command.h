@@ -1,0 +1,27 @@
+// The editor's F5 ("Gitter füllen") and F6 ("Definitionen ergänzen").
+#pragma once
+
+#include "puzzle/editor_state.h"
+#include "fillin/word_placement.h"
+
+namespace quiblox {
+struct Program;
+}
+
+namespace quiblox::autofill {
+
+// F5: every slot of the used area filled with words of the dictionary (or,
+// when the user says so, of the fill-in word list); the fill is shown and
+// taken only after "Füllung übernehmen (J/N) ? ". Esc or A stops the
+// search and offers the best partial fill. Without a fill the grid stays
+// and the slot that failed most often is shown.
+void fillPatternCommand(Program& program, editor::EditorState& state);
+// The same with the look at the keyboard for a stop given (tests type the
+// answers ahead, which the keyboard look would take).
+void fillPatternCommand(Program& program, editor::EditorState& state, fillin::AbortCheck& stop);
+
+// F6: every word without a definition gets the first free clue of its
+// dictionary entry; the words that got none are reported.
+void completeDefinitionsCommand(Program& program, editor::EditorState& state);
+
+}  // namespace quiblox::autofill

@@ -1,0 +1,21 @@
+// The commands that work on the clue lists: ^E enters or replaces the clue
+// of a word that starts at the cursor, ^U shows which cells no defined
+// word covers. Both are refused in solve mode by the editor's loop.
+#pragma once
+
+#include "puzzle/editor_state.h"
+
+namespace quiblox {
+struct Program;
+}
+
+namespace quiblox::editor {
+
+// ^E.
+void enterDefinition(Program& program, EditorState& state);
+
+// ^U: the grid on screen with the cells of defined words blanked, until a
+// key; no cell of the grid changes.
+void showUndefinedCells(Program& program, EditorState& state);
+
+}  // namespace quiblox::editor

@@ -1,0 +1,36 @@
+// The dialogues of the editor commands that change the grid or the view as
+// a whole rather than one cell; the changes themselves are in
+// grid_commands.h. Each asks its questions in the message box and ends
+// with the box hidden; `modified` is set only when a cell changed.
+#pragma once
+
+#include "puzzle/editor_state.h"
+
+namespace quiblox {
+struct Program;
+}
+
+namespace quiblox::editor {
+
+// ^N: asks for the grid row shown on the first screen line (1..26) until a
+// valid one comes.
+void newStartRow(Program& program, EditorState& state);
+
+// ^C: replaces one character by another in every cell. A line end (LF)
+// or Ctrl+Z cannot be stored in a grid file's line, so neither is taken as
+// the new character.
+void replaceCharacter(Program& program, EditorState& state);
+
+// ^Z: inserts or deletes the row or the column at the cursor.
+void insertDeleteLine(Program& program, EditorState& state);
+
+// ^I: exchanges across and down: the square of rows and columns 1..50 is
+// transposed, and the two clue lists change places.
+void transposeGrid(Program& program, EditorState& state);
+
+// ^T: copies or moves the block that starts at the cursor. A copy onto
+// an overlapping target, and a block reaching past the grid, are refused
+// with a beep.
+void copyMoveBlock(Program& program, EditorState& state);
+
+}  // namespace quiblox::editor

@@ -1,0 +1,31 @@
+// The editor's fill-in commands that only read the list: ^P checks the
+// grid and shows its score, ^O shows the list's data; and the readiness
+// test every fill-in command of the editor starts with.
+#pragma once
+
+#include "puzzle/editor_state.h"
+
+namespace quiblox {
+struct Program;
+}
+
+namespace quiblox::fillin {
+
+// True when the fill-in word list can be used. Otherwise the reason (the
+// first line of help page R, S or T) is shown in the message box until a
+// key is pressed, and the result is false.
+bool fillInListReady(Program& program, editor::EditorState& state);
+
+// The check of the grid with each fault in the message box until a key is
+// pressed (A or Esc at a fault of a word stops it); true when there was none.
+bool checkFillInGridInMessageBox(Program& program, editor::EditorState& state);
+
+// ^P: the check, each fault in the message box; when there was none,
+// "Gesamtpunktzahl: " and the score.
+void showFillInScore(Program& program, editor::EditorState& state);
+
+// ^O: the fill-in data on a screen of their own, then the editor again;
+// the reason in the message box when the list cannot be used.
+void showFillInDataCommand(Program& program, editor::EditorState& state);
+
+}  // namespace quiblox::fillin

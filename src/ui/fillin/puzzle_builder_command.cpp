@@ -1,0 +1,251 @@
+#include "ui/fillin/puzzle_builder_command.h"
+
+#include <string>
+#include <string_view>
+
+#include "ui/editor/editor_screen.h"
+#include "ui/fillin/builder_screen.h"
+#include "fillin/fill_in_check.h"
+#include "fillin/fill_in_list.h"
+#include "ui/help.h"
+#include "ui/input.h"
+#include "ui/program.h"
+
+namespace quiblox::fillin {
+namespace {
+
+using editor::EditorState;
+using editor::hideMessage;
+using editor::showMessage;
+using platform::ctrl::Enter;
+using platform::ctrl::Escape;
+
+constexpr std::string_view kChangePresets = "Vorgaben oder Werte von vorhin \x84ndern (J/N) ? ";
+constexpr std::string_view kStartCellQuestion =
+    "Startfeld f\x81r 1. Wort (\"Zeile,Kolonne\"): ";
+constexpr std::string_view kDirectionQuestion =
+    "Richtung 1. Wort (senkrecht, waagrecht, zuf\x84llig): ";
+constexpr std::string_view kMinLengthQuestion = "Minimale L\x84nge f\x81r 1. Wort (0 = egal): ";
+constexpr std::string_view kFirstLetterQuestion =
+    "Ab welchem 1. Buchstaben im 1. Wort (A..Z): ";
+constexpr std::string_view kBlackCellsQuestion = "Schwarzfelder \x81" "bernehmen (J/N) ? ";
+constexpr std::string_view kImpossibleStart = "Unm\x94gliche Startbedingungen! Nehme Vorgaben.";
+constexpr std::string_view kBetterScore = "Bessere Gesamtpunktzahl: ";
+constexpr std::string_view kTakeOver = "Neues R\x84tsel \x81" "bernehmen (J/N) ? ";
+
+// A decimal number with blanks before it and nothing after; -1 otherwise.
+int parseNumber(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  if (i == text.size() || text.size() - i > 4) return -1;
+  int value = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] < '0' || text[i] > '9') return -1;
+    value = value * 10 + (text[i] - '0');
+  }
+  return value;
+}
+
+// The start conditions, each taken from its preset or asked in the message
+// box. A preset or an answer that is not valid beeps, and from then on
+// every question is asked, beginning with that one, until it is answered
+// validly.
+class StartDialogue {
+ public:
+  StartDialogue(Program& program, EditorState& state, const FillInList& list)
+      : program_(program), state_(state), list_(list) {}
+
+  StartConditions run() {
+    showMessage(program_, state_, kChangePresets);
+    askAll_ = askYesNo(program_);
+    settle([&] { return validCell(state_.presetStartRow, state_.presetStartCol); },
+           [&] { return askStartCell(); });
+    settle([&] { return validDirection(state_.presetDirection); },
+           [&] { return askDirection(); });
+    settle([&] { return validMinLength(state_.presetMinLength); },
+           [&] { return askMinLength(); });
+    settle([&] { return editor::isGridLetter(state_.presetFirstLetter); },
+           [&] { return askFirstLetter(); });
+    if (askAll_) {
+      showMessage(program_, state_, kBlackCellsQuestion);
+      state_.presetKeepBlackCells = askYesNo(program_);
+    }
+    StartConditions conditions;
+    conditions.startCell = {state_.presetStartRow, state_.presetStartCol};
+    conditions.direction = state_.presetDirection;
+    conditions.minLength = state_.presetMinLength;
+    conditions.firstLetter = state_.presetFirstLetter;
+    conditions.keepBlackCells = state_.presetKeepBlackCells;
+    return conditions;
+  }
+
+ private:
+  template <class Valid, class Ask>
+  void settle(Valid presetValid, Ask ask) {
+    if (!askAll_) {
+      if (presetValid()) return;
+      beep(program_);
+      askAll_ = true;
+    }
+    while (!ask()) beep(program_);
+  }
+
+  bool validCell(int row, int column) const {
+    return row >= 1 && row <= list_.maxHeight && column >= 1 && column <= list_.maxWidth;
+  }
+  static bool validDirection(char direction) {
+    return direction == 'S' || direction == 'W' || direction == 'Z';
+  }
+  bool validMinLength(int length) const {
+    return length >= 0 && (length <= list_.maxHeight || length <= list_.maxWidth);
+  }
+
+  bool askStartCell() {
+    showMessage(program_, state_, kStartCellQuestion);
+    ShortText answer = editor::readMessageLine(program_, 20);
+    if (answer.empty()) answer = "1,1";
+    const size_t comma = answer.find(',');
+    if (comma == std::string::npos) return false;
+    const int row = parseNumber(std::string_view(answer).substr(0, comma));
+    const int column = parseNumber(std::string_view(answer).substr(comma + 1));
+    if (!validCell(row, column)) return false;
+    state_.presetStartRow = row;
+    state_.presetStartCol = column;
+    return true;
+  }
+
+  bool askDirection() {
+    showMessage(program_, state_, kDirectionQuestion);
+    uint8_t key = readCommandKey(program_);
+    if (key == Enter) key = 'Z';
+    if (!validDirection(static_cast<char>(key))) return false;
+    state_.presetDirection = static_cast<char>(key);
+    return true;
+  }
+
+  bool askMinLength() {
+    showMessage(program_, state_, kMinLengthQuestion);
+    ShortText answer = editor::readMessageLine(program_, 10);
+    if (answer.empty()) answer = "0";
+    const int length = parseNumber(answer);
+    if (!validMinLength(length)) return false;
+    state_.presetMinLength = length;
+    return true;
+  }
+
+  bool askFirstLetter() {
+    showMessage(program_, state_, kFirstLetterQuestion);
+    uint8_t key = readCommandKey(program_);
+    if (key == Enter) key = 'A';
+    if (!editor::isGridLetter(static_cast<char>(key))) return false;
+    state_.presetFirstLetter = static_cast<char>(key);
+    return true;
+  }
+
+  Program& program_;
+  EditorState& state_;
+  const FillInList& list_;
+  bool askAll_ = false;
+};
+
+class ScreenBuildReporter final : public BuildReporter {
+ public:
+  ScreenBuildReporter(Program& program, EditorState& state, BuilderScreen& screen)
+      : program_(program), state_(state), screen_(screen) {}
+
+  bool impossibleStart() override {
+    screen_.show();
+    showMessage(program_, state_, kImpossibleStart);
+    const platform::Key key = beepAndReadKey(program_);
+    hideMessage(program_, state_);
+    const bool stop = !key.extended && (key.code == Escape || key.code == 'A' || key.code == 'a');
+    return !stop;
+  }
+
+  void attemptScored(int32_t attempt, int32_t score) override {
+    screen_.show();
+    auto& console = program_.console;
+    console.setTextColor(editor::kNormalColor);
+    console.gotoXY(1, 25);
+    console.write(std::to_string(attempt) + ".Versuch: " + std::to_string(score) + " ");
+  }
+
+ private:
+  Program& program_;
+  EditorState& state_;
+  BuilderScreen& screen_;
+};
+
+void runBuild(Program& program, EditorState& state, BuildVariant variant, BuilderScreen& screen,
+              AbortCheck& abort);
+
+}  // namespace
+
+void buildPuzzleCommand(Program& program, EditorState& state, BuildVariant variant) {
+  BuilderScreen screen(program, state);
+  runBuild(program, state, variant, screen, screen);
+}
+
+void buildPuzzleCommand(Program& program, EditorState& state, BuildVariant variant,
+                        AbortCheck& abort) {
+  BuilderScreen screen(program, state);
+  runBuild(program, state, variant, screen, abort);
+}
+
+namespace {
+
+void runBuild(Program& program, EditorState& state, BuildVariant variant, BuilderScreen& screen,
+              AbortCheck& abort) {
+  FillInList& list = program.fillIn;
+  if (const int16_t reason = checkFillInReady(list); reason != 0) {
+    editor::showHelpPrompt(program, state, static_cast<uint8_t>('Q' + reason));
+    beepAndReadKey(program);
+    hideMessage(program, state);
+    state.key = editor::kKeyHandled;
+    return;
+  }
+  const int32_t startScore = fillInScore(state.grid, list);
+  const editor::Grid savedGrid = state.grid;
+  RandomSource random(program.clock.timeOfDaySeed());
+
+  const StartConditions conditions = StartDialogue(program, state, list).run();
+  hideMessage(program, state);
+
+  ScreenBuildReporter reporter(program, state, screen);
+  PuzzleBuilder builder(state.grid, list, variant, random, screen, abort, reporter);
+  const BuildOutcome outcome = builder.run(conditions, startScore);
+  screen.show();
+
+  const bool better = outcome.end == BuildOutcome::End::Finished && outcome.score > startScore;
+  if (outcome.end == BuildOutcome::End::Finished) {
+    if (better)
+      storeCut(state.messageText, std::string(kBetterScore) + std::to_string(outcome.score),
+               editor::kMessageTextMax);
+    else
+      storeCut(state.messageText, takeHelpPrompt(program, 'M'), editor::kMessageTextMax);
+    showMessage(program, state, state.messageText);
+    beepAndReadKey(program);
+  }
+  bool takeOver = false;
+  if (better) {
+    showMessage(program, state, kTakeOver);
+    takeOver = askYesNo(program);
+  }
+  if (takeOver)
+    state.modified = true;
+  else
+    state.grid = savedGrid;
+  editor::drawGrid(program, state);
+}
+
+}  // namespace
+
+void buildDensePuzzle(Program& program, EditorState& state) {
+  buildPuzzleCommand(program, state, BuildVariant::Dense);
+}
+
+void buildOpenPuzzle(Program& program, EditorState& state) {
+  buildPuzzleCommand(program, state, BuildVariant::Open);
+}
+
+}  // namespace quiblox::fillin

@@ -1,0 +1,28 @@
+// ^Q and ^X: the computer builds a fill-in puzzle in the editor's grid from
+// the words of the fill-in list. The command asks the start conditions in
+// the message box (keeping the answers as presets for the next build),
+// lets the builder make attempts on screen until one beats the grid's
+// score, and offers that puzzle; the old grid comes back unless the user
+// takes the new one. Esc or A stops the build after the current attempt.
+#pragma once
+
+#include "puzzle/editor_state.h"
+#include "fillin/puzzle_builder.h"
+
+namespace quiblox {
+struct Program;
+}
+
+namespace quiblox::fillin {
+
+void buildPuzzleCommand(Program& program, editor::EditorState& state, BuildVariant variant);
+// The same with the check for a stop given; the one above looks at the
+// keyboard every few milliseconds of work.
+void buildPuzzleCommand(Program& program, editor::EditorState& state, BuildVariant variant,
+                        AbortCheck& abort);
+
+// The editor's key table entries.
+void buildDensePuzzle(Program& program, editor::EditorState& state);  // ^Q
+void buildOpenPuzzle(Program& program, editor::EditorState& state);   // ^X
+
+}  // namespace quiblox::fillin

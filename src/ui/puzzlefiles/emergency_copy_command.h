@@ -1,0 +1,40 @@
+// The emergency copy: when the program is told to end (SIGTERM, SIGHUP) or
+// loses its terminal while the puzzle has unsaved changes, the puzzle is
+// written, unkeyed, as NOTKOPnn.KXL and NOTKOPnn.KXD (nn from 01) in the
+// directory of its file, or in the current directory when it has no file
+// yet. The number is the first for which neither name exists, and a file
+// is only ever created, never replaced. While solving, only the grid as
+// the player has filled it is written, as ^S would.
+//
+// This runs from the normal way out of the editor, after the signal has
+// been noted, never from a signal handler.
+#pragma once
+
+#include <optional>
+
+#include "base/short_text.h"
+#include "puzzle/editor_state.h"
+
+namespace quiblox {
+struct Program;
+}
+
+namespace quiblox::puzzlefiles {
+
+inline constexpr int kEmergencyCopyNumbers = 99;
+
+struct EmergencyCopy {
+  ShortText gridName;         // NOTKOPnn.KXL with the directory
+  ShortText definitionsName;  // NOTKOPnn.KXD, empty when only the grid was written
+};
+
+// Writes the copy; nothing when no free number is left or a write failed
+// (what it had written of the pair is removed again).
+std::optional<EmergencyCopy> writeEmergencyCopy(const editor::EditorState& state);
+
+// For the way out: when the puzzle is modified, writes the copy and leaves
+// a note for the user (where it went, or that it failed) to be told once
+// the terminal is back.
+void saveEmergencyCopy(Program& program, const editor::EditorState& state);
+
+}  // namespace quiblox::puzzlefiles

@@ -1,0 +1,21 @@
+// The editor's ^F: asks for the layout (help page V: I, S or Z) and the
+// target (a NAME.KXF file or "PRN"), and writes the finished puzzle there.
+// The file is written beside its name and takes the name only when every
+// byte and the close succeeded; any failure, at a byte or at the end of
+// the job, gives "Schreibfehler!".
+#pragma once
+
+#include <memory>
+
+#include "puzzle/editor_state.h"
+#include "platform/printer_port.h"
+
+namespace quiblox {
+struct Program;
+}
+
+namespace quiblox::puzzlefiles {
+
+void writeFinishedPuzzleCommand(Program& program, editor::EditorState& state);
+
+}  // namespace quiblox::puzzlefiles

@@ -1,0 +1,73 @@
+#include "ui/puzzlefiles/output_target_dialog.h"
+
+#include "base/text.h"
+#include "ui/editor/editor_screen.h"
+#include "platform/dos_files.h"
+#include "platform/new_file.h"
+#include "printer/config_file.h"
+#include "puzzlefiles/puzzle_format.h"
+#include "ui/input.h"
+#include "ui/program.h"
+
+namespace quiblox::puzzlefiles {
+namespace {
+
+constexpr int16_t kFileNameMax = 60;
+constexpr std::string_view kPrinterName = "PRN";
+constexpr std::string_view kOverwriteTail = " \x81" "berschreiben (J/N) ? ";
+
+}  // namespace
+
+ShortText overwriteQuestion(const ShortText& name) {
+  // The end of a path is the file's own name: that part is kept.
+  return editor::fitQuestion(name, kOverwriteTail, 1, true);
+}
+
+platform::PrinterSetup programPrinterSetup(Program& program) {
+  platform::PrinterSetup setup = platform::printerSetupFromEnvironment();
+  setup.settingsText = printer::configurationBytes(program.settings);
+  return setup;
+}
+
+std::unique_ptr<platform::PrinterJob> openProgramPrinter(Program& program) {
+  return platform::openPrinter(programPrinterSetup(program));
+}
+
+OutputTarget chooseOutputTarget(Program& program, editor::EditorState& state, ShortText& name,
+                                char letter) {
+  for (;;) {
+    if (name.empty()) {
+      editor::showHelpPrompt(program, state, 'W');
+      name = editor::readMessageLine(program, kFileNameMax);
+    }
+    if (name.empty()) {
+      editor::hideMessage(program, state);
+      return OutputTarget::Cancelled;
+    }
+    upperCaseText(name);
+    if (name == kPrinterName) {
+      editor::showHelpPrompt(program, state, 'X');
+      beepAndReadKey(program);
+      return OutputTarget::Printer;
+    }
+    setFileExtension(name, letter);
+    const int creatable = platform::testCreate(name);
+    if (creatable == 0 && platform::nameTaken(name)) {
+      editor::showMessage(program, state, overwriteQuestion(name));
+      if (!askYesNo(program)) {
+        name.clear();
+        continue;
+      }
+    }
+    if (creatable != 0) {
+      // No file can be written there (no such directory, no right to write,
+      // a directory of that name): the name is asked for again.
+      beep(program);
+      name.clear();
+      continue;
+    }
+    return OutputTarget::File;
+  }
+}
+
+}  // namespace quiblox::puzzlefiles

@@ -1,0 +1,22 @@
+// The editor's ^S: the puzzle is saved as its grid file (.KXL) and its
+// definitions file (.KXD), optionally with the solution hidden by a key,
+// or sent to the printer. In solve mode only the grid as the player has
+// filled it is saved, under a name asked for anew.
+//
+// The old pair of files is replaced only when both new files are complete;
+// a save that failed in any way says "Schreibfehler!" and leaves the
+// puzzle unsaved (its file name and `modified` as they were), so leaving
+// the editor still asks about it.
+#pragma once
+
+#include "puzzle/editor_state.h"
+
+namespace quiblox {
+struct Program;
+}
+
+namespace quiblox::puzzlefiles {
+
+void savePuzzle(Program& program, editor::EditorState& state);
+
+}  // namespace quiblox::puzzlefiles
