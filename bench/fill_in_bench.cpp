@@ -257,6 +257,28 @@ void reportCounters(benchmark::State& state, const fillin::PlacementCounters& co
 
 // --- the builder alone ----------------------------------------------------------
 
+// The share of the attempts' grids that the fill-in check takes, of those
+// that hold letters (an empty attempt scores nothing and is never offered).
+class SilentCheck final : public fillin::CheckReporter {
+ public:
+  void listNotReady(int16_t) override {}
+  bool wordFault(std::string_view) override { return false; }
+  void gridFault(std::string_view) override {}
+};
+
+double validShare(const std::vector<Grid>& grids, FillInList& list) {
+  int valid = 0;
+  int withLetters = 0;
+  for (const Grid& grid : grids) {
+    if (grid.cells().find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string_view::npos) continue;
+    ++withLetters;
+    SilentCheck check;
+    if (fillin::checkFillInGrid(grid, list, check)) ++valid;
+  }
+  return withLetters == 0 ? 0 : static_cast<double>(valid) / static_cast<double>(withLetters);
+}
+
+
 void Build(benchmark::State& state, ListKind kind, Area area, BuildVariant variant, int attempts) {
   FillInList list;
   fillList(list, kind, area.height, area.width);
@@ -269,6 +291,7 @@ void Build(benchmark::State& state, ListKind kind, Area area, BuildVariant varia
     seconds += result.seconds;
   }
   state.counters["words"] = static_cast<double>(list.wordCount());
+  state.counters["valid_share"] = validShare(result.grids, list);
   state.counters["ms_per_attempt"] =
       1000 * seconds / static_cast<double>(state.iterations()) / attempts;
   reportCounters(state, result.counters);
@@ -279,6 +302,9 @@ BENCHMARK_CAPTURE(Build, dictionary_10x10_X, ListKind::Dictionary, kSmall, Build
 BENCHMARK_CAPTURE(Build, dictionary_20x20_X, ListKind::Dictionary, kLarge, BuildVariant::Open, 5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Build, dictionary_20x20_Q, ListKind::Dictionary, kLarge, BuildVariant::Dense, 1)
+    ->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Build, dictionary_20x20_Q_11_attempts, ListKind::Dictionary, kLarge,
+                  BuildVariant::Dense, 11)
     ->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // --- the builder against the plain implementation ----------------------------
@@ -487,6 +513,8 @@ void FillRate(benchmark::State& state, ListKind kind, BuildVariant variant, int 
   }
   state.counters["fill_rate"] =
       static_cast<double>(result.bestLetters) / static_cast<double>(openCells(frameGrid(), kFrame));
+  state.counters["valid_share"] = validShare(result.grids, list);
+  state.counters["words"] = static_cast<double>(list.wordCount());
   reportCounters(state, result.counters);
 }
 

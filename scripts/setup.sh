@@ -10,6 +10,7 @@ QUIBLOX_PACKAGES=(
   python3 python3-pexpect python3-pyte tmux
   libcairo2-dev libpango1.0-dev libhyphen-dev hyphen-de fonts-dejavu-core poppler-utils
   libpaper-utils cups-client
+  nlohmann-json3-dev
 )
 
 # What scripts/fuzz.sh adds: clang and its libFuzzer runtime.

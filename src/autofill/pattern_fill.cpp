@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <random>
 
 namespace quiblox::autofill {
@@ -20,6 +21,16 @@ constexpr int kNoFill = -1;   // the failure reaches back past every slot
 constexpr int kRestart = -3;  // the run has used up its share of words
 constexpr int kHalt = -4;     // stopped, or the time is up
 
+// The bits set in a word, without a library call: the build does not assume
+// the processor's own instruction for it, and std::popcount then calls out
+// for every word, which the narrowing does millions of times.
+inline uint32_t bitCount(uint64_t x) {
+  x = x - ((x >> 1) & 0x5555555555555555ULL);
+  x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+  return static_cast<uint32_t>((x * 0x0101010101010101ULL) >> 56);
+}
+
 size_t cellIndex(int row, int column) {
   return static_cast<size_t>(row - 1) * editor::kGridColumns + static_cast<size_t>(column - 1);
 }
@@ -28,6 +39,7 @@ size_t cellIndex(int row, int column) {
 // place and letter the bit set of the words with that letter there.
 struct LengthWords {
   std::vector<uint32_t> global;  // run's order -> index in the word list
+  size_t printable = 0;          // the first ones have a printable clue
   size_t chunks = 0;
   std::vector<uint64_t> sets;
   const uint64_t* set(int place, int letter) const {
@@ -72,6 +84,7 @@ class Search {
   bool startRun();
   int solve(int depth);
   int chooseSlot();
+  void orderCandidates(int s, std::vector<uint32_t>& order);
   bool assign(int s, uint32_t local);
   bool propagate();
   uint32_t lettersAt(int s, int place);
@@ -114,6 +127,7 @@ class Search {
   std::vector<uint64_t> conflicts_;
   std::vector<int> queue_;
   std::vector<char> queued_;
+  std::vector<uint32_t> heldChunks_;
   int wipedOut_ = -1;
 
   // What is undone when a word is taken back: saved domains, counts and
@@ -257,6 +271,7 @@ void Search::orderWords(bool firstRun) {
       (words_[index].printableClue() ? printable : plain).push_back(index);
     std::shuffle(printable.begin(), printable.end(), random_);
     std::shuffle(plain.begin(), plain.end(), random_);
+    table.printable = printable.size();
     table.global = std::move(printable);
     table.global.insert(table.global.end(), plain.begin(), plain.end());
     table.chunks = (table.global.size() + 63) / 64;
@@ -323,7 +338,7 @@ bool Search::startRun() {
     uint32_t n = 0;
     const uint64_t* bits = domain(s);
     for (size_t chunk = 0; chunk < table(s).chunks; ++chunk)
-      n += static_cast<uint32_t>(std::popcount(bits[chunk]));
+      n += bitCount(bits[chunk]);
     counts_[static_cast<size_t>(s)] = n;
     if (n == 0) {
       ++result_.failures[static_cast<size_t>(s)];
@@ -349,9 +364,15 @@ uint32_t Search::lettersAt(int s, int place) {
     }
     return mask;
   }
+  // Only the chunks that hold words are looked at: deep in the search most
+  // are empty.
+  std::vector<uint32_t>& held = heldChunks_;
+  held.clear();
+  for (size_t chunk = 0; chunk < words.chunks; ++chunk)
+    if (bits[chunk] != 0) held.push_back(static_cast<uint32_t>(chunk));
   for (int letter = 0; letter < kLetters; ++letter) {
     const uint64_t* set = words.set(place, letter);
-    for (size_t chunk = 0; chunk < words.chunks; ++chunk) {
+    for (const uint32_t chunk : held) {
       if ((bits[chunk] & set[chunk]) != 0) {
         mask |= uint32_t{1} << letter;
         break;
@@ -407,14 +428,15 @@ bool Search::propagate() {
       const LengthWords& words = table(t);
       // The words of t with one of those letters there: the union of few
       // letters' sets, or all but the union of the others.
-      const bool keep = std::popcount(mask) <= kLetters / 2;
+      const bool keep = bitCount(mask) <= kLetters / 2;
       size_t n = 0;
       for (int letter = 0; letter < kLetters; ++letter)
         if (((mask >> letter) & 1U) == (keep ? 1U : 0U)) sets[n++] = words.set(crossing.otherPlace, letter);
       uint64_t* bits = domain(t);
       bool changed = false;
-      uint32_t left = 0;
+      uint32_t removed = 0;
       for (size_t chunk = 0; chunk < words.chunks; ++chunk) {
+        if (bits[chunk] == 0) continue;
         uint64_t any = 0;
         for (size_t i = 0; i < n; ++i) any |= sets[i][chunk];
         const uint64_t narrowed = bits[chunk] & (keep ? any : ~any);
@@ -423,11 +445,12 @@ bool Search::propagate() {
             save(t);
             changed = true;
           }
+          removed += bitCount(bits[chunk] & ~narrowed);
           bits[chunk] = narrowed;
         }
-        left += static_cast<uint32_t>(std::popcount(narrowed));
       }
       if (!changed) continue;
+      const uint32_t left = counts_[static_cast<size_t>(t)] - removed;
       counts_[static_cast<size_t>(t)] = left;
       addReasons(explanation(t), s);
       if (left == 0) {
@@ -527,6 +550,56 @@ bool Search::tick() {
   return false;
 }
 
+// The words slot s may take, the most promising first: those with a
+// printable clue before the others, and within each the words that leave
+// the crossing open slots the most words (the sum of the logarithms of what
+// is left to each), with a little noise drawn anew in every run so that
+// the runs differ.
+void Search::orderCandidates(int s, std::vector<uint32_t>& order) {
+  order.clear();
+  const uint64_t* bits = domain(s);
+  for (size_t chunk = 0; chunk < table(s).chunks; ++chunk)
+    for (uint64_t b = bits[chunk]; b != 0; b &= b - 1)
+      order.push_back(static_cast<uint32_t>(chunk * 64 + static_cast<size_t>(std::countr_zero(b))));
+  if (order.size() <= 1) return;
+  // For each place of s crossed by an open slot: what each letter leaves it.
+  struct Place {
+    int place;
+    std::array<float, kLetters> weight;
+  };
+  std::vector<Place> places;
+  for (const Crossing& crossing : crossings_[static_cast<size_t>(s)]) {
+    const int t = crossing.other;
+    if (assigned_[static_cast<size_t>(t)] >= 0) continue;
+    Place entry{crossing.place, {}};
+    const LengthWords& words = table(t);
+    const uint64_t* other = domain(t);
+    for (int letter = 0; letter < kLetters; ++letter) {
+      const uint64_t* set = words.set(crossing.otherPlace, letter);
+      uint32_t n = 0;
+      for (size_t chunk = 0; chunk < words.chunks; ++chunk)
+        n += bitCount(other[chunk] & set[chunk]);
+      entry.weight[static_cast<size_t>(letter)] = n == 0 ? -1e9F : std::log(static_cast<float>(n));
+    }
+    places.push_back(entry);
+  }
+  const LengthWords& words = table(s);
+  std::uniform_real_distribution<float> noise(0.0F, 1.0F);
+  std::vector<std::pair<float, uint32_t>> scored;
+  scored.reserve(order.size());
+  for (const uint32_t local : order) {
+    const std::string& text = words_[words.global[local]].text;
+    float score = noise(random_);
+    for (const Place& place : places)
+      score += place.weight[static_cast<size_t>(text[static_cast<size_t>(place.place)] - 'A')];
+    if (local < words.printable) score += 1e6F;
+    scored.emplace_back(score, local);
+  }
+  std::sort(scored.begin(), scored.end(),
+            [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (size_t i = 0; i < scored.size(); ++i) order[i] = scored[i].second;
+}
+
 void Search::noteFilled(int depth) {
   if (depth + 1 <= bestFilled_) return;
   bestFilled_ = depth + 1;
@@ -544,38 +617,36 @@ int Search::solve(int depth) {
   depthOf_[static_cast<size_t>(s)] = depth;
   uint64_t* conflict = conflicts(s);
   std::fill_n(conflict, setChunks_, 0);
-  const std::vector<uint64_t> candidates(domain(s), domain(s) + table(s).chunks);
-  for (size_t chunk = 0; chunk < candidates.size(); ++chunk) {
-    for (uint64_t b = candidates[chunk]; b != 0; b &= b - 1) {
-      if (tick()) {
-        depthOf_[static_cast<size_t>(s)] = -1;
-        return kHalt;
-      }
-      if (options_.firstRunWords > 0 && runWords_ > runLimit_) {
-        depthOf_[static_cast<size_t>(s)] = -1;
-        return kRestart;
-      }
-      const auto local = static_cast<uint32_t>(chunk * 64 + static_cast<size_t>(std::countr_zero(b)));
-      const size_t mark = trail_.size();
-      ++step_;
-      if (!assign(s, local)) {
-        // What left that slot without words (s among it, dropped below).
-        addReasons(conflict, wipedOut_);
-        undo(mark);
-        assigned_[static_cast<size_t>(s)] = -1;
-        ++step_;
-        continue;
-      }
-      noteFilled(depth);
-      const int back = solve(depth + 1);
-      if (back == kSolved) return kSolved;
+  std::vector<uint32_t> candidates;
+  orderCandidates(s, candidates);
+  for (const uint32_t local : candidates) {
+    if (tick()) {
+      depthOf_[static_cast<size_t>(s)] = -1;
+      return kHalt;
+    }
+    if (options_.firstRunWords > 0 && runWords_ > runLimit_) {
+      depthOf_[static_cast<size_t>(s)] = -1;
+      return kRestart;
+    }
+    const size_t mark = trail_.size();
+    ++step_;
+    if (!assign(s, local)) {
+      // What left that slot without words (s among it, dropped below).
+      addReasons(conflict, wipedOut_);
       undo(mark);
       assigned_[static_cast<size_t>(s)] = -1;
       ++step_;
-      if (back != s) {
-        depthOf_[static_cast<size_t>(s)] = -1;
-        return back;
-      }
+      continue;
+    }
+    noteFilled(depth);
+    const int back = solve(depth + 1);
+    if (back == kSolved) return kSolved;
+    undo(mark);
+    assigned_[static_cast<size_t>(s)] = -1;
+    ++step_;
+    if (back != s) {
+      depthOf_[static_cast<size_t>(s)] = -1;
+      return back;
     }
   }
   // No word fits: go back to the latest slot among those that narrowed s

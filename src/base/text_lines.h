@@ -1,7 +1,8 @@
 // Lines of a text file's bytes, split as the program's text files are read:
 // a Ctrl+Z ends the text (as DOS editors mark the end), LF ends a line and a
-// CR right before it belongs to the line end; a CR anywhere else stays in
-// the line. A last line without LF counts; an empty text has no lines.
+// CR right before it belongs to the line end, as does a CR that ends the
+// text (a file cut after the CR of its last CR LF); a CR anywhere else stays
+// in the line. A last line without LF counts; an empty text has no lines.
 #pragma once
 
 #include <cstddef>

@@ -1,6 +1,7 @@
 #include "fillin/fill_in_list.h"
 
 #include <algorithm>
+#include <cassert>
 #include <stdexcept>
 #include <utility>
 
@@ -92,6 +93,8 @@ FillInEntry* FillInList::find(std::string_view word) {
 AddOutcome FillInList::add(std::string_view word) {
   if (word.empty() || word[0] < 'A' || word[0] > 'Z' || word.size() > kMaxWordLength)
     throw std::invalid_argument("fill-in word outside A..Z or longer than 30");
+  // The callers check the whole word: only capitals, at least two.
+  assert(word.size() >= kMinWordLength && isCapitalWord(word));
   auto& chain = chains_[chainIndex(word[0])];
   auto place = chain.end();
   if (!chain.empty() && !(chain.back().word < word)) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "fillin/fill_in_check.h"
+#include "fillin/fragment_closing.h"
 
 namespace quiblox::fillin {
 
@@ -83,6 +84,7 @@ bool PuzzleBuilder::makeAttempt() {
   growFromWord(first.cell, first.direction, *first.entry);
   if (!context_.aborted && variant_ == BuildVariant::Dense && !template_.hasBlackCells)
     seedEmptyParts();
+  if (variant_ == BuildVariant::Dense) closeFragments(grid_, list_, context_.area, observer_);
   return true;
 }
 

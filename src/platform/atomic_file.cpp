@@ -17,6 +17,10 @@ namespace fs = std::filesystem;
 namespace quiblox::platform {
 namespace {
 
+const FileCalls kSystemCalls{::mkostemp, std::fwrite, std::fflush, ::fsync,
+                             std::fclose, ::link,     ::rename,    ::unlink};
+const FileCalls* gCalls = &kSystemCalls;
+
 // The mode a new file gets: that of the file it replaces, or what the
 // user's umask allows.
 mode_t modeFor(const fs::path& target) {
@@ -29,6 +33,14 @@ mode_t modeFor(const fs::path& target) {
 
 }  // namespace
 
+const FileCalls& systemFileCalls() { return kSystemCalls; }
+
+const FileCalls& useFileCalls(const FileCalls& calls) {
+  const FileCalls& before = *gCalls;
+  gCalls = &calls;
+  return before;
+}
+
 int AtomicFile::create(std::string_view dosName) { return createAtHostPath(resolveDosPath(dosName)); }
 
 int AtomicFile::createAtHostPath(const std::filesystem::path& target) {
@@ -40,7 +52,7 @@ int AtomicFile::createAtHostPath(const std::filesystem::path& target) {
   if (fs::is_directory(target_, error)) return ioerr::kAccessDenied;
   const fs::path directory = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
   std::string pattern = (directory / ("." + target_.filename().string() + ".tmpXXXXXX")).string();
-  const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+  const int fd = gCalls->mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) return dosErrorOf(errno, FileAccess::write);
   temporary_ = pattern;
   ::fchmod(fd, modeFor(target_));
@@ -58,20 +70,21 @@ bool AtomicFile::write(std::string_view bytes) {
     failed_ = true;
     return false;
   }
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) failed_ = true;
+  if (gCalls->fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) failed_ = true;
   return !failed_;
 }
 
 int AtomicFile::finish() {
   if (file_ == nullptr) return finished_ ? 0 : ioerr::kFileNotOpen;
   int result = 0;
-  if (std::fflush(file_) != 0) {
+  if (gCalls->fflush(file_) != 0) {
     result = dosErrorOf(errno, FileAccess::write);
-  } else if (::fsync(::fileno(file_)) != 0 && errno != EINVAL) {
+  } else if (gCalls->fsync(::fileno(file_)) != 0 && errno != EINVAL) {
     // EINVAL: a file system that cannot sync; the bytes are written.
     result = dosErrorOf(errno, FileAccess::write);
   }
-  if (std::fclose(file_) != 0 && result == 0) result = dosErrorOf(errno, FileAccess::write);
+  if (gCalls->fclose(file_) != 0 && result == 0)
+    result = dosErrorOf(errno, FileAccess::write);
   file_ = nullptr;
   if (failed_ && result == 0) result = ioerr::kDiskWriteError;
   finished_ = result == 0;
@@ -80,7 +93,7 @@ int AtomicFile::finish() {
 
 int AtomicFile::publish() {
   if (!finished_ || temporary_.empty()) return ioerr::kFileNotOpen;
-  if (::rename(temporary_.c_str(), target_.c_str()) != 0)
+  if (gCalls->rename(temporary_.c_str(), target_.c_str()) != 0)
     return dosErrorOf(errno, FileAccess::write);
   temporary_.clear();
   finished_ = false;
@@ -89,14 +102,55 @@ int AtomicFile::publish() {
 
 void AtomicFile::discard() {
   if (file_ != nullptr) {
-    std::fclose(file_);
+    gCalls->fclose(file_);
     file_ = nullptr;
   }
   if (!temporary_.empty()) {
-    ::unlink(temporary_.c_str());
+    gCalls->unlink(temporary_.c_str());
     temporary_.clear();
   }
   finished_ = false;
+  dropOld();
+}
+
+int AtomicFile::keepOld() {
+  dropOld();
+  // Beside the temporary file, whose name is this process's own.
+  oldPath_ = temporary_;
+  oldPath_ += ".old";
+  if (gCalls->link(target_.c_str(), oldPath_.c_str()) == 0) {
+    old_ = Old::kept;
+    return 0;
+  }
+  const int error = errno;
+  oldPath_.clear();
+  switch (error) {
+    case ENOENT: old_ = Old::absent; return 0;
+    // A file system without hard links: the commit goes on without a way back.
+    case EPERM:
+    case EOPNOTSUPP:
+    case EMLINK:
+    case EXDEV: return 0;
+    default: return dosErrorOf(error, FileAccess::write);
+  }
+}
+
+void AtomicFile::restoreOld() {
+  if (old_ == Old::kept) {
+    // Should this rename fail too, the old file stays under its second
+    // name rather than be removed.
+    gCalls->rename(oldPath_.c_str(), target_.c_str());
+    oldPath_.clear();
+  } else if (old_ == Old::absent) {
+    gCalls->unlink(target_.c_str());
+  }
+  old_ = Old::notKept;
+}
+
+void AtomicFile::dropOld() {
+  if (!oldPath_.empty()) gCalls->unlink(oldPath_.c_str());
+  oldPath_.clear();
+  old_ = Old::notKept;
 }
 
 int commitTogether(std::initializer_list<AtomicFile*> files, bool keep) {
@@ -105,8 +159,25 @@ int commitTogether(std::initializer_list<AtomicFile*> files, bool keep) {
     if (result != 0) break;
     result = file->finish();
   }
+  // One rename replaces one file at once; for several, the old files are
+  // kept until every new one is in place, so that a rename failing midway
+  // can put back those renamed before it.
+  const bool several = files.size() > 1;
   for (AtomicFile* file : files) {
-    if (result == 0) result = file->publish();
+    if (result == 0 && several) result = file->keepOld();
+  }
+  size_t published = 0;
+  for (AtomicFile* file : files) {
+    if (result != 0) break;
+    result = file->publish();
+    if (result == 0) ++published;
+  }
+  if (result != 0) {
+    for (AtomicFile* file : files) {
+      if (published == 0) break;
+      file->restoreOld();
+      --published;
+    }
   }
   for (AtomicFile* file : files) file->discard();
   return result;

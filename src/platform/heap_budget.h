@@ -4,6 +4,7 @@
 // real and running out is a message, not a crash.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 
 namespace quiblox::platform {
@@ -36,7 +37,11 @@ class HeapBudget {
   // True once a reservation has been refused: start-up tells a failure
   // for want of memory (exit code 4) from a faulty file by it.
   bool refusedAny() const { return refused_; }
-  void release(size_t bytes) { used_ = bytes > used_ ? 0 : used_ - bytes; }
+  void release(size_t bytes) {
+    // Giving back more than was taken is a fault in the caller's count.
+    assert(bytes <= used_);
+    used_ = bytes > used_ ? 0 : used_ - bytes;
+  }
 
  private:
   size_t limit_;

@@ -452,6 +452,47 @@ TEST(PuzzleBuilder, TheOpenVariantBuildsAFinishedPuzzleWithoutMarkers) {
   }
 }
 
+// Every attempt of the dense build is a puzzle its own check takes: each
+// run of letters a word of the list, each word once when the list says so,
+// no two words side by side, all letters in one piece. Made-up lists of
+// several sizes, with and without each word once, black cells or none.
+TEST(PuzzleBuilder, EveryAttemptOfTheDenseBuildPassesTheCheck) {
+  struct Case {
+    int words;
+    uint32_t seed;
+    int maxLength;
+    int side;
+    bool eachWordOnce;
+    bool blackCells;
+  };
+  const std::vector<Case> cases = {
+      {200, 1, 7, 10, true, false},  {200, 2, 7, 10, false, false}, {2000, 3, 8, 12, true, false},
+      {600, 4, 6, 8, true, false},   {300, 5, 5, 6, true, false},   {300, 21, 6, 6, true, true},
+      {3000, 6, 10, 15, true, false}};
+  const Grid blackCells = gridOf({"   #", "#", "  #  #", "", "#   #", "  #"});
+  for (const Case& c : cases) {
+    FillInList list;
+    fillMadeUpList(list, c.words, c.seed, c.maxLength, c.side, c.side);
+    list.eachWordOnce = c.eachWordOnce;
+    const StartConditions conditions{{1, 1}, 'Z', 0, 'A', c.blackCells};
+    for (uint32_t seed = c.seed; seed < c.seed + 4; ++seed) {
+      // A start score of a few letters: the first attempts that lay more.
+      BuildRun run = build<PuzzleBuilder>(list, c.blackCells ? blackCells : Grid(),
+                                          BuildVariant::Dense, seed, conditions, 3 * c.side);
+      ASSERT_FALSE(run.attempts.empty());
+      for (size_t a = 0; a < run.attempts.size(); ++a) {
+        SilentCheck check;
+        const Grid& grid = run.attempts[a].grid;
+        if (grid == Grid()) continue;
+        EXPECT_TRUE(checkFillInGrid(grid, list, check))
+            << "seed " << seed << ", attempt " << a + 1 << ": "
+            << (check.faults.empty() ? "" : check.faults[0]) << "\n"
+            << describe(grid, c.side, c.side);
+      }
+    }
+  }
+}
+
 TEST(PuzzleBuilder, AStopEndsTheBuildAfterTheCurrentAttempt) {
   FillInList list;
   fillMadeUpList(list, 200, 3, 7, 10, 10);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fillin/fill_in_check.h"
+#include "fillin/fragment_closing.h"
 
 namespace quiblox::fillin::reference {
 
@@ -148,6 +149,8 @@ bool ReferenceBuilder::makeAttempt() {
   for (FillInEntry* entry : entries_) entry->useCount = 0;
   if (!layFirstWord()) return false;
   if (!context_.aborted && variant_ == BuildVariant::Dense && !template_.hasBlackCells) seed();
+  // The dense build ends every attempt with a puzzle its check takes.
+  if (variant_ == BuildVariant::Dense) closeFragments(grid_, list_, context_.area, observer_);
   return true;
 }
 

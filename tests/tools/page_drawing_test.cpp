@@ -202,11 +202,24 @@ TEST(PuzzlePages, PaperSizes) {
   EXPECT_NEAR(paperNamed("a4")->width, 595.276, 0.01);
   EXPECT_NEAR(paperNamed("letter")->height, 792, 0.01);
   EXPECT_FALSE(paperNamed("a3"));
-  // "auto" asks libpaper; whatever it names is a real sheet.
+  // "auto" asks libpaper; whatever it names is a real sheet, and its
+  // PAPERSIZE decides.
   const std::optional<Paper> automatic = paperNamed("auto");
   ASSERT_TRUE(automatic);
   EXPECT_GT(automatic->width, 100);
   EXPECT_GT(automatic->height, automatic->width);
+  const char* old = std::getenv("PAPERSIZE");
+  const std::optional<std::string> kept = old ? std::optional<std::string>(old) : std::nullopt;
+  setenv("PAPERSIZE", "letter", 1);
+  const std::optional<Paper> letter = paperNamed("auto");
+  if (kept) {
+    setenv("PAPERSIZE", kept->c_str(), 1);
+  } else {
+    unsetenv("PAPERSIZE");
+  }
+  ASSERT_TRUE(letter);
+  EXPECT_EQ(letter->name, "letter");
+  EXPECT_NEAR(letter->width, 612, 0.01);
 }
 
 // Clue-cell text gets the soft hyphens of German hyphenation; the author's

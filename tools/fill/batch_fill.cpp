@@ -188,6 +188,7 @@ int fill(const Request& request, const dictionary::BlockDirectory& directory,
       << "Pl\xC3\xA4tze: " << result.slots.size() << "\n"
       << "W\xC3\xB6rter: " << result.slotsFilled << "\n"
       << "Neustarts: " << result.restarts << "\n"
+      << "Versuchte W\xC3\xB6rter: " << result.wordsTried << "\n"
       << "Zeit: " << seconds << " s\n";
   if (result.end != FillEnd::Filled) {
     out << (result.end == FillEnd::NoFill ? "Keine F\xC3\xBCllung m\xC3\xB6glich!\n"

@@ -11,6 +11,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -940,7 +941,14 @@ std::optional<Paper> paperNamed(std::string_view name) {
   if (name == "a4" || name == "A4") return a4Paper();
   if (name == "letter" || name == "Letter") return letterPaper();
   if (name != "auto") return std::nullopt;
-  // paperconf -s names the default paper's size in points.
+  // Where no default paper is set, libpaper falls back to one of its own;
+  // this program's own default is A4.
+  std::error_code error;
+  if (!std::getenv("PAPERSIZE") && !std::getenv("PAPERCONF") &&
+      !std::filesystem::exists("/etc/papersize", error)) {
+    return a4Paper();
+  }
+  // paperconf -n -s names the default paper and its size in points.
   FILE* answer = ::popen("paperconf -n -s 2>/dev/null", "r");
   if (!answer) return a4Paper();
   char buffer[256] = {};

@@ -43,8 +43,9 @@ class FillScreen final : public FillObserver {
       lastShown_ = now;
       editor::showMessage(program_, state_,
                           "F\x81llen: " + std::to_string(status.slotsFilled) + " von " +
-                              std::to_string(status.slots) + " Pl\x84tzen, " +
-                              std::to_string(status.restarts) + " Neustarts (Esc: Halt)");
+                              std::to_string(status.slots) + " Pl\x84tzen (bisher " +
+                              std::to_string(status.bestSlotsFilled) + "), " +
+                              std::to_string(status.restarts) + " Neustarts");
       program_.console.gotoXY(program_.console.whereX(), program_.console.whereY());
     }
     // The report before any work only shows: a key typed ahead stays for
