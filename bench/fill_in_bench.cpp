@@ -90,7 +90,6 @@ const std::vector<std::string>& dictionaryWords() {
     if (!dictionary::allocateBlockBuffer(program.dictionary, heap) ||
         dictionary::openDictionaryFiles(program.dictionary, dir, dir) != 0)
       throw std::runtime_error("dictionary files not found in " + dir);
-    buildFoldTable();
     FillInList list;
     for (int letter = 1; letter <= 26; ++letter) {
       dictionary::Dictionary& dict = program.dictionary;

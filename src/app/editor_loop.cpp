@@ -97,16 +97,35 @@ void showTurnState(Program& program, EditorState& state) {
   placeGridCursor(program, state, state.cursorCol, state.cursorRow - state.viewTop);
 }
 
-void typePastedKey(Program& program, EditorState& state, uint8_t code) {
-  if (code >= kFirstTyped) {
-    typeCharacter(program, state, code);
+void typePastedKey(Program& program, EditorState& state, uint8_t key, bool pasteBegins) {
+  if (pasteBegins) state.pasteOverflow = PasteOverflow::None;
+  if (key < kFirstTyped && key != platform::ctrl::Enter) return;
+  if (state.pasteOverflow == PasteOverflow::Dropping) return;
+  if (state.pasteOverflow == PasteOverflow::LineEndInLastRow) {
+    beep(program);
+    state.pasteOverflow = PasteOverflow::Dropping;
+    return;
+  }
+  if (key >= kFirstTyped) {
+    typeCharacter(program, state, key);
     if (state.usedWidth < 0) {
       updateUsedExtent(state);
       showUsedExtent(program, state);
     }
-  } else if (code == platform::ctrl::Enter) {
-    cursorDown(state);
-    state.cursorCol = 1;
+    return;
+  }
+  // A line end: unlike a typed Enter it never wraps back to the top of the
+  // view, where it would paste over what is there.
+  if (state.cursorRow == kGridRows) {
+    state.pasteOverflow = PasteOverflow::LineEndInLastRow;
+    return;
+  }
+  ++state.cursorRow;
+  state.cursorCol = 1;
+  if (state.cursorRow > state.viewTop + kViewRows) {
+    state.viewTop = kMaxViewTop;
+    drawGrid(program, state);
+    showStartRow(program, state);
   }
 }
 
@@ -117,9 +136,10 @@ CommandResult runEditorTurn(Program& program, EditorState& state) {
   const bool extended = key.extended;
 
   if (key.pasted) {
-    typePastedKey(program, state, code);
+    typePastedKey(program, state, code, key.pasteBegins);
     return CommandResult::handled;
   }
+  state.pasteOverflow = PasteOverflow::None;
 
   if (state.puzzle.solving && !extended && controlKeyCommand(code).refusedWhenSolving) {
     showMessage(program, state, "Sie l\x94sen doch jetzt das R\x84tsel!");

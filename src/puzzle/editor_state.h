@@ -32,6 +32,13 @@ enum class CommandResult {
   leave,      // the editor ends
 };
 
+// How far the paste being typed has come at the grid's last row.
+enum class PasteOverflow : uint8_t {
+  None,
+  LineEndInLastRow,  // a line end came in row 50: whatever follows is dropped
+  Dropping,          // the beep was given; the rest of this paste is dropped
+};
+
 struct EditorState {
   EditorState() = default;
   // Definition nodes are counted against `heap`.
@@ -65,6 +72,7 @@ struct EditorState {
   bool doubleWidth = false;
   bool messageBoxShown = false;
   bool modified = false;
+  PasteOverflow pasteOverflow = PasteOverflow::None;
 };
 
 // Recomputes `usedHeight` and `usedWidth` of the grid when the cursor lies

@@ -76,7 +76,6 @@ void showMessageText(Program& program, editor::EditorState& state, std::string_v
 }  // namespace
 
 editor::CommandResult improveFillIn(Program& program, editor::EditorState& state) {
-  noteAnswer(program.shared, ' ');
   if (!fillInListReady(program, state)) return editor::CommandResult::handled;
   if (!checkFillInGridInMessageBox(program, state)) return editor::CommandResult::done;
   FillInList& list = program.fillIn;
@@ -105,7 +104,6 @@ void improveWithDictionary(Program& program, editor::EditorState& state) {
 }
 
 void improveWithDictionary(Program& program, editor::EditorState& state, RandomNumbers& random) {
-  noteAnswer(program.shared, ' ');
   FillInList& list = program.fillIn;
   if (list.maxHeight < 2 || list.maxWidth < 2) {
     beep(program);
