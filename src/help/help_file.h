@@ -1,6 +1,6 @@
 // The help file "QUIBLOX.HLP" loaded: pages of screen text, one per capital
-// letter (format in shell/help_format.h). Loading only; the pages are shown
-// by the help display (shell/help.h).
+// letter (format in help/help_format.h). Loading only; the pages are shown
+// by the help display (ui/help.h).
 #pragma once
 
 #include <array>

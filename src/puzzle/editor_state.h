@@ -2,7 +2,7 @@
 // view, modes and construction presets; one record, made when the editor is
 // entered and dropped when it is left.
 // Every editor command takes it by reference. The fields and their first
-// values are those the editor starts with; `resetPuzzle` (editor_rules.h)
+// values are those the editor starts with; `resetPuzzleData` (reset_puzzle.h)
 // empties the puzzle again.
 //
 // The commands that read or write a puzzle file open it, use it and close

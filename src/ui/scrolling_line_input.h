@@ -1,7 +1,7 @@
 // Line input in a field of fixed width: a text longer than the field
 // scrolls inside it, so that a long answer typed behind a question in the
 // message box never runs over the box's border onto the panel. The keys
-// are those of readLine (the line editing of shell/line_edit.h); the result
+// are those of readLine (the line editing of ui/line_edit.h); the result
 // is trimmed and runs of blanks cut to one.
 #pragma once
 
