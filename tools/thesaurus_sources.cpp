@@ -325,7 +325,11 @@ DingFacts readDing(std::string_view text, const std::vector<OffensiveWord>& offe
     const std::optional<std::string> englishText = cp437::fromUtf8(first);
     if (!englishText) continue;
     const std::optional<std::string> english = singleWord(*englishText);
-    if (!english || !isSmallWord(*english)) continue;
+    // A word too long for a foreign answer leaves the headword to its next
+    // entry ("Ende": "termination", then "end").
+    if (!english || !isSmallWord(*english) || english->size() < kShortestForeign ||
+        english->size() > kLongestForeign)
+      continue;
     if (onOffensiveList({fold(*english)}, offensive)) {
       ++report.offensiveForeign;
       continue;
@@ -419,7 +423,9 @@ class Merger {
       if (std::find(merged.begin(), merged.end(), answer) == merged.end()) merged.push_back(answer);
     // Foreign words come beside the synonyms, not in their place.
     merged.resize(std::min(merged.size(), limits_.maxAnswersPerDefinition + (tier == Tier::Others ? kForeignPerKey : 0)));
+    const size_t before = d.answers.size();
     d.answers = std::move(merged);
+    if (foreign && d.answers.size() > before) ++d.foreign;
     if (tier == Tier::Ours && d.tier != Tier::Ours) ++report_.categoryKeys;
     d.tier = std::min(d.tier, tier);
   }
