@@ -13,6 +13,7 @@
 
 #include "base/short_text.h"
 #include "platform/keys.h"
+#include "ui/layer.h"
 
 namespace quiblox {
 

@@ -16,6 +16,7 @@ RANKS = {
     # The base and what the build-time tools link.
     "quiblox_base": 0,
     "quiblox_formats": 1,
+    "quiblox_toolfiles": 1,
     "quiblox_helpc": 2,
     "quiblox_dictbuild": 2,
     "quiblox_thesaurus": 2,
