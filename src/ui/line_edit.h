@@ -6,8 +6,6 @@
 // the text and ring the bell when a key is refused.
 #pragma once
 
-#include "ui/layer.h"
-
 #include <cstddef>
 #include <cstdint>
 

@@ -21,7 +21,6 @@ RANKS = {
     "quiblox_dictbuild": 2,
     "quiblox_thesaurus": 2,
     "quiblox_default_dictionary": 2,
-    "quiblox_toolfiles": 1,
     # The host, then the two sides above it that never meet: the console
     # and the model.
     "quiblox_platform": 2,
