@@ -6,7 +6,8 @@ set -euo pipefail
 QUIBLOX_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  openthesaurus-de-text
+  openthesaurus-de-text dict-de-en dict-freedict-eng-deu dict-freedict-fra-deu dict-freedict-lat-deu
+  dict-freedict-ita-deu dict-freedict-spa-deu iso-codes zlib1g-dev
   python3 python3-pexpect python3-pyte tmux
   libcairo2-dev libpango1.0-dev libhyphen-dev hyphen-de fonts-dejavu-core poppler-utils
   libpaper-utils cups-client

@@ -10,6 +10,11 @@
 namespace quiblox::thesaurus {
 namespace {
 
+constexpr size_t kOurGroups = 3;
+constexpr size_t kLongAnswer = 8;
+constexpr size_t kOurUses = 8;
+constexpr size_t kForeignPerKey = 5;
+
 size_t answerBaseCost(const Answer& a) { return 1 + a.key.size() + 1 + a.clues[0]->text.size(); }
 size_t continuationCost(size_t valueBytes) { return 1 + 1 + valueBytes; }
 size_t definitionBaseCost(const Definition& d) { return 1 + d.key.size() + 1 + d.answers[0].size(); }
@@ -69,13 +74,25 @@ std::vector<Admitted> fillBlock(std::vector<const Answer*> answers, std::vector<
   std::sort(answers.begin(), answers.end(), [&](const Answer* a, const Answer* b) {
     auto rank = [&](const Answer* x) {
       bool outside = x->key.size() < limits.shortestAnswer || x->key.size() > limits.longestPreferredAnswer;
-      return std::tuple(outside, -static_cast<long>(x->groupCount), x->key.size(), std::string_view(x->key));
+      // An answer of our lists counts as one of several synonym groups: it
+      // comes after the common words of many senses, before the rare ones.
+      const size_t groups = x->tier == Tier::Ours ? std::max<size_t>(x->groupCount, kOurGroups) : x->groupCount;
+      // Long answers give way first: a grid needs the short ones most.
+      const bool long_ = x->key.size() > kLongAnswer;
+      return std::tuple(outside, long_, -static_cast<long>(groups), x->key.size(), std::string_view(x->key));
     };
     return rank(a) < rank(b);
   });
   std::sort(definitions.begin(), definitions.end(), [](const Definition* a, const Definition* b) {
-    return std::tuple(a->words, -static_cast<long>(a->uses), a->key.size(), std::string_view(a->key)) <
-           std::tuple(b->words, -static_cast<long>(b->uses), b->key.size(), std::string_view(b->key));
+    // A key of our lists counts as a single word in common use: after the
+    // commonest words of the thesaurus, before the rare ones and the phrases.
+    auto rank = [](const Definition* d) {
+      const bool ours = d->tier == Tier::Ours;
+      const size_t words = ours ? 1 : d->words;
+      const size_t uses = ours ? std::max(d->uses, kOurUses) : d->uses;
+      return std::tuple(words, -static_cast<long>(uses), d->key.size(), std::string_view(d->key));
+    };
+    return rank(a) < rank(b);
   });
   std::vector<Admitted> answerCandidates;
   for (const Answer* a : answers) answerCandidates.push_back({&a->key, a, nullptr});
@@ -94,7 +111,8 @@ std::vector<Admitted> fillBlock(std::vector<const Answer*> answers, std::vector<
   size_t more = extend(keptAnswers, limits.maxValuesPerKey, limits.blockBudget - used);
   report.answerBytes += more;
   used += more;
-  more = extend(keptDefinitions, limits.maxAnswersPerDefinition, limits.blockBudget - used);
+  // A key may list foreign words beyond its synonyms (see thesaurus_sources.cpp).
+  more = extend(keptDefinitions, limits.maxAnswersPerDefinition + kForeignPerKey, limits.blockBudget - used);
   report.definitionBytes += more;
   report.bytes = report.answerBytes + report.definitionBytes;
 

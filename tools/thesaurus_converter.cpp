@@ -106,7 +106,9 @@
 #include "thesaurus_converter.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
+#include <set>
 
 #include "base/text.h"
 #include "platform/cp437.h"
@@ -143,7 +145,7 @@ void writeAbbreviations(std::string& out, const std::vector<Abbreviation>& abbre
 
 Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Abbreviation>& abbreviations,
                             const std::vector<OffensiveWord>& offensive, const Limits& limits,
-                            const std::vector<ClueChoice>& choices) {
+                            const std::vector<ClueChoice>& choices, const OtherSources& other) {
   Conversion result;
   ConversionReport& report = result.report;
   ParsedThesaurus thesaurus = readThesaurus(thesaurusUtf8, abbreviations, offensive, limits, report);
@@ -157,7 +159,7 @@ Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Ab
       ++report.choices.unknownAnswers;
       continue;
     }
-    chosenFor.emplace(choice.answer, Chosen{&choice, Clue{choice.clueText, choice.clueShown}});
+    chosenFor.emplace(choice.answer, Chosen{&choice, Clue{choice.clueText, choice.clueShown, ClueSource::OurChoice}});
   }
   Ranking ranking{thesaurus, company, limits, labelledClues, report};
   for (const auto& [key, groupIndexes] : thesaurus.groupsOfKey) {
@@ -172,6 +174,17 @@ Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Ab
                  answersFor(key, groupIndexes, thesaurus, limits, chosenFor)};
     if (!d.answers.empty()) definitions.push_back(std::move(d));
   }
+
+  std::deque<Clue> otherClues;
+  addOtherSources(other, thesaurus, limits, offensive, abbreviations, answers, definitions, otherClues, report.other);
+  // An answer our choices leave out stays out, whatever list names it.
+  std::set<std::string> leftOut;
+  for (const ClueChoice& choice : choices)
+    if (choice.clueText.empty()) leftOut.insert(choice.answer);
+  std::erase_if(answers, [&](const Answer& a) { return leftOut.contains(a.key); });
+  for (Definition& d : definitions)
+    std::erase_if(d.answers, [&](const std::string& a) { return leftOut.contains(a.substr(0, a.find(' '))); });
+  std::erase_if(definitions, [](const Definition& d) { return d.answers.empty(); });
 
   writeHeader(result.source, thesaurus.header);
   writeAbbreviations(result.source, abbreviations);
@@ -194,7 +207,8 @@ Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Ab
         for (size_t i = 1; i < entry.taken; ++i) result.source += "=" + toUtf8(a.clues[i]->text) + "\n";
         result.answerListing += a.key;
         for (size_t i = 0; i < a.clues.size(); ++i)
-          result.answerListing += (i == 0 ? "\t" : " | ") + toUtf8(a.clues[i]->text);
+          result.answerListing += (i == 0 ? "\t" : " | ") + toUtf8(a.clues[i]->text) + " [" +
+                                  sourceName(a.clues[i]->source) + "]";
         result.answerListing += "\n";
       } else {
         const Definition& d = *entry.definition;

@@ -66,6 +66,56 @@ struct ClueChoices {
 
 ClueChoices parseClueChoices(std::string_view utf8, const std::vector<Abbreviation>& abbreviations);
 
+// Our own lists of crossword categories (data/categories.txt): "Nadelbaum:
+// Tanne, Fichte, Eibe", with further forms of the category a puzzle maker may
+// type ("Fluss in Bayern | bayerischer Fluss: Isar, Inn").
+struct Category {
+  std::vector<std::string> forms;    // CP437; the first is the clue its members get
+  std::vector<std::string> members;  // CP437, as written ("Lärche")
+};
+
+struct CategoryList {
+  std::vector<Category> entries;
+  std::vector<std::string> errors;  // each naming its line
+};
+
+CategoryList parseCategories(std::string_view utf8);
+
+// Our own list of countries (data/countries.txt), for the capital, currency
+// and continent clues: "NO | Norwegen | Norwegens | Oslo | NOK Krone | Europa".
+struct Country {
+  std::string name;       // CP437: "Norwegen"
+  std::string genitive;   // "Norwegens", "der Schweiz"
+  std::string capital;    // may be empty
+  std::string currency;   // the currency's word: "Krone"
+  std::string continent;  // "Europa"
+};
+
+struct CountryList {
+  std::vector<Country> entries;
+  std::vector<std::string> errors;  // each naming its line
+};
+
+CountryList parseCountries(std::string_view utf8);
+
+// A dictionary in dictd form (the text of its .dict file and its .index):
+// Ding (German-English) or one of FreeDict's X-German dictionaries.
+struct Dictd {
+  std::string language;  // the abbreviation of the foreign language as clues write it: "engl.", "franz."
+  std::string_view text;
+  std::string_view index;
+};
+
+// What the sources beside the thesaurus give.
+struct OtherSources {
+  std::vector<Category> categories;
+  std::vector<Country> countries;
+  std::string_view ding;                    // Ding's .dict text (German headwords), or empty
+  std::vector<Dictd> freedict;              // FreeDict's foreign-German dictionaries
+  std::string_view englishHeadwords;        // FreeDict English-German .index: an English word of Ding counts
+                                            // only when it is a headword there too (empty: not checked)
+};
+
 struct Limits {
   size_t blockBudget = 65000;         // bytes per letter block, length bytes included
   size_t answerShare = 50;            // percent of the budget answer entries may take first
@@ -125,6 +175,17 @@ struct ChoiceReport {
   size_t unknownAnswers = 0;  // choices for answers the thesaurus does not give
 };
 
+// What the sources beside the thesaurus added.
+struct OtherReport {
+  size_t categoryAnswers = 0;    // answers of our categories and countries in the dictionary's candidates
+  size_t categoryClues = 0;      // clues they gave to answers
+  size_t categoryKeys = 0;       // definition keys they made or led
+  size_t newAnswers = 0;         // of the answers, those the thesaurus does not give
+  size_t elements = 0;           // chemical elements found in Ding
+  size_t foreignWords = 0;       // foreign words taken, all languages
+  size_t offensiveForeign = 0;   // foreign words or their meanings kept out as offensive
+};
+
 struct ConversionReport {
   size_t lines = 0;            // synonym groups read
   size_t members = 0;          // non-empty members
@@ -139,6 +200,7 @@ struct ConversionReport {
   size_t giveAwayValues = 0;   // clues left out for an answer because they hold it or it holds them
   DroppedAnswers answersLeftOut;
   ChoiceReport choices;
+  OtherReport other;
   size_t longValues = 0;       // values longer than maxClueLength when shown
   size_t unknownAbbreviationValues = 0;
   std::vector<UnknownAbbreviation> unknownAbbreviations;  // most frequent first
@@ -149,7 +211,8 @@ struct Conversion {
   std::string source;  // UTF-8 dictionary source
   ConversionReport report;
   // Every answer the blocks hold, one per line in block order, with all the
-  // clues it was ranked with, best first: "HAUS<TAB>Gebäude | Heim | ...".
+  // clues it was ranked with, best first, each with its source:
+  // "HAUS<TAB>Gebäude [thesaurus] | Heim [thesaurus] | ...".
   // For reading the dictionary's clues by hand.
   std::string answerListing;
 };
@@ -158,7 +221,7 @@ struct Conversion {
 // without errors. The result depends only on the input texts and limits.
 Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Abbreviation>& abbreviations,
                             const std::vector<OffensiveWord>& offensive = {}, const Limits& limits = {},
-                            const std::vector<ClueChoice>& choices = {});
+                            const std::vector<ClueChoice>& choices = {}, const OtherSources& other = {});
 
 // The report as lines of UTF-8 text, kept in a file beside the data.
 std::string formatReport(const ConversionReport& report, const Limits& limits = {});
@@ -171,9 +234,14 @@ std::string formatSummary(const ConversionReport& report);
 // removed, folded to capitals A..Z (umlauts written out, hyphens dropped).
 std::optional<std::string> answerKey(std::string_view member, size_t maxKeyLength = Limits{}.maxKeyLength);
 
+// Where a clue comes from, for reading the answers' clues.
+enum class ClueSource { Thesaurus, OurChoice, OurList, Ding, Freedict };
+const char* sourceName(ClueSource source);
+
 struct Clue {
   std::string text;   // the value as stored
   std::string shown;  // the value with its abbreviations written out
+  ClueSource source = ClueSource::Thesaurus;
 };
 
 enum class ClueRejection { None, Empty, Ellipsis, Symbol, UnknownAbbreviation, TooLong };

@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+#include <zlib.h>
+
 #include "thesaurus_converter.h"
 
 namespace {
@@ -29,6 +31,24 @@ std::optional<std::string> readFile(const std::string& path) {
   bytes << in.rdbuf();
   if (in.bad()) return std::nullopt;
   return std::move(bytes).str();
+}
+
+// A file compressed with gzip or dictzip (dictd's .dict.dz), read whole.
+std::optional<std::string> readCompressed(const std::string& path) {
+  gzFile file = gzopen(path.c_str(), "rb");
+  if (file == nullptr) return std::nullopt;
+  std::string bytes;
+  char buffer[1 << 16];
+  int got = 0;
+  while ((got = gzread(file, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<size_t>(got));
+  const bool failed = got < 0;
+  gzclose(file);
+  if (failed) return std::nullopt;
+  return bytes;
+}
+
+std::optional<std::string> readSource(const std::string& path) {
+  return path.ends_with(".dz") || path.ends_with(".gz") ? readCompressed(path) : readFile(path);
 }
 
 // Written beside the target and renamed over it, so that a failed run
@@ -66,6 +86,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: quiblox-thesaurus [--offensive LIST] [--choices LIST] [--report FILE] [--answers FILE]\n"
+    "                         [--categories LIST] [--countries LIST] [--ding DICT] [--english-index INDEX]\n"
+    "                         [--freedict LANGUAGE=DICT,INDEX]...\n"
     "                         [--answer-share PERCENT] [--first-answers N] THESAURUS ABBREVIATIONS OUTPUT\n";
 
 }  // namespace
@@ -77,6 +99,11 @@ int main(int argc, char** argv) {
   std::string choicesPath;
   quiblox::thesaurus::Limits limits;
   std::vector<std::string> paths;
+  std::string categoriesPath;
+  std::string countriesPath;
+  std::string dingPath;
+  std::string englishIndexPath;
+  std::vector<std::string> freedictArgs;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -88,6 +115,16 @@ int main(int argc, char** argv) {
       choicesPath = argv[++i];
     } else if (arg == "--answers" && hasValue) {
       answersPath = argv[++i];
+    } else if (arg == "--categories" && hasValue) {
+      categoriesPath = argv[++i];
+    } else if (arg == "--countries" && hasValue) {
+      countriesPath = argv[++i];
+    } else if (arg == "--ding" && hasValue) {
+      dingPath = argv[++i];
+    } else if (arg == "--english-index" && hasValue) {
+      englishIndexPath = argv[++i];
+    } else if (arg == "--freedict" && hasValue) {
+      freedictArgs.emplace_back(argv[++i]);
     } else if (arg == "--answer-share" && hasValue) {
       const std::string value = argv[++i];
       if (value.empty() || value.size() > 3 || value.find_first_not_of("0123456789") != std::string::npos ||
@@ -133,8 +170,52 @@ int main(int argc, char** argv) {
         return quiblox::thesaurus::parseClueChoices(text, list.entries);
       }))
     return 1;
-  quiblox::thesaurus::Conversion conversion =
-      quiblox::thesaurus::convertThesaurus(*thesaurus, list.entries, offensive.entries, limits, choices.entries);
+  quiblox::thesaurus::OtherSources other;
+  quiblox::thesaurus::CategoryList categories;
+  if (!categoriesPath.empty() &&
+      !readList(categoriesPath, categories, [](std::string_view text) { return quiblox::thesaurus::parseCategories(text); }))
+    return 1;
+  other.categories = std::move(categories.entries);
+  quiblox::thesaurus::CountryList countries;
+  if (!countriesPath.empty() &&
+      !readList(countriesPath, countries, [](std::string_view text) { return quiblox::thesaurus::parseCountries(text); }))
+    return 1;
+  other.countries = std::move(countries.entries);
+  // The dictionaries' texts live as long as the conversion.
+  std::vector<std::string> texts;
+  texts.reserve(2 + 2 * freedictArgs.size());
+  auto readText = [&](const std::string& path) -> std::optional<std::string_view> {
+    std::optional<std::string> text = readSource(path);
+    if (!text) {
+      std::cerr << "quiblox-thesaurus: cannot read " << path << "\n";
+      return std::nullopt;
+    }
+    return texts.emplace_back(std::move(*text));
+  };
+  if (!dingPath.empty()) {
+    std::optional<std::string_view> ding = readText(dingPath);
+    if (!ding) return 1;
+    other.ding = *ding;
+  }
+  if (!englishIndexPath.empty()) {
+    std::optional<std::string_view> index = readText(englishIndexPath);
+    if (!index) return 1;
+    other.englishHeadwords = *index;
+  }
+  for (const std::string& spec : freedictArgs) {
+    const size_t equals = spec.find('=');
+    const size_t comma = spec.find(',', equals == std::string::npos ? 0 : equals);
+    if (equals == std::string::npos || comma == std::string::npos) {
+      std::cerr << "quiblox-thesaurus: --freedict takes LANGUAGE=DICT,INDEX (the language as clues abbreviate it)\n";
+      return 2;
+    }
+    std::optional<std::string_view> text = readText(spec.substr(equals + 1, comma - equals - 1));
+    std::optional<std::string_view> index = text ? readText(spec.substr(comma + 1)) : std::nullopt;
+    if (!index) return 1;
+    other.freedict.push_back({spec.substr(0, equals), *text, *index});
+  }
+  quiblox::thesaurus::Conversion conversion = quiblox::thesaurus::convertThesaurus(
+      *thesaurus, list.entries, offensive.entries, limits, choices.entries, other);
   const std::string report = quiblox::thesaurus::formatReport(conversion.report, limits);
   if (!reportPath.empty() && !writeFile(reportPath, report)) {
     std::cerr << "quiblox-thesaurus: cannot write " << reportPath << "\n";

@@ -41,6 +41,13 @@ std::string formatReport(const ConversionReport& report, const Limits& limits) {
                 report.choices.unknownAnswers);
   out += line;
   std::snprintf(line, sizeof line,
+                "Other sources: %zu clues from our categories and countries (%zu answers new to the dictionary, "
+                "%zu definition keys led by ours), %zu chemical elements from Ding, %zu foreign words (%zu kept "
+                "out as offensive)\n",
+                report.other.categoryClues, report.other.newAnswers, report.other.categoryKeys, report.other.elements,
+                report.other.foreignWords, report.other.offensiveForeign);
+  out += line;
+  std::snprintf(line, sizeof line,
                 "Budget per block: %zu bytes; answer entries first, within %zu %%; definition entries in the "
                 "rest; then further clues and answers\n",
                 limits.blockBudget, limits.answerShare);

@@ -165,17 +165,24 @@ bool technicalOrForeign(const Clue& clue);
 
 // --- rank ---------------------------------------------------------------
 
+// The tier an entry is taken in when the budget is short: the answers and
+// keys of our own lists first, then those of the thesaurus and the foreign
+// words by their own ranks.
+enum class Tier { Ours, Others };
+
 struct Answer {
   std::string key;
   size_t groupCount = 0;
   std::vector<const Clue*> clues;  // best first
+  Tier tier = Tier::Others;
 };
 
 struct Definition {
   std::string key;  // CP437, as a clue would write it
   size_t uses = 0;  // members that use its word: how common it is
   size_t words = 1;
-  std::vector<std::string> answers;  // best first
+  std::vector<std::string> answers;  // best first; a foreign word with its language: "END (engl.)"
+  Tier tier = Tier::Others;
 };
 
 // The words that stand with a word in any of its groups, its company. A
@@ -233,6 +240,16 @@ std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size
 std::vector<std::string> answersFor(const std::string& definitionKey, const std::vector<size_t>& groupIndexes,
                                     const ParsedThesaurus& thesaurus, const Limits& limits,
                                     const std::map<std::string, Chosen>& chosenFor);
+
+// --- other sources -----------------------------------------------------
+
+// Adds what our category and country lists, Ding and FreeDict give to the
+// answers and definition keys of the thesaurus. Clues it makes are kept in
+// `store`.
+void addOtherSources(const OtherSources& other, const ParsedThesaurus& thesaurus, const Limits& limits,
+                     const std::vector<OffensiveWord>& offensive, const std::vector<Abbreviation>& abbreviations,
+                     std::vector<Answer>& answers, std::vector<Definition>& definitions, std::deque<Clue>& store,
+                     OtherReport& report);
 
 // --- budget -------------------------------------------------------------
 
