@@ -2,6 +2,7 @@
 // until Esc leaves (after asking about an unsaved puzzle).
 #pragma once
 
+#include "app/layer.h"
 #include "puzzle/editor_state.h"
 
 namespace quiblox {

@@ -11,6 +11,8 @@
 // out, so that pasted text can never act as a command key.
 #pragma once
 
+#include "platform/console_layer.h"
+
 #include <cstdint>
 #include <deque>
 #include <string>

@@ -2,6 +2,8 @@
 // BIOS keyboard scan code.
 #pragma once
 
+#include "platform/console_layer.h"
+
 #include <cstdint>
 
 namespace quiblox::platform {

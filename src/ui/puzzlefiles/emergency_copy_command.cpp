@@ -61,14 +61,14 @@ std::optional<EmergencyCopy> writeCopyIn(const ShortText& directory, const Edito
       continue;
     if (withDefinitions) {
       const int written = platform::writeNewFile(copy.definitionsName, definitionsBytes);
-      if (written == platform::kFileExists) continue;
+      if (written == platform::ioerr::kFileExists) continue;
       if (written != 0) return std::nullopt;
     }
     const int written = platform::writeNewFile(copy.gridName, gridBytes);
     if (written == 0) return copy;
     // The pair is made whole or not at all; the definitions file is our own.
     if (withDefinitions) platform::removeFile(copy.definitionsName);
-    if (written != platform::kFileExists) return std::nullopt;
+    if (written != platform::ioerr::kFileExists) return std::nullopt;
   }
   return std::nullopt;
 }

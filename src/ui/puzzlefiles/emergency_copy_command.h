@@ -12,6 +12,8 @@
 // been noted, never from a signal handler.
 #pragma once
 
+#include "ui/layer.h"
+
 #include <optional>
 
 #include "base/short_text.h"
