@@ -11,7 +11,7 @@
 #include "ui/editor/editor_operations.h"
 #include "ui/editor/editor_screen.h"
 #include "puzzle/editor_state.h"
-#include "platform/clock.h"
+#include "fakes/fake_clock.h"
 #include "platform/heap_budget.h"
 #include "fakes/memory_console.h"
 #include "platform/terminal_renderer.h"

@@ -44,7 +44,7 @@
 #include "fillin/fill_in_list.h"
 #include "fillin/puzzle_builder.h"
 #include "fillin/reference_builder.h"
-#include "platform/clock.h"
+#include "fakes/fake_clock.h"
 #include "platform/console.h"
 #include "platform/heap_budget.h"
 #include "fakes/memory_console.h"
@@ -90,7 +90,6 @@ const std::vector<std::string>& dictionaryWords() {
     if (!dictionary::allocateBlockBuffer(program.dictionary, heap) ||
         dictionary::openDictionaryFiles(program.dictionary, dir, dir) != 0)
       throw std::runtime_error("dictionary files not found in " + dir);
-    buildFoldTable();
     FillInList list;
     for (int letter = 1; letter <= 26; ++letter) {
       dictionary::Dictionary& dict = program.dictionary;

@@ -20,7 +20,7 @@
 #include "dictionary/search_engine.h"
 #include "ui/dictionary/search_options_screen.h"
 #include "ui/dictionary/search_screen.h"
-#include "platform/clock.h"
+#include "fakes/fake_clock.h"
 #include "platform/heap_budget.h"
 #include "fakes/memory_console.h"
 #include "printer/settings.h"
@@ -61,7 +61,6 @@ struct Dictionary {
     if (!dictionary::allocateBlockBuffer(program.dictionary, heap) ||
         dictionary::openDictionaryFiles(program.dictionary, dir, dir) != 0)
       throw std::runtime_error("dictionary files not found in " + dir);
-    buildFoldTable();
     if (!dictionary::loadAbbreviations(program.dictionary, heap, program.reporter)) throw std::runtime_error("abbreviations did not load");
   }
 };
@@ -122,8 +121,8 @@ size_t searchAllBlocks(Program& program) {
 
 // The term search for *haus: every key that fits the lengths is folded.
 size_t searchTermsInAllBlocks(Program& program) {
-  return hitsOf(program, dictionary::makeTermQuery(program.dictionary, program.options,
-                                                   program.reporter, "*haus"));
+  return hitsOf(program, dictionary::makeTermQuery(program.options, "*haus",
+                                                   dictionary::LastAbbreviation::none));
 }
 
 template <size_t (*runSearchOf)(Program&)>

@@ -95,9 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ShortText searchText(text);
   dictionary::checkAbbreviations(dictionary, reporter, searchText);
   ShortText expanded = searchText;
-  dictionary::expandAbbreviations(dictionary, expanded);
+  const bool found = dictionary::expandAbbreviations(dictionary, expanded);
   FUZZ_PROMISE(expanded.size() <= kShortTextMax, escaped(expanded));
-  FUZZ_PROMISE(dictionary.abbreviationFound || expanded == searchText,
+  FUZZ_PROMISE(found || expanded == searchText,
                "the text changed although nothing was written out: " + escaped(searchText) + " -> " +
                    escaped(expanded));
   return 0;

@@ -88,9 +88,21 @@ int run(platform::TerminalConsole& console, const std::vector<std::string>& argu
   }
 }
 
+// The process-wide signal dispositions, set here once. A write past the
+// file-size limit (ulimit -f) fails like a full disk (EFBIG) instead of
+// ending the program, so that a save keeps the old files; a printer command
+// that stops reading fails the job (EPIPE) instead of ending the program.
+// The terminal session adds its own handlers for the signals that end,
+// suspend or resize the program.
+void setSignalDispositions() {
+  ::signal(SIGXFSZ, SIG_IGN);
+  ::signal(SIGPIPE, SIG_IGN);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  setSignalDispositions();
   if (!platform::haveTerminal()) {
     tellUser("QUIBLOX l\x84uft nur in einem Terminal: Eingabe und Ausgabe d\x81rfen nicht "
              "umgeleitet sein.");

@@ -6,21 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include "dictionary_builder.h"
+#include "whole_file.h"
 
 namespace {
-
-bool readWhole(const std::filesystem::path& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  out = text.str();
-  return !in.bad();
-}
 
 bool writeWhole(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -40,14 +32,15 @@ int main(int argc, char** argv) {
   const std::filesystem::path outDir = argv[2];
   const std::filesystem::path directoryCpp = argv[3];
 
-  std::string text;
-  if (!readWhole(source, text)) {
+  std::string problem;
+  const std::optional<std::string> text = quiblox::tools::readWholeFile(source, problem);
+  if (!text) {
     std::cerr << "quiblox-dictc: cannot read " << source.string() << "\n";
     return 1;
   }
   quiblox::dictbuild::BuildResult result;
   try {
-    result = quiblox::dictbuild::buildDictionary(text);
+    result = quiblox::dictbuild::buildDictionary(*text);
   } catch (const quiblox::dictbuild::BuildError& error) {
     std::cerr << "quiblox-dictc: " << source.string() << ": " << error.what() << "\n";
     return 1;

@@ -109,7 +109,6 @@ struct BlockCounts {
 class Compiler {
  public:
   BuildResult run(std::string_view source) {
-    buildFoldTable();
     if (source.starts_with("\xEF\xBB\xBF")) source.remove_prefix(3);
     bool inAbbreviations = false;
     int line = 0;

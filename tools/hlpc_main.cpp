@@ -5,10 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include "help_compiler.h"
+#include "whole_file.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -18,17 +19,16 @@ int main(int argc, char** argv) {
   const std::filesystem::path source = argv[1];
   const std::filesystem::path output = argv[2];
 
-  std::ifstream in(source, std::ios::binary);
-  if (!in) {
+  std::string problem;
+  const std::optional<std::string> text = quiblox::tools::readWholeFile(source, problem);
+  if (!text) {
     std::cerr << "quiblox-hlpc: cannot read " << source.string() << "\n";
     return 1;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
 
   std::string help;
   try {
-    help = quiblox::helpc::compileHelp(text.str());
+    help = quiblox::helpc::compileHelp(*text);
   } catch (const quiblox::helpc::HelpCompileError& error) {
     std::cerr << "quiblox-hlpc: " << source.string() << ": " << error.what() << "\n";
     std::error_code ignored;

@@ -21,16 +21,13 @@
 #include <zlib.h>
 
 #include "thesaurus_converter.h"
+#include "whole_file.h"
 
 namespace {
 
 std::optional<std::string> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(bytes).str();
+  std::string problem;
+  return quiblox::tools::readWholeFile(path, problem);
 }
 
 // A file compressed with gzip or dictzip (dictd's .dict.dz), read whole.

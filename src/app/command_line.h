@@ -2,6 +2,8 @@
 // "/B".
 #pragma once
 
+#include "app/layer.h"
+
 #include <string>
 #include <vector>
 

@@ -9,6 +9,8 @@
 // editor_keys.cpp; an entry without a function beeps.
 #pragma once
 
+#include "app/layer.h"
+
 #include <cstdint>
 
 #include "puzzle/editor_state.h"

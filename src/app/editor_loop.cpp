@@ -97,18 +97,38 @@ void showTurnState(Program& program, EditorState& state) {
   placeGridCursor(program, state, state.cursorCol, state.cursorRow - state.viewTop);
 }
 
-void typePastedKey(Program& program, EditorState& state) {
-  if (state.key >= kFirstTyped) {
-    typeCharacter(program, state, state.key);
+void typePastedKey(Program& program, EditorState& state, bool pasteBegins) {
+  const uint8_t key = state.key;
+  state.key = kKeyHandled;
+  if (pasteBegins) state.pasteOverflow = PasteOverflow::None;
+  if (key < kFirstTyped && key != platform::ctrl::Enter) return;
+  if (state.pasteOverflow == PasteOverflow::Dropping) return;
+  if (state.pasteOverflow == PasteOverflow::LineEndInLastRow) {
+    beep(program);
+    state.pasteOverflow = PasteOverflow::Dropping;
+    return;
+  }
+  if (key >= kFirstTyped) {
+    typeCharacter(program, state, key);
     if (state.usedWidth < 0) {
       updateUsedExtent(state);
       showUsedExtent(program, state);
     }
-  } else if (state.key == platform::ctrl::Enter) {
-    cursorDown(state);
-    state.cursorCol = 1;
+    return;
   }
-  state.key = kKeyHandled;
+  // A line end: unlike a typed Enter it never wraps back to the top of the
+  // view, where it would paste over what is there.
+  if (state.cursorRow == kGridRows) {
+    state.pasteOverflow = PasteOverflow::LineEndInLastRow;
+    return;
+  }
+  ++state.cursorRow;
+  state.cursorCol = 1;
+  if (state.cursorRow > state.viewTop + kViewRows) {
+    state.viewTop = kMaxViewTop;
+    drawGrid(program, state);
+    showStartRow(program, state);
+  }
 }
 
 void runEditorTurn(Program& program, EditorState& state) {
@@ -118,9 +138,10 @@ void runEditorTurn(Program& program, EditorState& state) {
   const bool extended = key.extended;
 
   if (key.pasted) {
-    typePastedKey(program, state);
+    typePastedKey(program, state, key.pasteBegins);
     return;
   }
+  state.pasteOverflow = PasteOverflow::None;
 
   if (state.solving && !extended && controlKeyCommand(state.key).refusedWhenSolving) {
     showMessage(program, state, "Sie l\x94sen doch jetzt das R\x84tsel!");

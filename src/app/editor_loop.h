@@ -2,6 +2,7 @@
 // until Esc leaves (after asking about an unsaved puzzle).
 #pragma once
 
+#include "app/layer.h"
 #include "puzzle/editor_state.h"
 
 namespace quiblox {
@@ -24,9 +25,12 @@ void showTurnState(Program& program, EditorState& state);
 
 // A typed character (code 32 or above) into the cell at the cursor.
 void typeCharacter(Program& program, EditorState& state, uint8_t character);
-// A key of pasted text (in state.key): typed as its character would be, a
-// line end moves to column 1 of the next row as Enter does, and nothing
-// else is done: pasted text never runs a command.
-void typePastedKey(Program& program, EditorState& state);
+// A key of pasted text (in state.key; `pasteBegins` for the first of a
+// paste): typed as its character would be, a line end moves to column 1 of
+// the next grid row, the view following below row 25, and nothing else is
+// done: pasted text never runs a command. After a line end in row 50 the
+// rest of that paste is dropped with one beep, never wrapped over the rows
+// above.
+void typePastedKey(Program& program, EditorState& state, bool pasteBegins);
 
 }  // namespace quiblox::editor

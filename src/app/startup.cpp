@@ -4,7 +4,6 @@
 // the screen.
 #include "app/startup.h"
 
-#include "base/text.h"
 #include "dictionary/dictionary.h"
 #include "ui/dictionary/search_options_screen.h"
 #include "platform/dos_files.h"
@@ -77,7 +76,7 @@ void chooseScreenMode(Program& program) {
 void openDictionaryFiles(Program& program) {
   const int status = dictionary::openDictionaryFiles(program.dictionary, program.shell.firstDataDir,
                                                      program.shell.secondDataDir);
-  if (noteIoStatus(program.shared, static_cast<int16_t>(status)) != 0) {
+  if (status != 0) {
     program.console.writeLine(platform::hostSpelling(program.dictionary.dataFilePath) +
                               " nicht gefunden!");
     program.console.writeLine(
@@ -159,19 +158,14 @@ bool loadResources(Program& program) {
   // The fill-in word list gets its start values here once it exists.
   HelpText& help = program.help;
   help.pageStart.fill(0);
-  notePromptText(program.shared, "");
+  help.lastPrompt.clear();
   program.options.exceptions.clear();
   program.failedSlotPattern.clear();
 
-  buildFoldTable();
-
   program.dictionary.reader.cacheKey = dictionary::BlockDescriptor{};
-  if (!dictionary::loadAbbreviations(program.dictionary, program.heap, program.reporter)) {
-    noteIoStatus(program.shared, 1);
+  if (!dictionary::loadAbbreviations(program.dictionary, program.heap, program.reporter))
     return false;
-  }
-  return noteIoStatus(program.shared,
-                      loadHelpFile(program, program.shell.secondDataDir + "QUIBLOX.HLP")) == 0;
+  return loadHelpFile(program, program.shell.secondDataDir + "QUIBLOX.HLP") == 0;
 }
 
 }  // namespace quiblox

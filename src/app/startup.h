@@ -1,6 +1,8 @@
 // Start-up, command line, main menu and exit.
 #pragma once
 
+#include "app/layer.h"
+
 #include <string>
 #include <vector>
 

@@ -42,12 +42,6 @@ std::string collapseStarRuns(std::string_view pattern) {
   return out;
 }
 
-void buildFoldTable() {
-  // The table is a compile-time constant; nothing is left to build. Start-up
-  // still calls this at its place so that the order of its steps stays
-  // visible.
-}
-
 uint8_t foldChar(uint8_t ch) { return kFoldTable[ch]; }
 
 void upperCaseText(ShortText& s) {

@@ -12,7 +12,6 @@
 
 namespace quiblox {
 
-void buildFoldTable();
 uint8_t foldChar(uint8_t ch);
 void upperCaseText(ShortText& s);
 void trimText(ShortText& s);

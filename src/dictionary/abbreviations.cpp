@@ -62,34 +62,35 @@ bool isSentinel(const std::vector<AbbreviationRecord>& list, size_t index) {
 
 uint8_t foldedFirst(std::string_view text) { return text.empty() ? 0 : foldChar(byteOf(text[0])); }
 
-void checkAbbreviations(Dictionary& dictionary, Reporter& reporter, const ShortText& text) {
-  dictionary.abbreviationSearched = false;
-  dictionary.abbreviationFound = false;
+LastAbbreviation checkAbbreviations(const Dictionary& dictionary, Reporter& reporter,
+                                    const ShortText& text) {
+  LastAbbreviation last = LastAbbreviation::none;
   const size_t firstDot = text.find('.');
-  if (firstDot == ShortText::npos || firstDot == 0) return;
+  if (firstDot == ShortText::npos || firstDot == 0) return last;
 
   // Every dot is looked at, so that every unknown abbreviation is reported;
-  // the flags end up describing the last one.
+  // the answer describes the last one.
   for (size_t dot = firstDot; dot != ShortText::npos; dot = text.find('.', dot + 1)) {
-    dictionary.abbreviationSearched = false;
-    dictionary.abbreviationFound = false;
+    last = LastAbbreviation::none;
     const size_t start = abbreviationStart(text, dot);
     if (start == dot) continue;
     const std::string_view abbreviation(text.data() + start, dot - start + 1);
-    dictionary.abbreviationSearched = true;
-    if (isKnown(dictionary.abbreviationList, abbreviation))
-      dictionary.abbreviationFound = true;
-    else
+    if (isKnown(dictionary.abbreviationList, abbreviation)) {
+      last = LastAbbreviation::known;
+    } else {
+      last = LastAbbreviation::unknown;
       reportMissing(reporter, abbreviation);
+    }
   }
+  return last;
 }
 
-void expandAbbreviations(Dictionary& dictionary, ShortText& text) {
-  dictionary.abbreviationFound = false;
+bool expandAbbreviations(const Dictionary& dictionary, ShortText& text) {
+  bool found = false;
   // Every dictionary entry a search reads comes through here: most have no
   // dot and must cost no more than this look.
   size_t dot = text.find('.');
-  if (dot == ShortText::npos || dot == 0) return;
+  if (dot == ShortText::npos || dot == 0) return found;
 
   while (dot != ShortText::npos) {
     size_t resumeAt = dot + 1;
@@ -100,13 +101,14 @@ void expandAbbreviations(Dictionary& dictionary, ShortText& text) {
               findExpansion(dictionary.abbreviationList, abbreviation)) {
         text.replace(start, dot - start + 1, record->expansion);
         if (text.size() > kShortTextMax) text.resize(kShortTextMax);
-        dictionary.abbreviationFound = true;
+        found = true;
         // The character right after the expansion is not looked at again.
         resumeAt = start + record->expansion.size() + 1;
       }
     }
     dot = resumeAt < text.size() ? text.find('.', resumeAt) : ShortText::npos;
   }
+  return found;
 }
 
 }  // namespace quiblox::dictionary

@@ -18,12 +18,16 @@ bool isSentinel(const std::vector<AbbreviationRecord>& list, size_t index);
 // The first character folded (0 for an empty text): the list's order.
 uint8_t foldedFirst(std::string_view text);
 
-// Looks at every abbreviation of the text (letters before a dot) and
-// reports each that the list does not know; abbreviationSearched and
-// abbreviationFound then describe the last one.
-void checkAbbreviations(Dictionary& dictionary, Reporter& reporter, const ShortText& text);
-// Writes out every abbreviation of the text that the list knows;
-// abbreviationFound tells whether there was one.
-void expandAbbreviations(Dictionary& dictionary, ShortText& text);
+// What the text holds at its last dot: no abbreviation (no letters before
+// it, or no dot at all), one the list knows, or one it does not know.
+enum class LastAbbreviation : uint8_t { none, known, unknown };
+
+// Looks at every abbreviation of the text (letters before a dot), reports
+// each that the list does not know and tells what the last dot ends.
+LastAbbreviation checkAbbreviations(const Dictionary& dictionary, Reporter& reporter,
+                                    const ShortText& text);
+// Writes out every abbreviation of the text that the list knows; true when
+// there was one.
+bool expandAbbreviations(const Dictionary& dictionary, ShortText& text);
 
 }  // namespace quiblox::dictionary

@@ -231,14 +231,14 @@ int find(const Request& request, const BlockDirectory& directory, std::ostream& 
     err << cp437::toUtf8(platform::hostSpelling(dictionary.dataFilePath)) << " nicht gefunden!\n";
     return kFindFailed;
   }
-  buildFoldTable();
   if (!loadAbbreviations(dictionary, heap, reporter)) return kFindFailed;
 
   SearchQuery query;
   if (request.byTermOrDefinition) {
     expandAbbreviations(dictionary, pattern);
-    query = makeTermQuery(dictionary, options, reporter, pattern);
-    if (dictionary.abbreviationSearched && !dictionary.abbreviationFound) return kFindFailed;
+    const LastAbbreviation last = checkAbbreviations(dictionary, reporter, pattern);
+    if (last == LastAbbreviation::unknown) return kFindFailed;
+    query = makeTermQuery(options, pattern, last);
   } else {
     bool valid = false;
     query = makeWordQuery(options, pattern, valid);

@@ -1,5 +1,5 @@
 // The dictionary's program-wide state: the two open files, the block reader
-// with its one-block cache, the abbreviation list and the search flags.
+// with its one-block cache and the abbreviation list.
 #pragma once
 
 #include <algorithm>
@@ -48,8 +48,6 @@ struct Dictionary {
   ShortText dataFilePath;
   // In block order, ending in an empty sentinel record.
   std::vector<AbbreviationRecord> abbreviationList;
-  bool abbreviationSearched = false;
-  bool abbreviationFound = false;
 };
 
 // The directory of the dictionary files shipped with the program, written

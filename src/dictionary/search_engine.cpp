@@ -27,8 +27,8 @@ bool SearchQuery::searchesNothing() const {
   return !isCapital(firstLetter) || !isCapital(lastLetter) || firstLetter > lastLetter;
 }
 
-SearchQuery makeTermQuery(Dictionary& dictionary, const SearchOptions& options,
-                          Reporter& reporter, const ShortText& expandedText) {
+SearchQuery makeTermQuery(const SearchOptions& options, const ShortText& expandedText,
+                          LastAbbreviation last) {
   SearchQuery query;
   query.rule = KeyRule::Term;
   query.minLength = options.minLength;
@@ -40,8 +40,7 @@ SearchQuery makeTermQuery(Dictionary& dictionary, const SearchOptions& options,
   } else {
     query.firstLetter = query.lastLetter = first;
   }
-  checkAbbreviations(dictionary, reporter, expandedText);
-  if (dictionary.abbreviationSearched && !dictionary.abbreviationFound) query.searchNothing();
+  if (last == LastAbbreviation::unknown) query.searchNothing();
   query.pattern = foldForSearch(expandedText, static_cast<int>(expandedText.size()));
   foldRange(query);
   return query;

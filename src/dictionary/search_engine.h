@@ -10,6 +10,7 @@
 
 #include "base/reporter.h"
 #include "base/short_text.h"
+#include "dictionary/abbreviations.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/search_options.h"
 
@@ -41,11 +42,12 @@ struct SearchQuery {
 };
 
 // The search by term or definition for a user's text whose abbreviations
-// have been written out already: the letter range comes from its first
-// character, an abbreviation the list does not know at its last dot is
-// reported and leaves nothing to search, and the text folded is the pattern.
-SearchQuery makeTermQuery(Dictionary& dictionary, const SearchOptions& options,
-                          Reporter& reporter, const ShortText& expandedText);
+// have been written out and then checked (`last`, from checkAbbreviations):
+// the letter range comes from its first character, an abbreviation the list
+// does not know at its last dot leaves nothing to search, and the text
+// folded is the pattern.
+SearchQuery makeTermQuery(const SearchOptions& options, const ShortText& expandedText,
+                          LastAbbreviation last);
 
 // The search by word pattern: letters and '?' after folding. Nothing is
 // searched (and valid is false) when the pattern holds anything else.

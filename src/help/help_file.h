@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/reporter.h"
+#include "base/short_text.h"
 #include "platform/heap_budget.h"
 #include "help/help_format.h"
 
@@ -19,6 +20,9 @@ struct HelpText {
   std::string text;  // the file's bytes and one added 0xFE
   bool allocated = false;
   std::array<int16_t, 26> pageStart{};  // 1-based; 0 = no such page
+  // The first line last taken as a prompt (at most 60 characters): a page
+  // the file does not have answers it again.
+  ShortText lastPrompt;
 };
 
 // Loads the file into the help text, whose block is taken from the heap

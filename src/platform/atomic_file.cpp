@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,23 +20,6 @@ namespace {
 const FileCalls kSystemCalls{::mkostemp, std::fwrite, std::fflush, ::fsync,
                              std::fclose, ::link,     ::rename,    ::unlink};
 const FileCalls* gCalls = &kSystemCalls;
-
-int writeErrorFor(int e) {
-  switch (e) {
-    case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG:
-    case ELOOP: return ioerr::kPathNotFound;
-    case EMFILE:
-    case ENFILE: return ioerr::kTooManyOpenFiles;
-    case EACCES:
-    case EPERM:
-    case EISDIR:
-    case EROFS:
-    case ETXTBSY: return ioerr::kAccessDenied;
-    default: return ioerr::kDiskWriteError;
-  }
-}
 
 // The mode a new file gets: that of the file it replaces, or what the
 // user's umask allows.
@@ -62,13 +44,6 @@ const FileCalls& useFileCalls(const FileCalls& calls) {
 int AtomicFile::create(std::string_view dosName) { return createAtHostPath(resolveDosPath(dosName)); }
 
 int AtomicFile::createAtHostPath(const std::filesystem::path& target) {
-  // Past a file-size limit a write must fail (and the old file stay), not
-  // end the program: the default of SIGXFSZ is to terminate.
-  static const bool sizeLimitIsAnError = [] {
-    std::signal(SIGXFSZ, SIG_IGN);
-    return true;
-  }();
-  (void)sizeLimitIsAnError;
   discard();
   target_ = target;
   failed_ = false;
@@ -78,7 +53,7 @@ int AtomicFile::createAtHostPath(const std::filesystem::path& target) {
   const fs::path directory = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
   std::string pattern = (directory / ("." + target_.filename().string() + ".tmpXXXXXX")).string();
   const int fd = gCalls->mkostemp(pattern.data(), O_CLOEXEC);
-  if (fd < 0) return writeErrorFor(errno);
+  if (fd < 0) return dosErrorOf(errno, FileAccess::write);
   temporary_ = pattern;
   ::fchmod(fd, modeFor(target_));
   file_ = ::fdopen(fd, "wb");
@@ -103,12 +78,13 @@ int AtomicFile::finish() {
   if (file_ == nullptr) return finished_ ? 0 : ioerr::kFileNotOpen;
   int result = 0;
   if (gCalls->fflush(file_) != 0) {
-    result = writeErrorFor(errno);
+    result = dosErrorOf(errno, FileAccess::write);
   } else if (gCalls->fsync(::fileno(file_)) != 0 && errno != EINVAL) {
     // EINVAL: a file system that cannot sync; the bytes are written.
-    result = writeErrorFor(errno);
+    result = dosErrorOf(errno, FileAccess::write);
   }
-  if (gCalls->fclose(file_) != 0 && result == 0) result = writeErrorFor(errno);
+  if (gCalls->fclose(file_) != 0 && result == 0)
+    result = dosErrorOf(errno, FileAccess::write);
   file_ = nullptr;
   if (failed_ && result == 0) result = ioerr::kDiskWriteError;
   finished_ = result == 0;
@@ -117,7 +93,8 @@ int AtomicFile::finish() {
 
 int AtomicFile::publish() {
   if (!finished_ || temporary_.empty()) return ioerr::kFileNotOpen;
-  if (gCalls->rename(temporary_.c_str(), target_.c_str()) != 0) return writeErrorFor(errno);
+  if (gCalls->rename(temporary_.c_str(), target_.c_str()) != 0)
+    return dosErrorOf(errno, FileAccess::write);
   temporary_.clear();
   finished_ = false;
   return 0;
@@ -154,7 +131,7 @@ int AtomicFile::keepOld() {
     case EOPNOTSUPP:
     case EMLINK:
     case EXDEV: return 0;
-    default: return writeErrorFor(error);
+    default: return dosErrorOf(error, FileAccess::write);
   }
 }
 

@@ -3,7 +3,9 @@
 // closed, and renamed over the target only when all of that succeeded.
 // Files that belong together (a puzzle's grid and definitions) are
 // committed together: none is renamed unless every one is complete, and
-// when a rename fails midway the files renamed before it are put back.
+// when a rename fails midway the files renamed before it are put back. A
+// write past the file-size limit fails (EFBIG) in a process that ignores
+// SIGXFSZ, as the programs' main() functions set it up.
 #pragma once
 
 #include <cstdio>

@@ -26,25 +26,4 @@ class SystemClock : public Clock {
   double lastReading_ = -1.0;
 };
 
-// A clock for tests: every reading moves it on by `step` ticks.
-class FakeClock : public Clock {
- public:
-  explicit FakeClock(uint16_t start = 0, uint16_t step = 1) : now_(start), step_(step) {}
-  uint16_t ticks() override {
-    ++readings_;
-    uint16_t t = now_;
-    now_ = static_cast<uint16_t>(now_ + step_);
-    return t;
-  }
-  uint32_t timeOfDaySeed() override { return seed_; }
-  void setSeed(uint32_t seed) { seed_ = seed; }
-  int readings() const { return readings_; }
-
- private:
-  uint16_t now_;
-  uint16_t step_;
-  uint32_t seed_ = 12345;
-  int readings_ = 0;
-};
-
 }  // namespace quiblox::platform

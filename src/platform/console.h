@@ -3,6 +3,8 @@
 // (the terminal, or nothing at all for tests) and supplies the keys.
 #pragma once
 
+#include "platform/console_layer.h"
+
 #include <string_view>
 
 #include "platform/keys.h"

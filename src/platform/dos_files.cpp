@@ -14,11 +14,11 @@
 namespace fs = std::filesystem;
 
 namespace quiblox::platform {
-namespace {
 
-int errnoToDos(int e) {
-  switch (e) {
-    case ENOENT: return ioerr::kFileNotFound;
+int dosErrorOf(int errnoValue, FileAccess access) {
+  switch (errnoValue) {
+    case ENOENT:
+      return access == FileAccess::read ? ioerr::kFileNotFound : ioerr::kPathNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP: return ioerr::kPathNotFound;
@@ -30,12 +30,15 @@ int errnoToDos(int e) {
     case EROFS:
     case ENXIO:  // a pipe with no reader, a device that is not there
     case ETXTBSY: return ioerr::kAccessDenied;
+    case EEXIST: return ioerr::kFileExists;
     case ENOSPC:
     case EDQUOT:
     case EFBIG: return ioerr::kDiskWriteError;
-    default: return ioerr::kDiskReadError;
+    default: return access == FileAccess::read ? ioerr::kDiskReadError : ioerr::kDiskWriteError;
   }
 }
+
+namespace {
 
 constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
 
@@ -66,7 +69,7 @@ int openRegularForReading(std::string_view dosName, size_t* size = nullptr) {
     const fs::path path = resolveDosPath(dosName);
     fd = ::open(path.c_str(), kReadFlags);
     if (fd < 0) {
-      int result = errnoToDos(errno);
+      int result = dosErrorOf(errno, FileAccess::read);
       std::error_code ec;
       // DOS tells a missing directory from a missing file.
       if (result == ioerr::kFileNotFound && path.has_parent_path() &&
@@ -193,6 +196,8 @@ std::string hostSpelling(std::string_view dosName) {
   return hostNameToCp437(resolveDosPath(dosName).string());
 }
 
+std::string dosNameOfHostPath(const fs::path& path) { return hostNameToCp437(path.string()); }
+
 bool isDirectory(std::string_view dosName) {
   std::error_code ec;
   return fs::is_directory(resolveDosPath(dosName), ec);
@@ -264,7 +269,7 @@ int BinaryFile::close() {
   if (fd_ < 0) return 0;
   int rc = ::close(fd_);
   fd_ = -1;
-  return rc == 0 ? 0 : errnoToDos(errno);
+  return rc == 0 ? 0 : dosErrorOf(errno, FileAccess::read);
 }
 
 namespace {
@@ -390,9 +395,7 @@ int TextWriter::create(std::string_view dosName) {
   // hanging the program.
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0666);
   if (fd < 0) {
-    // A missing file is created, so "not found" can only mean its directory.
-    int result = errnoToDos(errno);
-    return result == ioerr::kFileNotFound ? ioerr::kPathNotFound : result;
+    return dosErrorOf(errno, FileAccess::write);
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   file_ = ::fdopen(fd, "wb");

@@ -22,10 +22,20 @@ inline constexpr int kPathNotFound = 3;
 inline constexpr int kTooManyOpenFiles = 4;
 inline constexpr int kAccessDenied = 5;
 inline constexpr int kInvalidHandle = 6;
+inline constexpr int kFileExists = 80;
 inline constexpr int kDiskReadError = 100;
 inline constexpr int kDiskWriteError = 101;
 inline constexpr int kFileNotOpen = 103;
 }  // namespace ioerr
+
+// What the failed system call was doing: reading a file, or creating,
+// writing, closing, renaming or removing one.
+enum class FileAccess { read, write };
+// The DOS error number for a failed system call on a file (its errno). A
+// missing name is a missing file for a read and a missing directory for a
+// write (a file being created can only miss its directory); an error
+// without a DOS counterpart is a disk read or a disk write error.
+int dosErrorOf(int errnoValue, FileAccess access);
 
 // The host path for a DOS name.
 //
@@ -49,6 +59,11 @@ std::filesystem::path resolveDosPath(std::string_view dosName);
 // not the program's "/HOME/UTE\QUIBLOX.CFG". Characters without a CP437
 // code show as '_'.
 std::string hostSpelling(std::string_view dosName);
+
+// A host path as a DOS name that resolveDosPath finds again (CP437;
+// characters that CP437 does not have become '_', which the lookup
+// regardless of case matches again).
+std::string dosNameOfHostPath(const std::filesystem::path& path);
 
 // True when the DOS name is an existing directory.
 bool isDirectory(std::string_view dosName);

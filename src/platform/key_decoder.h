@@ -3,6 +3,8 @@
 // common terminals become extended keys with their BIOS scan codes.
 #pragma once
 
+#include "platform/console_layer.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

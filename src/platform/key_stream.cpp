@@ -33,12 +33,15 @@ void KeyStream::decode(bool noMoreBytes) {
     switch (decoded.kind) {
       case DecodedKey::Kind::Key:
         keys_.push_back(decoded.key);
+        keys_.back().pasteBegins = inPaste_ && pasteBegins_;
+        if (inPaste_) pasteBegins_ = false;
         break;
       case DecodedKey::Kind::NoCp437:
         ++beeps_;
         break;
       case DecodedKey::Kind::PasteStart:
         inPaste_ = true;
+        pasteBegins_ = true;
         break;
       case DecodedKey::Kind::PasteEnd:
         inPaste_ = false;

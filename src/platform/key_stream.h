@@ -6,10 +6,12 @@
 //
 // Text pasted while the terminal's bracketed paste is on arrives between
 // ESC [ 200 ~ and ESC [ 201 ~: its characters come out as keys marked
-// pasted, a line end (CR, LF or CR LF) as one Enter, and every other
-// control byte, Esc included, is left out, so that pasted text can never
-// act as a command key.
+// pasted (the first of each paste marked as such), a line end (CR, LF or
+// CR LF) as one Enter, and every other control byte, Esc included, is left
+// out, so that pasted text can never act as a command key.
 #pragma once
+
+#include "platform/console_layer.h"
 
 #include <cstdint>
 #include <deque>
@@ -49,6 +51,7 @@ class KeyStream {
   std::deque<Key> keys_;
   int beeps_ = 0;
   bool inPaste_ = false;
+  bool pasteBegins_ = false;  // the next pasted key is the paste's first
 };
 
 }  // namespace quiblox::platform

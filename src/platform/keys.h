@@ -2,6 +2,8 @@
 // BIOS keyboard scan code.
 #pragma once
 
+#include "platform/console_layer.h"
+
 #include <cstdint>
 
 namespace quiblox::platform {
@@ -11,6 +13,9 @@ struct Key {
   bool extended = false;
   // Arrived as pasted text rather than typed (never an extended key).
   bool pasted = false;
+  // The first key of a paste: the keys of one paste can be told from those
+  // of the next even when nothing was typed in between.
+  bool pasteBegins = false;
   friend bool operator==(const Key&, const Key&) = default;
 };
 

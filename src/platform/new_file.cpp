@@ -15,18 +15,6 @@ namespace fs = std::filesystem;
 namespace quiblox::platform {
 namespace {
 
-int writeErrorOf(int e) {
-  switch (e) {
-    case EEXIST: return kFileExists;
-    case ENOENT:
-    case ENOTDIR: return ioerr::kPathNotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS: return ioerr::kAccessDenied;
-    default: return ioerr::kDiskWriteError;
-  }
-}
-
 bool writeEverything(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -48,7 +36,7 @@ bool nameTaken(std::string_view dosName) {
 
 int removeFile(std::string_view dosName) {
   const fs::path target = resolveDosPath(dosName);
-  return ::unlink(target.c_str()) == 0 ? 0 : writeErrorOf(errno);
+  return ::unlink(target.c_str()) == 0 ? 0 : dosErrorOf(errno, FileAccess::write);
 }
 
 int testCreate(std::string_view dosName) {
@@ -58,7 +46,7 @@ int testCreate(std::string_view dosName) {
   const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
   std::string temporary = (dir / ".quiblox-new-XXXXXX").string();
   int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return writeErrorOf(errno);
+  if (fd < 0) return dosErrorOf(errno, FileAccess::write);
   ::close(fd);
   ::unlink(temporary.c_str());
   return 0;
@@ -66,11 +54,11 @@ int testCreate(std::string_view dosName) {
 
 int writeNewFile(std::string_view dosName, std::string_view bytes) {
   const fs::path target = resolveDosPath(dosName);
-  if (nameTaken(dosName)) return kFileExists;
+  if (nameTaken(dosName)) return ioerr::kFileExists;
   const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
   std::string temporary = (dir / ".quiblox-new-XXXXXX").string();
   int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return writeErrorOf(errno);
+  if (fd < 0) return dosErrorOf(errno, FileAccess::write);
   ::fchmod(fd, 0666 & ~[] {
     mode_t mask = ::umask(0);
     ::umask(mask);
@@ -85,9 +73,9 @@ int writeNewFile(std::string_view dosName, std::string_view bytes) {
   int result = 0;
   // link() never replaces: a name taken since the test above stays as it is.
   if (!written)
-    result = writeErrorOf(error);
+    result = dosErrorOf(error, FileAccess::write);
   else if (::link(temporary.c_str(), target.c_str()) != 0)
-    result = writeErrorOf(errno);
+    result = dosErrorOf(errno, FileAccess::write);
   ::unlink(temporary.c_str());
   return result;
 }

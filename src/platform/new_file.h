@@ -7,12 +7,11 @@
 
 #include <string_view>
 
+#include "platform/dos_files.h"
+
 namespace quiblox::platform {
 
-// I/O result for a name that is already taken (DOS "file exists").
-inline constexpr int kFileExists = 80;
-
-// Creates `dosName` holding exactly `bytes`. Returns 0, kFileExists when
+// Creates `dosName` holding exactly `bytes`. Returns 0, ioerr::kFileExists when
 // the name is taken (nothing is written then), or another I/O result; on
 // any failure no file of that name has been made and no temporary is left.
 int writeNewFile(std::string_view dosName, std::string_view bytes);

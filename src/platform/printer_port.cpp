@@ -21,15 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// A broken pipe must fail the write (EPIPE), not end the program.
-void ignoreBrokenPipes() {
-  static const bool ignored = [] {
-    ::signal(SIGPIPE, SIG_IGN);
-    return true;
-  }();
-  (void)ignored;
-}
-
 // Writes all of `bytes` to a non-blocking descriptor, waiting at most
 // `timeout` each time it takes nothing.
 bool writeAll(int fd, std::string_view bytes, std::chrono::milliseconds timeout) {
@@ -140,7 +131,6 @@ class DeviceJob final : public PrinterJob {
 class CommandJob final : public PrinterJob {
  public:
   CommandJob(const std::string& command, const PrinterSetup& setup) : setup_(setup) {
-    ignoreBrokenPipes();
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) return;
     pid_ = spawnQuietly({"/bin/sh", "-c", command}, fds[0], false);

@@ -13,7 +13,9 @@
 //                              instead (printPuzzlePages).
 // A job fails as a whole: a byte not taken within the time-out, a broken
 // pipe, a failed close, a command that does not exit with status 0, a
-// missing renderer or lp. The caller says "Schreibfehler!" then.
+// missing renderer or lp. The caller says "Schreibfehler!" then. A command
+// that stops reading fails the write (EPIPE) in a process that ignores
+// SIGPIPE, as the program's main() sets it up.
 #pragma once
 
 #include <chrono>

@@ -3,6 +3,8 @@
 // screen for the run, and the terminal given back on every way out.
 #pragma once
 
+#include "platform/console_layer.h"
+
 #include <chrono>
 #include <memory>
 #include <string>

@@ -5,6 +5,8 @@
 // caller's business, so it can be tested without a terminal.
 #pragma once
 
+#include "platform/console_layer.h"
+
 #include <array>
 #include <string>
 

@@ -187,9 +187,6 @@ bool install(int inputFd, int outputFd) {
   for (int s : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) setHandler(s, onTermination);
   for (int s : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) setHandler(s, onCrash);
   setHandler(SIGWINCH, onResize);
-  // A write beyond the file-size limit (ulimit -f) must fail like a full
-  // disk, with the old files kept, rather than end the program.
-  ::signal(SIGXFSZ, SIG_IGN);
   setHandler(SIGTSTP, onSuspend);
   setHandler(SIGCONT, onContinue);
   // Also for a way out that skips the console's own restore (exit() from

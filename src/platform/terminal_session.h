@@ -6,6 +6,8 @@
 // platform layer sees it.
 #pragma once
 
+#include "platform/console_layer.h"
+
 #include <cstdint>
 
 namespace quiblox::platform::session {

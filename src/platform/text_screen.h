@@ -4,6 +4,8 @@
 // erasing, and the bell is counted rather than drawn.
 #pragma once
 
+#include "platform/console_layer.h"
+
 #include <array>
 #include <cstdint>
 #include <string>

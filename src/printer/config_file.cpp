@@ -11,40 +11,47 @@
 namespace quiblox::printer {
 namespace {
 
-
+// A setting's field: one of the settings' own texts, or one of the
+// printer profile's.
 struct SettingKey {
   std::string_view key;
   bool text;
-  std::string& (*field)(Settings&);
+  std::string Settings::*own = nullptr;
+  std::string PrinterProfile::*inProfile = nullptr;
+
+  std::string& field(Settings& settings) const {
+    return own ? settings.*own : settings.profile.*inProfile;
+  }
+  const std::string& field(const Settings& settings) const {
+    return own ? settings.*own : settings.profile.*inProfile;
+  }
 };
 
 // In the order the writer puts them.
 constexpr SettingKey kKeys[] = {
-    {"SCREEN", true, [](Settings& s) -> std::string& { return s.screenSetting; }},
-    {"OPTIONS", true, [](Settings& s) -> std::string& { return s.optionsSetting; }},
-    {"PRINTER", true, [](Settings& s) -> std::string& { return s.profile.printerName; }},
-    {"INIT", false, [](Settings& s) -> std::string& { return s.profile.initCode; }},
-    {"END", false, [](Settings& s) -> std::string& { return s.profile.endCode; }},
-    {"10CPI", false, [](Settings& s) -> std::string& { return s.profile.pitch10; }},
-    {"12CPI", false, [](Settings& s) -> std::string& { return s.profile.pitch12; }},
-    {"20CPI", false, [](Settings& s) -> std::string& { return s.profile.pitch20; }},
-    {"LF", false, [](Settings& s) -> std::string& { return s.profile.lineFeed; }},
-    {"NEG_LF", false, [](Settings& s) -> std::string& { return s.profile.reverseLineFeed; }},
-    {"HALF_LF", false, [](Settings& s) -> std::string& { return s.profile.halfLineFeed; }},
-    {"NEG_HALF_LF", false,
-     [](Settings& s) -> std::string& { return s.profile.reverseHalfLineFeed; }},
-    {"QUARTER_LF", false, [](Settings& s) -> std::string& { return s.profile.quarterLineFeed; }},
-    {"NEG_QUARTER_LF", false,
-     [](Settings& s) -> std::string& { return s.profile.reverseQuarterLineFeed; }},
-    {"BS", false, [](Settings& s) -> std::string& { return s.profile.backspace; }},
-    {"FF", false, [](Settings& s) -> std::string& { return s.profile.formFeed; }},
-    {"EMPTYZR", false, [](Settings& s) -> std::string& { return s.profile.blockedCellFill; }},
-    {"RIGHT", false, [](Settings& s) -> std::string& { return s.profile.arrowRight; }},
-    {"DOWNRIGHT", false, [](Settings& s) -> std::string& { return s.profile.arrowDownRight; }},
-    {"UPRIGHT", false, [](Settings& s) -> std::string& { return s.profile.arrowUpRight; }},
-    {"RIGHTDOWN", false, [](Settings& s) -> std::string& { return s.profile.arrowRightDown; }},
-    {"DOWN", false, [](Settings& s) -> std::string& { return s.profile.arrowDown; }},
-    {"LEFTDOWN", false, [](Settings& s) -> std::string& { return s.profile.arrowLeftDown; }},
+    {"SCREEN", true, &Settings::screenSetting},
+    {"OPTIONS", true, &Settings::optionsSetting},
+    {"PRINTER", true, nullptr, &PrinterProfile::printerName},
+    {"INIT", false, nullptr, &PrinterProfile::initCode},
+    {"END", false, nullptr, &PrinterProfile::endCode},
+    {"10CPI", false, nullptr, &PrinterProfile::pitch10},
+    {"12CPI", false, nullptr, &PrinterProfile::pitch12},
+    {"20CPI", false, nullptr, &PrinterProfile::pitch20},
+    {"LF", false, nullptr, &PrinterProfile::lineFeed},
+    {"NEG_LF", false, nullptr, &PrinterProfile::reverseLineFeed},
+    {"HALF_LF", false, nullptr, &PrinterProfile::halfLineFeed},
+    {"NEG_HALF_LF", false, nullptr, &PrinterProfile::reverseHalfLineFeed},
+    {"QUARTER_LF", false, nullptr, &PrinterProfile::quarterLineFeed},
+    {"NEG_QUARTER_LF", false, nullptr, &PrinterProfile::reverseQuarterLineFeed},
+    {"BS", false, nullptr, &PrinterProfile::backspace},
+    {"FF", false, nullptr, &PrinterProfile::formFeed},
+    {"EMPTYZR", false, nullptr, &PrinterProfile::blockedCellFill},
+    {"RIGHT", false, nullptr, &PrinterProfile::arrowRight},
+    {"DOWNRIGHT", false, nullptr, &PrinterProfile::arrowDownRight},
+    {"UPRIGHT", false, nullptr, &PrinterProfile::arrowUpRight},
+    {"RIGHTDOWN", false, nullptr, &PrinterProfile::arrowRightDown},
+    {"DOWN", false, nullptr, &PrinterProfile::arrowDown},
+    {"LEFTDOWN", false, nullptr, &PrinterProfile::arrowLeftDown},
 };
 
 void cutJoined(std::string& line) {
@@ -77,14 +84,14 @@ void readSettingLines(Settings& settings, platform::TextReader& reader, Reporter
       reporter.beep();
       continue;
     }
-    std::string_view key = std::string_view(line).substr(0, colon);
-    settings.settingLine = line.substr(colon + 1);
+    const std::string_view key = std::string_view(line).substr(0, colon);
+    const std::string_view value = std::string_view(line).substr(colon + 1);
     for (const SettingKey& entry : kKeys) {
       if (entry.key != key) continue;
       if (entry.text) {
-        parseTextSetting(settings, entry.field(settings));
+        entry.field(settings) = parseTextSetting(value);
       } else {
-        parseByteList(settings, entry.field(settings), reporter);
+        parseByteList(value, entry.field(settings), reporter);
       }
       break;
     }
@@ -136,8 +143,8 @@ void readConfigurationBytes(Settings& settings, std::string_view bytes, Reporter
   readSettingLines(settings, reader, reporter);
 }
 
-bool writeSettingLine(const Settings& settings, std::string_view key, SettingLineSink& sink) {
-  std::string line = std::string(key) + ": " + settings.settingLine;
+bool writeSettingLine(std::string_view key, std::string_view value, SettingLineSink& sink) {
+  std::string line = std::string(key) + ": " + std::string(value);
   // A text value ending in '\' would swallow the next key's line when the
   // file is read again; a trailing blank keeps it a line of its own.
   if (line.back() == '\\') line.push_back(' ');
@@ -151,19 +158,15 @@ bool writeSettingLine(const Settings& settings, std::string_view key, SettingLin
   return true;
 }
 
-bool writeSettingLines(Settings& settings, SettingLineSink& sink) {
+bool writeSettingLines(const Settings& settings, SettingLineSink& sink) {
   for (const SettingKey& entry : kKeys) {
-    if (entry.text) {
-      settings.settingLine = entry.field(settings);
-    } else {
-      formatByteList(settings, entry.field(settings));
-    }
-    if (!writeSettingLine(settings, entry.key, sink)) return false;
+    const std::string& field = entry.field(settings);
+    if (!writeSettingLine(entry.key, entry.text ? field : formatByteList(field), sink)) return false;
   }
   return true;
 }
 
-void writeConfigurationFile(Settings& settings, std::string_view path, Reporter& reporter) {
+void writeConfigurationFile(const Settings& settings, std::string_view path, Reporter& reporter) {
   // Written beside the old file and put in its place only when complete:
   // a full disk or a failed close leaves the old configuration as it was.
   platform::AtomicFile file;
@@ -178,7 +181,7 @@ void writeConfigurationFile(Settings& settings, std::string_view path, Reporter&
   if (file.finish() != 0 || file.publish() != 0) reporter.line("Schreibfehler!");
 }
 
-std::string configurationBytes(Settings& settings) {
+std::string configurationBytes(const Settings& settings) {
   std::string bytes;
   BytesSink sink(bytes);
   writeSettingLines(settings, sink);

@@ -34,17 +34,17 @@ void readConfiguration(Settings& settings, std::string_view path, Reporter& repo
 // The same from the file's bytes.
 void readConfigurationBytes(Settings& settings, std::string_view bytes, Reporter& reporter);
 
-// The value in settingLine under the key, split after a ',' into lines of
-// at most 80 characters, each but the last ending in '\'. False when the
-// sink stopped the writing.
-bool writeSettingLine(const Settings& settings, std::string_view key, SettingLineSink& sink);
+// The value under the key, split after a ',' into lines of at most 80
+// characters, each but the last ending in '\'. False when the sink stopped
+// the writing.
+bool writeSettingLine(std::string_view key, std::string_view value, SettingLineSink& sink);
 // Every setting in the file's order. False when the sink stopped the writing.
-bool writeSettingLines(Settings& settings, SettingLineSink& sink);
+bool writeSettingLines(const Settings& settings, SettingLineSink& sink);
 // Writes the file through a temporary file beside it, which replaces the
 // old file only when every line and the close succeeded; a failure is
 // reported and leaves the old file as it was.
-void writeConfigurationFile(Settings& settings, std::string_view path, Reporter& reporter);
+void writeConfigurationFile(const Settings& settings, std::string_view path, Reporter& reporter);
 // The bytes writeConfigurationFile puts into the file.
-std::string configurationBytes(Settings& settings);
+std::string configurationBytes(const Settings& settings);
 
 }  // namespace quiblox::printer

@@ -57,18 +57,15 @@ void setDefaultSettings(Settings& settings) {
   p.arrowLeftDown = blank2 + p.reverseHalfLineFeed + bytes({218, 196}) + p.halfLineFeed;
 }
 
-void parseTextSetting(Settings& settings, ShortText& field) {
-  const ShortText& line = settings.settingLine;
-  size_t first = line.find_first_not_of(' ');
-  if (first == std::string::npos) {
-    field.clear();
-    return;
-  }
-  storeCut(field, std::string_view(line).substr(first), kSettingMax);
+ShortText parseTextSetting(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  ShortText field;
+  storeCut(field, text.substr(first), kSettingMax);
+  return field;
 }
 
-void parseByteList(Settings& settings, ByteString& field, Reporter& reporter) {
-  const ShortText& line = settings.settingLine;
+void parseByteList(std::string_view line, ByteString& field, Reporter& reporter) {
   // Parsed aside: a value with a number that does not fit a byte is
   // rejected whole, so the field keeps what it held instead of a number
   // that wrapped round to some other control byte.
@@ -83,12 +80,12 @@ void parseByteList(Settings& settings, ByteString& field, Reporter& reporter) {
     for (; i < line.size() && isDigit(line[i]); ++i) {
       value = value * 10 + (line[i] - '0');
       if (value > 255) {
-        reporter.line("Wert zu gro\xE1: " + line);
+        reporter.line("Wert zu gro\xE1: " + std::string(line));
         return;
       }
     }
     if (parsed.size() >= kSettingMax) {
-      reporter.line("Zuviele Daten: " + line);
+      reporter.line("Zuviele Daten: " + std::string(line));
       break;
     }
     parsed.push_back(static_cast<char>(value));
@@ -96,13 +93,13 @@ void parseByteList(Settings& settings, ByteString& field, Reporter& reporter) {
   field = std::move(parsed);
 }
 
-void formatByteList(Settings& settings, const ByteString& field) {
-  ShortText& line = settings.settingLine;
-  line.clear();
+std::string formatByteList(const ByteString& field) {
+  std::string line;
   for (size_t i = 0; i < field.size(); ++i) {
     if (i > 0) line.push_back(',');
     line += std::to_string(static_cast<unsigned>(static_cast<uint8_t>(field[i])));
   }
+  return line;
 }
 
 }  // namespace quiblox::printer

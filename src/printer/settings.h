@@ -25,15 +25,17 @@ struct Settings {
   ShortText screenSetting;   // at most 100
   ShortText optionsSetting;  // at most 100
   PrinterProfile profile;
-  ShortText settingLine;  // shared by reader, parsers, menu dialogue and writer
 };
 
 void setDefaultSettings(Settings& settings);
-// The decimal numbers of settingLine as bytes. A number above 255 is
-// reported and leaves the field as it was; of a list of more than 100 the
-// first 100 are kept and the rest reported.
-void parseByteList(Settings& settings, ByteString& field, Reporter& reporter);
-void parseTextSetting(Settings& settings, ShortText& field);
-void formatByteList(Settings& settings, const ByteString& field);
+// The decimal numbers of the text as bytes into the field. A number above
+// 255 is reported and leaves the field as it was; of a list of more than 100
+// the first 100 are kept and the rest reported.
+void parseByteList(std::string_view text, ByteString& field, Reporter& reporter);
+// The text without its leading blanks, cut to 100 characters.
+ShortText parseTextSetting(std::string_view text);
+// The bytes as decimal numbers joined by ',' (longer than 255 characters
+// for a long control string).
+std::string formatByteList(const ByteString& field);
 
 }  // namespace quiblox::printer

@@ -29,6 +29,13 @@ inline constexpr uint8_t kKeyRedrawAll = 0;
 inline constexpr uint8_t kKeyHandled = 63;  // '?'
 inline constexpr uint8_t kKeyLeave = 86;    // 'V'
 
+// How far the paste being typed has come at the grid's last row.
+enum class PasteOverflow : uint8_t {
+  None,
+  LineEndInLastRow,  // a line end came in row 50: whatever follows is dropped
+  Dropping,          // the beep was given; the rest of this paste is dropped
+};
+
 struct EditorState {
   EditorState() = default;
   // Definition nodes are counted against `heap`.
@@ -69,6 +76,7 @@ struct EditorState {
   bool doubleWidth = false;
   bool messageBoxShown = false;
   bool modified = false;
+  PasteOverflow pasteOverflow = PasteOverflow::None;
 
   Grid solutionGrid;  // in solve mode the whole puzzle; blank otherwise
   Grid grid;          // the cells; in solve mode the player's entries

@@ -1,6 +1,9 @@
 #include "puzzlefiles/puzzle_format.h"
 
+#include <algorithm>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "base/text_lines.h"
 #include "puzzle/words.h"
@@ -9,7 +12,53 @@ namespace quiblox::puzzlefiles {
 
 using editor::Grid;
 
+namespace {
+
+bool isSeparator(char c) { return c == '\\' || c == '/'; }
+
+// "." parts are dropped and a ".." part takes the part before it away, as
+// a shell reads a path, so that "SUB/../X" names X in this directory; ".."
+// parts that lead a relative path stay, those right after the root go.
+void resolveDotParts(ShortText& name) {
+  size_t start = 0;
+  if (name.size() >= 2 && name[1] == ':') start = 2;  // a drive
+  const bool rooted = start < name.size() && isSeparator(name[start]);
+  if (rooted) ++start;
+  // Each part kept, with the separator that follows it (none for the last).
+  std::vector<std::string_view> parts;
+  std::string_view rest = std::string_view(name).substr(start);
+  bool changed = false;
+  while (!rest.empty()) {
+    size_t end = 0;
+    while (end < rest.size() && !isSeparator(rest[end])) ++end;
+    const std::string_view part = rest.substr(0, end);
+    const std::string_view withSeparator = rest.substr(0, std::min(end + 1, rest.size()));
+    rest.remove_prefix(withSeparator.size());
+    if (part == "." || part.empty()) {
+      changed = true;
+    } else if (part == "..") {
+      const bool backOverPart =
+          !parts.empty() && parts.back().substr(0, parts.back().find_first_of("\\/")) != "..";
+      if (backOverPart || (parts.empty() && rooted)) {
+        if (backOverPart) parts.pop_back();
+        changed = true;
+      } else {
+        parts.push_back(withSeparator);
+      }
+    } else {
+      parts.push_back(withSeparator);
+    }
+  }
+  if (!changed) return;
+  ShortText resolved = name.substr(0, start);
+  for (std::string_view part : parts) resolved += part;
+  name = std::move(resolved);
+}
+
+}  // namespace
+
 void setFileExtension(ShortText& name, char letter) {
+  resolveDotParts(name);
   const size_t nameStart = name.find_last_of("\\/:");
   const size_t fileStart = nameStart == ShortText::npos ? 0 : nameStart + 1;
   const size_t dot = name.find('.', fileStart);

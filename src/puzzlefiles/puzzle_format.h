@@ -39,10 +39,11 @@ inline constexpr std::string_view kDownHeader = "Senkrecht";
 inline constexpr char kEntrySeparator = '=';
 inline constexpr size_t kMaxReadLine = 255;
 
-// The program's file names: everything from the first "." of the file name
-// (after the last "\", "/" or ":") is replaced by the extension of the
-// letter: 'D' ".KXD", 'E' ".EBR", 'F' ".KXF", 'L' ".KXL"; any other letter
-// only cuts. The result has at most 255 characters.
+// The program's file names: the name's "." and ".." parts are resolved as
+// a shell reads a path ("SUB/../X" is X), then everything from the first
+// "." of the file name (after the last "\", "/" or ":") is replaced by the
+// extension of the letter: 'D' ".KXD", 'E' ".EBR", 'F' ".KXF", 'L' ".KXL";
+// any other letter only cuts. The result has at most 255 characters.
 void setFileExtension(ShortText& name, char letter);
 
 // Grid file bytes. `alphabet` set: keyed.

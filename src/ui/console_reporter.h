@@ -2,6 +2,7 @@
 // the bell character.
 #pragma once
 
+#include "ui/layer.h"
 #include "base/reporter.h"
 #include "platform/console.h"
 #include "platform/keys.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/layer.h"
+
 #include <string_view>
 
 #include "base/short_text.h"

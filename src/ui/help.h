@@ -2,6 +2,8 @@
 // line taken as a one-line prompt; and the program's help file loaded.
 #pragma once
 
+#include "ui/layer.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -17,16 +19,13 @@ int16_t loadHelpFile(Program& program, std::string_view path);
 // The same from the file's bytes; `path` only names the file in messages.
 int16_t loadHelpBytes(Program& program, std::string_view path, std::string_view bytes);
 
-// Shows the page of the letter at the cursor; a page's insertion mark shows
-// the current prompt text. Returns false when the user stopped the page with
-// the abort answer at one of its page breaks.
-bool showHelpPage(Program& program, uint8_t letter);
-// The same, with `inserted` at the insertion mark; it becomes the current
-// prompt text.
-bool showHelpPage(Program& program, uint8_t letter, std::string_view inserted);
-// Prompt mode: nothing is shown; the page's first line becomes the current
-// prompt text and is returned. A page that does not exist answers "Hilfe?"
-// on the screen and leaves the prompt text as it was.
-ShortText takeHelpPrompt(Program& program, uint8_t letter);
+// Shows the page of the letter at the cursor, with `inserted` where the page
+// holds its insertion mark. Returns false when the user stopped the page
+// with the abort answer at one of its page breaks.
+bool showHelpPage(Program& program, uint8_t letter, std::string_view inserted = {});
+// Prompt mode: nothing is shown; the page's first line (with `inserted` at
+// its insertion mark) is returned. A page that does not exist answers
+// "Hilfe?" on the screen, and the prompt taken last is returned again.
+ShortText takeHelpPrompt(Program& program, uint8_t letter, std::string_view inserted = {});
 
 }  // namespace quiblox

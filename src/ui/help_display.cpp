@@ -80,7 +80,7 @@ class PageWriter {
 
 // The first line of the page, as the callers show it: without its CR, with
 // a blank after a closing ':' or '?', at most 60 characters.
-void takePrompt(Program& program, size_t position) {
+void takePrompt(Program& program, size_t position, std::string_view inserted) {
   const std::string& text = program.help.text;
   ShortText line;
   for (; position < text.size(); ++position) {
@@ -88,7 +88,7 @@ void takePrompt(Program& program, size_t position) {
     if (byte == kPageMark) return;  // a page without a line end gives no prompt
     if (byte == '\n') break;
     if (byte == kInsertMark) {
-      line += program.shared.promptText;
+      line += inserted;
     } else if (byte != kHighlightOn && byte != kHighlightOff && byte != kPageBreak) {
       line.push_back(text[position]);
     }
@@ -97,11 +97,11 @@ void takePrompt(Program& program, size_t position) {
   if (position >= text.size()) return;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (!line.empty() && (line.back() == ':' || line.back() == '?')) line.push_back(' ');
-  notePromptText(program.shared, line);
+  storeCut(program.help.lastPrompt, line, helpformat::kPromptMax);
 }
 
 // False when the user stopped the page at a page break.
-bool displayPage(Program& program, size_t position) {
+bool displayPage(Program& program, size_t position, std::string_view inserted) {
   const std::string& text = program.help.text;
   PageWriter writer(program.console);
   for (; position < text.size(); ++position) {
@@ -121,7 +121,7 @@ bool displayPage(Program& program, size_t position) {
         // Whatever the line buffer holds goes on at the top of the new screen.
         break;
       case kInsertMark:
-        writer.insert(program.shared.promptText);
+        writer.insert(inserted);
         break;
       case '\n':
         writer.endLine();
@@ -157,24 +157,16 @@ int16_t loadHelpBytes(Program& program, std::string_view path, std::string_view 
   return loadHelpBytes(program.help, program.heap, program.reporter, path, bytes);
 }
 
-bool showHelpPage(Program& program, uint8_t letter) {
-  // Whoever looks at the last answer after the display finds 'A' only when
-  // the user broke off this page, not from some earlier answer.
-  noteAnswer(program.shared, 0);
+bool showHelpPage(Program& program, uint8_t letter, std::string_view inserted) {
   const size_t position = pagePosition(program, letter);
   if (position == kNoPage) return true;
-  return displayPage(program, position);
+  return displayPage(program, position, inserted);
 }
 
-bool showHelpPage(Program& program, uint8_t letter, std::string_view inserted) {
-  notePromptText(program.shared, inserted);
-  return showHelpPage(program, letter);
-}
-
-ShortText takeHelpPrompt(Program& program, uint8_t letter) {
+ShortText takeHelpPrompt(Program& program, uint8_t letter, std::string_view inserted) {
   const size_t position = pagePosition(program, letter);
-  if (position != kNoPage) takePrompt(program, position);
-  return program.shared.promptText;
+  if (position != kNoPage) takePrompt(program, position, inserted);
+  return program.help.lastPrompt;
 }
 
 }  // namespace quiblox

@@ -10,6 +10,7 @@
 
 #include "platform/keys.h"
 #include "platform/text_screen.h"
+#include "ui/line_edit.h"
 #include "ui/program.h"
 #include "base/text.h"
 
@@ -19,13 +20,11 @@ namespace {
 namespace scan = platform::scan;
 namespace ctrl = platform::ctrl;
 
-constexpr uint8_t kCtrlD = 4;   // cursor right, as in the old editors
-constexpr uint8_t kCtrlS = 19;  // cursor left
 constexpr int kTicksPerSecond = 18;
 
 bool isLowerAscii(uint8_t ch) { return ch >= 'a' && ch <= 'z'; }
 
-// The line being edited and its on-screen image. The field starts at the
+// The on-screen image of the line being edited. The field starts at the
 // cursor and stays on its row: it is drawn in place, never written through
 // the console's wrapping, so that what is shown is always what is held,
 // whatever the prompt before it. The cursor never leaves the last column; a
@@ -36,103 +35,58 @@ class LineEditor {
   LineEditor(Program& program, int16_t maxLength)
       : program_(program),
         console_(program.console),
-        maxLength_(maxLength < 0 ? 0 : std::min<size_t>(static_cast<size_t>(maxLength),
-                                                         kShortTextMax)),
+        edit_(maxLength),
         column_(program.console.whereX()),
         row_(program.console.whereY()),
         width_(static_cast<size_t>(platform::TextScreen::kColumns - column_ + 1)) {}
 
   ShortText run() {
     for (;;) {
-      const platform::Key key = readKey(program_);
-      if (key.extended) {
-        extendedKey(key.code);
-      } else if (key.code == ctrl::Enter) {
-        console_.newLine();
-        return cleaned();
-      } else {
-        plainKey(key.code);
+      switch (edit_.press(readKey(program_))) {
+        case LineEdit::Step::entered:
+          console_.newLine();
+          return edit_.result();
+        case LineEdit::Step::refused:
+          beep(program_);
+          break;
+        case LineEdit::Step::edited:
+          break;
       }
       show();
     }
   }
 
  private:
-  // p is 0-based here: the number of characters left of the cursor.
-  void extendedKey(uint8_t code) {
-    switch (code) {
-      case scan::Left: if (p_ > 0) --p_; break;
-      case scan::Home: p_ = 0; break;
-      case scan::Right: if (p_ < text_.size()) ++p_; break;
-      case scan::End: p_ = text_.size(); break;
-      case scan::Delete: if (p_ < text_.size()) text_.erase(p_, 1); break;
-      default: beep(program_);
-    }
-  }
-
-  void plainKey(uint8_t code) {
-    switch (code) {
-      case kCtrlS: if (p_ > 0) --p_; return;
-      case kCtrlD: if (p_ < text_.size()) ++p_; return;
-      case ctrl::Backspace:
-        if (p_ > 0) text_.erase(--p_, 1);
-        return;
-      case ctrl::Escape:
-        text_.clear();
-        p_ = 0;
-        return;
-      case ctrl::Tab: code = ' '; break;
-      default: break;
-    }
-    if (code < 32 || text_.size() >= maxLength_) {
-      beep(program_);
-      return;
-    }
-    text_.insert(text_.begin() + static_cast<std::ptrdiff_t>(p_), static_cast<char>(code));
-    ++p_;
-  }
-
   // Chooses the shown window so that it holds the cursor (after the last
   // character only when that still fits the row) and shows as much of the
   // text as the row takes.
   void placeWindow() {
-    const size_t n = text_.size();
+    const size_t n = edit_.text().size();
+    const size_t p = edit_.cursor();
     first_ = std::min(first_, n > width_ ? n - width_ : size_t{0});
-    if (p_ < first_) first_ = p_;
-    const size_t lastShown = p_ < n ? width_ - 1 : width_;
-    if (p_ - first_ > lastShown) first_ = p_ - lastShown;
+    if (p < first_) first_ = p;
+    const size_t lastShown = p < n ? width_ - 1 : width_;
+    if (p - first_ > lastShown) first_ = p - lastShown;
   }
 
   void show() {
     placeWindow();
-    std::string cells = text_.substr(first_, width_);
+    std::string cells = edit_.text().substr(first_, width_);
     const size_t used = cells.size();
     // Blanks over what the field showed before and holds no more.
     if (cells.size() < shown_) cells.append(shown_ - cells.size(), ' ');
     shown_ = used;
     console_.writeAt(column_, row_, cells);
-    const int cursor = column_ + static_cast<int>(p_ - first_);
+    const int cursor = column_ + static_cast<int>(edit_.cursor() - first_);
     console_.gotoXY(std::min(cursor, platform::TextScreen::kColumns), row_);
-  }
-
-  // Trimmed, and every run of blanks inside reduced to one.
-  ShortText cleaned() const {
-    ShortText out = text_;
-    trimText(out);
-    ShortText collapsed;
-    for (char c : out)
-      if (!(c == ' ' && !collapsed.empty() && collapsed.back() == ' ')) collapsed.push_back(c);
-    return collapsed;
   }
 
   Program& program_;
   platform::Console& console_;
-  const size_t maxLength_;
+  LineEdit edit_;
   const int column_;    // where the field starts
   const int row_;
   const size_t width_;  // columns from the start to the end of the row
-  ShortText text_;
-  size_t p_ = 0;
   size_t first_ = 0;  // index of the first character shown
   size_t shown_ = 0;  // cells of the row the field has written
 };
@@ -150,7 +104,7 @@ bool convertDecimal(std::string_view text, int16_t& value) {
 void beep(Program& program) { program.console.write(ctrl::Bell); }
 
 platform::Key readKey(Program& program) {
-  return noteKey(program.shared, program.console.readKey());
+  return program.console.readKey();
 }
 
 platform::Key beepAndReadKey(Program& program) {
@@ -202,7 +156,7 @@ void flushKeyboard(Program& program) {
 
 uint8_t pauseSeconds(Program& program, int16_t seconds) {
   flushKeyboard(program);
-  uint8_t answer = noteAnswer(program.shared, 0);
+  uint8_t answer = 0;
   // A negative count would otherwise run down through the whole int16 range.
   int16_t remaining = seconds < 0 ? int16_t{0} : seconds;
   if (remaining == 0) return answer;
@@ -223,7 +177,7 @@ uint8_t pauseSeconds(Program& program, int16_t seconds) {
     if (program.console.keyWaiting()) {
       // Esc answers a pause as it answers a key wait: as the abort 'A', so
       // that a loop pausing between its steps can be stopped with it.
-      answer = noteAnswer(program.shared, readAnswerKey(program));
+      answer = readAnswerKey(program);
       remaining = 0;
     }
   }
@@ -262,7 +216,7 @@ uint8_t waitForKeyPrompt(Program& program) {
   program.console.gotoXY(1, 25);
   beep(program);
   program.console.write("Taste dr\x81" "cken...");
-  return noteAnswer(program.shared, readAnswerKey(program));
+  return readAnswerKey(program);
 }
 
 uint8_t readMenuKey(Program& program) {
@@ -282,10 +236,7 @@ uint8_t readMenuKey(Program& program) {
 
 bool abortRequested(Program& program) {
   if (!program.console.keyWaiting()) return false;
-  if (readAnswerKey(program) != kAbortAnswer) return false;
-  // Passed on to whoever looks at the last answer, as a key wait would.
-  noteAnswer(program.shared, kAbortAnswer);
-  return true;
+  return readAnswerKey(program) == kAbortAnswer;
 }
 
 }  // namespace quiblox

@@ -1,8 +1,9 @@
 // Key input and the standard single-key dialogues: beep, yes/no, the
 // "Taste drücken..." wait with its abort answer, timed pauses, the edited
-// line input and number input. Every key and every answer is returned; the
-// shared variables only mirror them (shell/shared_variables.h).
+// line input and number input. Every key and every answer is returned.
 #pragma once
+
+#include "ui/layer.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,7 +1,9 @@
 // All program-wide state, grouped so that a test can set up a fresh program:
-// the platform it runs on, the shell's variables and every subsystem's
+// the platform it runs on, the shell's own settings and every subsystem's
 // single instance.
 #pragma once
+
+#include "ui/layer.h"
 
 #include <cstdint>
 
@@ -15,7 +17,6 @@
 #include "printer/settings.h"
 #include "ui/console_reporter.h"
 #include "help/help_file.h"
-#include "ui/shared_variables.h"
 #include "base/short_text.h"
 
 namespace quiblox {
@@ -48,7 +49,6 @@ struct Program {
   ConsoleReporter reporter{console};
 
   ShellState shell;
-  SharedVariables shared;
   HelpText help;
   printer::Settings settings;
   dictionary::SearchOptions options;

@@ -1,10 +1,11 @@
 // Line input in a field of fixed width: a text longer than the field
 // scrolls inside it, so that a long answer typed behind a question in the
 // message box never runs over the box's border onto the panel. The keys
-// are those of readLine: insert mode, cursor left and right (also Ctrl+S
-// and Ctrl+D), Home, End, Del, Backspace, Esc empties the line, Tab is a
-// blank, Enter ends; the result is trimmed and runs of blanks cut to one.
+// are those of readLine (the line editing of shell/line_edit.h); the result
+// is trimmed and runs of blanks cut to one.
 #pragma once
+
+#include "ui/layer.h"
 
 #include <cstdint>
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "app/editor_keys.h"
 #include "ui/editor/editor_screen.h"
 #include "ui/editor/editor_screen_support.h"
+#include "puzzle/grid_fixture.h"
 #include "fillin/fill_in_fixture.h"
 
 namespace quiblox::editor {
@@ -410,10 +412,67 @@ TEST(TypingOutput, OneLetterSendsAtMost40BytesToTheTerminal) {
 namespace quiblox::editor {
 namespace {
 
-// Pasted text as the terminal delivers it: every key marked pasted.
+// Pasted text as the terminal delivers it: every key marked pasted, the
+// first one as the start of a paste.
 void paste(EditorRun& run, std::string_view bytes) {
-  for (char c : bytes)
-    run.t.console.typeKey(platform::Key{static_cast<uint8_t>(c), false, true});
+  bool first = true;
+  for (char c : bytes) {
+    run.t.console.typeKey(platform::Key{static_cast<uint8_t>(c), false, true, first});
+    first = false;
+  }
+}
+
+std::string numbered(const char* stem, int n) {
+  char line[16];
+  std::snprintf(line, sizeof line, "%s%02d", stem, n);
+  return line;
+}
+
+// STEM01, STEM02 ... each with its line end.
+std::string numberedLines(const char* stem, int count) {
+  std::string text;
+  for (int n = 1; n <= count; ++n) text += numbered(stem, n) + "\r";
+  return text;
+}
+
+TEST(PastedText, LineEndsGoDownTheWholeGridAndStopAtItsLastRow) {
+  EditorRun run;
+  // 30 lines from row 1: the view follows to rows 26..50, nothing wraps.
+  paste(run, numberedLines("ZEILE", 30));
+  run.runKeys();
+  for (int row = 1; row <= 30; ++row)
+    EXPECT_EQ(rowText(run.state.grid, row, 8), numbered("ZEILE", row) + " ") << row;
+  EXPECT_EQ(run.state.cursorRow, 31);
+  EXPECT_EQ(run.state.cursorCol, 1);
+  EXPECT_EQ(run.state.viewTop, 25);
+  EXPECT_EQ(run.row(1).substr(0, 7), "ZEILE26");
+  EXPECT_EQ(run.panel(3), "Startzeile: 26");
+  EXPECT_EQ(run.t.console.bells(), 0);
+
+  // From row 45 ten more lines: rows 45..50 take six of them, the rest of
+  // the paste is dropped with one beep, and the top of the grid stays.
+  run.state.cursorRow = 45;
+  paste(run, numberedLines("NEU", 10));
+  run.runKeys();
+  EXPECT_EQ(rowText(run.state.grid, 45, 6), "NEU01 ");
+  EXPECT_EQ(rowText(run.state.grid, 50, 6), "NEU06 ");
+  EXPECT_EQ(rowText(run.state.grid, 26, 8), "ZEILE26 ");
+  EXPECT_EQ(rowText(run.state.grid, 1, 8), "ZEILE01 ");
+  EXPECT_EQ(run.state.cursorRow, 50);
+  EXPECT_EQ(run.t.console.bells(), 1);
+
+  // The next paste is typed again; a line end at its end in row 50 loses
+  // nothing and does not beep.
+  paste(run, "xy\r");
+  run.runKeys();
+  EXPECT_EQ(rowText(run.state.grid, 50, 8), "NEU06XY ");
+  EXPECT_EQ(run.t.console.bells(), 1);
+
+  // A typed Enter keeps its wrap inside the view.
+  run.type("\r");
+  run.runKeys();
+  EXPECT_EQ(run.state.cursorRow, 26);
+  EXPECT_EQ(run.state.viewTop, 25);
 }
 
 TEST(PastedText, IsTypedIntoTheGridButNeverRunsACommand) {

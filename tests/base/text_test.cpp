@@ -18,7 +18,6 @@ TEST(FoldChar, MapsLettersAccentsAndSharpS) {
       {0xA7, 'O'} /* º, last of the accented run */, {0xA8, 0xA8} /* ¿, just after it */,
       {0xE1, 'S'} /* ß */,  {0xED, 0xED} /* ø stays */, {0xE0, 0xE0}, {0xE2, 0xE2},
       {0x7F, 0x7F}, {0x00, 0x00}, {0xFF, 0xFF}};
-  buildFoldTable();
   for (const auto& c : cases) EXPECT_EQ(foldChar(c.in), c.out) << "code " << int(c.in);
 }
 

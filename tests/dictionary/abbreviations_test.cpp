@@ -51,32 +51,29 @@ std::string listed(const std::string& abbreviationUtf8, size_t columns,
 
 struct CheckCase {
   const char* text;
-  bool searched;
-  bool found;
+  LastAbbreviation last;
   std::vector<std::string> missing;  // reported, in order
 };
 
 TEST(CheckAbbreviations, ReportsUnknownAbbreviationsAndDescribesTheLastDot) {
   const std::vector<CheckCase> cases = {
-      {"Hrsg. der Bibel", true, true, {}},
-      {"Haus", false, false, {}},
-      {"Zt. Hrsg.", true, true, {}},
-      {"Xyz. und Qrs.", true, false, {"Xyz.", "Qrs."}},
-      {"Xyz. und usw.", true, true, {"Xyz."}},
-      {"usw. und Xyz.", true, false, {"Xyz."}},
-      {".Xyz.", false, false, {}},              // a leading dot: not examined at all
-      {"Str.", true, false, {"Str."}},          // case counts
-      {"\x9A" "bers.", true, true, {}},         // found under U
-      {"usw. 3.", false, false, {}},            // the last dot ends no abbreviation
-      {"Hrsg.Xyz.", true, false, {"Xyz."}},     // the run stops at the previous dot
+      {"Hrsg. der Bibel", LastAbbreviation::known, {}},
+      {"Haus", LastAbbreviation::none, {}},
+      {"Zt. Hrsg.", LastAbbreviation::known, {}},
+      {"Xyz. und Qrs.", LastAbbreviation::unknown, {"Xyz.", "Qrs."}},
+      {"Xyz. und usw.", LastAbbreviation::known, {"Xyz."}},
+      {"usw. und Xyz.", LastAbbreviation::unknown, {"Xyz."}},
+      {".Xyz.", LastAbbreviation::none, {}},         // a leading dot: not examined at all
+      {"Str.", LastAbbreviation::unknown, {"Str."}},  // case counts
+      {"\x9A" "bers.", LastAbbreviation::known, {}},  // found under U
+      {"usw. 3.", LastAbbreviation::none, {}},       // the last dot ends no abbreviation
+      {"Hrsg.Xyz.", LastAbbreviation::unknown, {"Xyz."}},  // the run stops at the previous dot
   };
   for (const CheckCase& c : cases) {
     Dictionary dictionary({});
     RecordingReporter reporter;
     setList(dictionary, kList);
-    checkAbbreviations(dictionary, reporter, c.text);
-    EXPECT_EQ(dictionary.abbreviationSearched, c.searched) << c.text;
-    EXPECT_EQ(dictionary.abbreviationFound, c.found) << c.text;
+    EXPECT_EQ(checkAbbreviations(dictionary, reporter, c.text), c.last) << c.text;
     EXPECT_EQ(reporter.beeps, static_cast<int>(c.missing.size())) << c.text;
     std::vector<std::string> messages;
     for (const std::string& missing : c.missing)
@@ -111,9 +108,8 @@ TEST(ExpandAbbreviations, WritesOutTheKnownAbbreviations) {
     Dictionary dictionary({});
     setList(dictionary, kList);
     ShortText text = c.text;
-    expandAbbreviations(dictionary, text);
+    EXPECT_EQ(expandAbbreviations(dictionary, text), c.found) << c.text;
     EXPECT_EQ(text, c.expanded) << c.text;
-    EXPECT_EQ(dictionary.abbreviationFound, c.found) << c.text;
   }
 }
 
@@ -129,11 +125,9 @@ TEST(ExpandAbbreviations, AnEmptyListKnowsNothing) {
   Dictionary dictionary({});
   RecordingReporter reporter;
   ShortText text = "usw.";
-  expandAbbreviations(dictionary, text);
+  EXPECT_FALSE(expandAbbreviations(dictionary, text));
   EXPECT_EQ(text, "usw.");
-  checkAbbreviations(dictionary, reporter, text);
-  EXPECT_TRUE(dictionary.abbreviationSearched);
-  EXPECT_FALSE(dictionary.abbreviationFound);
+  EXPECT_EQ(checkAbbreviations(dictionary, reporter, text), LastAbbreviation::unknown);
 }
 
 std::vector<std::pair<std::string, std::string>> numbered(char letter, int count) {
@@ -182,7 +176,6 @@ TEST(ListAbbreviations, PagesAfter22LinesAndStopsOnAbort) {
     EXPECT_EQ(t.console.row(22), listed("K121.", 5, "Eintrag 21")) << answer;
     EXPECT_EQ(t.console.row(24), "Taste dr\xC3\xBC" "cken...") << answer;
     EXPECT_EQ(t.console.row(25), "") << answer;
-    EXPECT_EQ(t.program.shared.lastKey, 'A');
   }
 
   TestProgram t;

@@ -11,6 +11,7 @@
 #include "platform/keys.h"
 #include "fakes/memory_console.h"
 #include "printer/settings.h"
+#include "ui/help.h"
 #include "support/test_program.h"
 
 namespace quiblox::dictionary {
@@ -107,9 +108,11 @@ TEST_F(OptionsMenu, ShowsTheValuesAndTheExceptionsWrappedAt80Columns) {
     program().options.exceptions.push_back(std::string(29, static_cast<char>('a' + i)) + "!");
   program().settings.optionsSetting = "3:N";
   validateSearchOptions(program());
+  // The values stand at the insertion mark of the page's first line.
+  ASSERT_EQ(loadHelpBytes(program(), "QUIBLOX.HLP", "\xFEQSuch-Option \xF9\r\n"), 0);
   t.console.type("V");
   runSearchOptionsMenu(program());
-  EXPECT_EQ(program().shared.promptText, "3, erlaubte L\x84nge des Begriffs: 10-30");
+  EXPECT_EQ(t.console.row(1), "Such-Option 3, erlaubte L\xC3\xA4nge des Begriffs: 10-30");
 
   // Two exceptions (4 + 2 * 32 = 68) fit a line; a third would reach 100.
   int exceptionLines = 0;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
+#include "fakes/fake_clock.h"
 #include "platform/cp437.h"
 #include "platform/heap_budget.h"
 #include "fakes/memory_console.h"

@@ -1,12 +1,17 @@
 """Text pasted into the editor (the terminal's bracketed paste) is typed
-into the grid: line ends go to the next row, and the control keys inside
-the paste (^S, ^Y, Esc) run nothing; nor does a paste answer the question
-whether to give up the unsaved puzzle."""
+into the grid: line ends go to the next row, down to row 50 with the view
+following, and the control keys inside the paste (^S, ^Y, Esc) run
+nothing; nor does a paste answer the question whether to give up the
+unsaved puzzle."""
 
 import e2e_support as e2e
-from editor_e2e import EditorCase, ctrl
+from editor_e2e import PAGE_UP, EditorCase, ctrl
 
 PASTE_START, PASTE_END = "\x1b[200~", "\x1b[201~"
+
+
+def numbered_lines(stem, count):
+    return "".join("%s%02d\r\n" % (stem, n) for n in range(1, count + 1))
 UNSAVED = "Rätsel nicht gespeichert! Trotzdem weiter (J/N) ?"
 
 
@@ -32,6 +37,29 @@ class EditorPaste(EditorCase):
         self.term.type("n")
         self.term.wait_for(lambda: UNSAVED not in self.term.text(), "the question gone")
         self.assertEqual(self.grid_row(1).rstrip(), "H A U S", "the puzzle kept")
+        self.assert_editor_screen()
+
+    def test_a_long_paste_goes_down_the_grid_and_stops_at_its_last_row(self):
+        bells = self.term.bells()
+        self.term.type(PASTE_START + numbered_lines("ZEILE", 30) + PASTE_END)
+        self.wait_for_panel("Zeile/Kol.: 31/ 1")
+        self.assertEqual(self.panel(3), "Startzeile: 26")
+        self.assertEqual([self.grid_row(n).rstrip() for n in range(1, 6)],
+                         ["ZEILE%02d" % n for n in range(26, 31)])
+        self.assertEqual(self.term.bells(), bells)
+        # 25 more lines from row 31: rows 31..50 take 20 of them, the rest
+        # is dropped with one beep instead of going over the rows above.
+        self.term.type(PASTE_START + numbered_lines("NEU", 25) + PASTE_END)
+        self.wait_for_panel("Zeile/Kol.: 50/ 6")
+        self.term.settle()
+        self.assertEqual(self.term.bells(), bells + 1)
+        self.assertEqual(self.grid_row(25).rstrip(), "NEU20")
+        self.assertEqual(self.grid_row(1).rstrip(), "ZEILE26")
+        self.assertEqual(self.panel(2), "Feld (HxB): 50/ 7")
+        self.term.type(PAGE_UP)
+        self.wait_for_panel("Startzeile:  1", 3)
+        self.assertEqual([self.grid_row(n).rstrip() for n in range(1, 26)],
+                         ["ZEILE%02d" % n for n in range(1, 26)])
         self.assert_editor_screen()
 
 

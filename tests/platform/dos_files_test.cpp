@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <iterator>
 #include <optional>
@@ -218,6 +219,30 @@ TEST_F(DosFilesTest, OpenFailuresGiveDosErrors) {
   EXPECT_EQ(writer.create(dos("SUB")), ioerr::kAccessDenied);
   // No reader on the pipe: refused at once rather than waiting for one.
   EXPECT_EQ(writer.create(dos("PIPE")), ioerr::kAccessDenied);
+}
+
+// Readers, writers, the atomic and the new-file writer all report through
+// this one mapping; a missing name and an unknown error depend on the step.
+TEST(DosErrorMapping, ReadsAndWritesShareOneMapping) {
+  struct {
+    int errnoValue;
+    int read;
+    int write;
+  } const cases[] = {
+      {ENOENT, ioerr::kFileNotFound, ioerr::kPathNotFound},
+      {ENOTDIR, ioerr::kPathNotFound, ioerr::kPathNotFound},
+      {EMFILE, ioerr::kTooManyOpenFiles, ioerr::kTooManyOpenFiles},
+      {EACCES, ioerr::kAccessDenied, ioerr::kAccessDenied},
+      {EISDIR, ioerr::kAccessDenied, ioerr::kAccessDenied},
+      {EEXIST, ioerr::kFileExists, ioerr::kFileExists},
+      {ENOSPC, ioerr::kDiskWriteError, ioerr::kDiskWriteError},
+      {EFBIG, ioerr::kDiskWriteError, ioerr::kDiskWriteError},
+      {EIO, ioerr::kDiskReadError, ioerr::kDiskWriteError},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(dosErrorOf(c.errnoValue, FileAccess::read), c.read) << c.errnoValue;
+    EXPECT_EQ(dosErrorOf(c.errnoValue, FileAccess::write), c.write) << c.errnoValue;
+  }
 }
 
 TEST_F(DosFilesTest, PositionedReads) {

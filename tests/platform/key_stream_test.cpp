@@ -10,7 +10,8 @@ namespace quiblox::platform {
 
 // Keys in failure messages: flags and code.
 void PrintTo(const Key& key, std::ostream* os) {
-  *os << (key.extended ? "ext " : "") << (key.pasted ? "pasted " : "") << int{key.code};
+  *os << (key.extended ? "ext " : "") << (key.pasteBegins ? "first " : "")
+      << (key.pasted ? "pasted " : "") << int{key.code};
 }
 
 namespace {
@@ -21,6 +22,8 @@ const std::string kWaitRanOut;
 constexpr Key typed(uint8_t code) { return Key{code, false, false}; }
 constexpr Key extended(uint8_t code) { return Key{code, true, false}; }
 constexpr Key pasted(uint8_t code) { return Key{code, false, true}; }
+// The first key of a paste.
+constexpr Key first(uint8_t code) { return Key{code, false, true, true}; }
 constexpr Key kEnter = typed(ctrl::Enter), kPastedEnter = pasted(ctrl::Enter);
 
 struct StreamCase {
@@ -51,28 +54,31 @@ TEST(KeyStream, BytesAsTheyArriveBecomeKeys) {
       // Bracketed paste.
       {"pasted text is marked",
        {"x\x1b[200~ab\x1b[201~y"},
-       {typed('x'), pasted('a'), pasted('b'), typed('y')}},
+       {typed('x'), first('a'), pasted('b'), typed('y')}},
+      {"each paste marks its first key, an empty one none",
+       {"\x1b[200~ab\x1b[201~\x1b[200~\x1b[201~\x1b[200~\x01" "c\x1b[201~\x1b[200~\rd\x1b[201~"},
+       {first('a'), pasted('b'), first('c'), first(ctrl::Enter), pasted('d')}},
       {"line ends in a paste are Enter, CR LF once",
        {"\x1b[200~a\r\nb\nc\rd\x1b[201~"},
-       {pasted('a'), kPastedEnter, pasted('b'), kPastedEnter, pasted('c'), kPastedEnter,
+       {first('a'), kPastedEnter, pasted('b'), kPastedEnter, pasted('c'), kPastedEnter,
         pasted('d')}},
       {"control bytes and Esc in a paste are left out",
        {"\x1b[200~a\x01\tb\x1b\x1b[A\x7f" "c\x1b[201~"},
-       {pasted('a'), pasted('b'), pasted('['), pasted('A'), pasted('c')}},
+       {first('a'), pasted('b'), pasted('['), pasted('A'), pasted('c')}},
       {"extended-key sequences in a paste are only text",
        {"\x1b[200~\x1bOP\x1b[201~\x1bOP"},
-       {pasted('O'), pasted('P'), extended(scan::F1)}},
+       {first('O'), pasted('P'), extended(scan::F1)}},
       {"umlauts in a paste, composed or not",
        {"\x1b[200~a\xcc\x88\xc3\xbc\xe2\x82\xac\x1b[201~"},
-       {pasted(0x84), pasted(0x81)}, 1},
+       {first(0x84), pasted(0x81)}, 1},
       {"the end mark split over reads", {"\x1b[200~a\x1b[2", "01~b"},
-       {pasted('a'), typed('b')}},
+       {first('a'), typed('b')}},
       {"CR at the end of a read waits for its LF", {"\x1b[200~a\r", "\nb\x1b[201~"},
-       {pasted('a'), kPastedEnter, pasted('b')}},
+       {first('a'), kPastedEnter, pasted('b')}},
       {"CR alone when no LF comes", {"\x1b[200~a\r", kWaitRanOut, "b\x1b[201~"},
-       {pasted('a'), kPastedEnter, pasted('b')}},
+       {first('a'), kPastedEnter, pasted('b')}},
       {"a paste that has not ended goes on", {"\x1b[200~ab", "c"},
-       {pasted('a'), pasted('b'), pasted('c')}},
+       {first('a'), pasted('b'), pasted('c')}},
   };
   for (const StreamCase& c : cases) {
     SCOPED_TRACE(c.what);

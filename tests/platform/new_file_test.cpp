@@ -41,7 +41,7 @@ TEST(NewFile, NeverReplacesWhatHasTheName) {
   for (const char* name : {"TAKEN.KXL", "taken.kxl", "LINK.KXL", "DIR.KXL"}) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(nameTaken(dir.prefix() + name));
-    EXPECT_EQ(writeNewFile(dir.prefix() + name, "emergency"), kFileExists);
+    EXPECT_EQ(writeNewFile(dir.prefix() + name, "emergency"), ioerr::kFileExists);
   }
   EXPECT_EQ(dir.read("TAKEN.KXL"), "user's puzzle");
   EXPECT_FALSE(fs::exists(dir.path() / "nowhere"));

@@ -1,6 +1,7 @@
 #include "platform/printer_port.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,8 +31,11 @@ PrinterSetup targetSetup(const std::string& target) {
   return setup;
 }
 
-// Sends the bytes as one job; true when the job ended well.
+// Sends the bytes as one job; true when the job ended well. The process
+// ignores SIGPIPE as the program's main() has it: a command that stops
+// reading fails the job instead of ending the test.
 bool printJob(const PrinterSetup& setup, const std::string& bytes) {
+  ::signal(SIGPIPE, SIG_IGN);
   std::unique_ptr<PrinterJob> job = openPrinter(setup);
   bool written = true;
   // In pieces, as a layout sends them.

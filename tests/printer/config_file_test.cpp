@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/resource.h>
 
 #include <filesystem>
@@ -257,6 +258,9 @@ TEST_F(ConfigFileTest, AFailedWriteKeepsTheOldFile) {
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
     rlimit small = old;
     small.rlim_cur = 20;
+    // The limit makes the write fail (EFBIG) as in the program, whose main()
+    // ignores the signal that would end the process.
+    ::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     writeConfiguration(fresh.program, true);
     ::setrlimit(RLIMIT_FSIZE, &old);

@@ -46,9 +46,8 @@ TEST(DefaultSettings, ArrowsAreComposedFromTheMovements) {
 class ValueSyntaxTest : public ::testing::Test {
  protected:
   ByteString parse(const std::string& value) {
-    t.program.settings.settingLine = value;
     ByteString field = "alt";
-    parseByteList(t.program.settings, field, t.program.reporter);
+    parseByteList(value, field, t.program.reporter);
     return field;
   }
   testing::TestProgram t;
@@ -100,14 +99,10 @@ TEST_F(ValueSyntaxTest, AtMostAHundredNumbers) {
 }
 
 TEST_F(ValueSyntaxTest, FormatJoinsWithoutBlanksAndKeepsAFullString) {
-  Settings& s = t.program.settings;
-  formatByteList(s, bytes({27, 0, 255}));
-  EXPECT_EQ(s.settingLine, "27,0,255");
-  formatByteList(s, bytes({}));
-  EXPECT_EQ(s.settingLine, "");
+  EXPECT_EQ(formatByteList(bytes({27, 0, 255})), "27,0,255");
+  EXPECT_EQ(formatByteList(bytes({})), "");
   // A hundred three-digit numbers are longer than a line of 255.
-  formatByteList(s, ByteString(100, static_cast<char>(200)));
-  EXPECT_EQ(s.settingLine.size(), 399u);
+  EXPECT_EQ(formatByteList(ByteString(100, static_cast<char>(200))).size(), 399u);
 }
 
 TEST_F(ValueSyntaxTest, TextSettings) {
@@ -124,10 +119,7 @@ TEST_F(ValueSyntaxTest, TextSettings) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
-    ShortText field = "alt";
-    t.program.settings.settingLine = c.value;
-    parseTextSetting(t.program.settings, field);
-    EXPECT_EQ(field, c.expected);
+    EXPECT_EQ(parseTextSetting(c.value), c.expected);
   }
 }
 

@@ -1,6 +1,7 @@
 // Saving and loading whole puzzles: the bytes from the editor's state, the
 // way back, and the files that survive every failed save.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/resource.h>
 
 #include <deque>
@@ -214,6 +215,9 @@ TEST_F(SaveFiles, AFileSizeLimitFailsTheSaveAndKeepsTheOldFiles) {
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
   rlimit small = old;
   small.rlim_cur = 10;
+  // The limit makes the write fail (EFBIG) as in the program, whose main()
+  // ignores the signal that would end the process.
+  ::signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   SaveOutcome outcome = writePuzzleFiles(bytes, name("P.KXL"));
   setrlimit(RLIMIT_FSIZE, &old);

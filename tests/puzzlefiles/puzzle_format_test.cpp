@@ -30,10 +30,16 @@ TEST(SetFileExtension, CutsTheFileNameAtItsFirstDot) {
       {"A.B.C", 'L', "A.KXL"},             {"PUZZLE.KXL", 'D', "PUZZLE.KXD"},
       {"LISTE", 'E', "LISTE.EBR"},         {"R", 'F', "R.KXF"},
       {"R.KXL", 'X', "R"},                 {"PRN.TXT", 'L', "PRN.KXL"},
-      // A dot in the directory part is kept.
-      {"./X", 'L', "./X.KXL"},             {"..\\X", 'L', "..\\X.KXL"},
+      // "." and ".." parts are resolved as a shell does, before the name is
+      // cut; a dot in a directory's own name is kept.
+      {"./X", 'L', "X.KXL"},               {"..\\X", 'L', "..\\X.KXL"},
       {"../P/X", 'D', "../P/X.KXD"},       {"C:X.Y", 'L', "C:X.KXL"},
-      {"DIR.OLD\\NAME", 'L', "DIR.OLD\\NAME.KXL"}, {"", 'L', ".KXL"},
+      {"SUB/../X", 'L', "X.KXL"},          {"SUB\\..\\X.TXT", 'L', "X.KXL"},
+      {"A/./B/../../../X", 'L', "../X.KXL"}, {"../../P/./X", 'L', "../../P/X.KXL"},
+      {"/../X", 'L', "/X.KXL"},            {"C:\\SUB\\..\\X", 'L', "C:\\X.KXL"},
+      {"C:SUB/../X", 'L', "C:X.KXL"},      {"SUB/..", 'L', ".KXL"},
+      {"DIR.OLD\\NAME", 'L', "DIR.OLD\\NAME.KXL"}, {"DIR.OLD/../DIR.NEU/X.B", 'E', "DIR.NEU/X.EBR"},
+      {"", 'L', ".KXL"},
   };
   for (const auto& c : cases) {
     ShortText name = c.name;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dictionary/block_format.h"
-#include "platform/clock.h"
+#include "fakes/fake_clock.h"
 #include "platform/heap_budget.h"
 #include "fakes/memory_console.h"
 #include "ui/program.h"

@@ -87,7 +87,6 @@ TEST_F(ShippedHelpTest, PromptPagesReadAsTheirCallersExpect) {
                         {'V', "? "}, {'W', ": "}, {'X', "."}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.letter);
-    t.program.shared.promptText.clear();
     const ShortText prompt = takeHelpPrompt(t.program, static_cast<uint8_t>(c.letter));
     EXPECT_GE(prompt.size(), 4u);
     EXPECT_LE(prompt.size(), 55u);

@@ -117,11 +117,10 @@ TEST_F(HelpFileTest, ReloadForgetsPagesOfTheOldFile) {
 
 TEST_F(HelpFileTest, PageLetterAsLastByteGivesAnEmptyPage) {
   ASSERT_EQ(load(page('A', "a\r\n") + page('Z', "")), 0);
-  t.program.shared.promptText = "vorher";
+  t.program.help.lastPrompt = "vorher";
   EXPECT_TRUE(showHelpPage(t.program, 'Z'));
   EXPECT_EQ(takeHelpPrompt(t.program, 'Z'), "vorher");
   EXPECT_EQ(t.console.text().find_first_not_of("\n"), std::string::npos);
-  EXPECT_EQ(t.program.shared.promptText, "vorher");
 }
 
 // ------------------------------------------------------------------ display
@@ -193,7 +192,6 @@ TEST_F(HelpFileTest, PageBreakWaitsThenClearsOrAborts) {
     ASSERT_EQ(loadHelpFile(fresh.program, path()), 0) << "fixture";
     fresh.console.type(c.key);
     EXPECT_EQ(showHelpPage(fresh.program, 'A'), !c.aborted);
-    EXPECT_EQ(fresh.program.shared.lastKey == 'A', c.aborted) << "mirrored";
     if (c.aborted) {
       EXPECT_EQ(fresh.console.row(1), "eins");
       EXPECT_EQ(fresh.console.row(25), "Taste dr\xC3\xBC" "cken...");
@@ -209,20 +207,11 @@ TEST_F(HelpFileTest, InsertedTextStandsAtItsPlace) {
   ASSERT_EQ(load(page('Q', "Suchart \xF9!\r\n")), 0);
   showHelpPage(t.program, 'Q', "4, erlaubte L\x84nge");
   EXPECT_EQ(t.console.row(1), "Suchart 4, erlaubte L\xC3\xA4nge!");
-  // The text stays the current prompt text, which the mark shows from then on.
-  EXPECT_EQ(t.program.shared.promptText, "4, erlaubte L\x84nge");
+  // Only the caller's text stands there: the page shown without one has
+  // nothing at the mark.
   t.console.clearScreen();
   showHelpPage(t.program, 'Q');
-  EXPECT_EQ(t.console.row(1), "Suchart 4, erlaubte L\xC3\xA4nge!");
-}
-
-TEST_F(HelpFileTest, DisplayResetsLastKeyButPromptModeDoesNot) {
-  ASSERT_EQ(load(page('A', "a\r\n")), 0);
-  t.program.shared.lastKey = 'A';
-  takeHelpPrompt(t.program, 'A');
-  EXPECT_EQ(t.program.shared.lastKey, 'A');
-  showHelpPage(t.program, 'A');
-  EXPECT_NE(t.program.shared.lastKey, 'A');
+  EXPECT_EQ(t.console.row(1), "Suchart !");
 }
 
 TEST_F(HelpFileTest, LineLongerThanALineBufferIsWrittenWhole) {
@@ -256,30 +245,27 @@ TEST_F(HelpFileTest, PromptModeTakesTheFirstLine) {
     testing::TestProgram fresh;
     dir.write("QUIBLOX.HLP", page('W', c.firstLine + "\r\nzweite Zeile\r\n"));
     ASSERT_EQ(loadHelpFile(fresh.program, path()), 0);
-    fresh.program.shared.promptText = "4";
-    EXPECT_EQ(takeHelpPrompt(fresh.program, 'W'), c.prompt);
-    EXPECT_EQ(fresh.program.shared.promptText, c.prompt);
+    EXPECT_EQ(takeHelpPrompt(fresh.program, 'W', "4"), c.prompt);
     EXPECT_EQ(fresh.console.text().find_first_not_of("\n"), std::string::npos);
   }
 }
 
 TEST_F(HelpFileTest, MissingPageAnswersHilfeAndKeepsThePrompt) {
   ASSERT_EQ(load(page('A', "a\r\n")), 0);
-  t.program.shared.promptText = "alt";
+  ASSERT_EQ(takeHelpPrompt(t.program, 'A'), "a");
   const uint8_t requests[] = {'B', 'a', '@', 0, 'B' | 0x80};
   for (uint8_t request : requests) {
     SCOPED_TRACE(static_cast<int>(request));
     for (bool promptMode : {false, true}) {
       t.console.clearScreen();
       if (promptMode)
-        EXPECT_EQ(takeHelpPrompt(t.program, request), "alt");
+        EXPECT_EQ(takeHelpPrompt(t.program, request), "a");
       else
         EXPECT_TRUE(showHelpPage(t.program, request));
       EXPECT_EQ(t.console.row(1), "Hilfe?");
       EXPECT_EQ(t.console.whereY(), 2);
     }
   }
-  EXPECT_EQ(t.program.shared.promptText, "alt");
 }
 
 }  // namespace

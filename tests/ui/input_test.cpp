@@ -45,20 +45,17 @@ TEST(KeyReading, CaseAndExtendedRules) {
     testing::TestProgram t;
     for (int i = 0; i < 3; ++i) t.console.typeKey(c.typed);
     EXPECT_EQ(readKeyUpper(t.program), (Key{c.upper, c.extended})) << int(c.typed.code);
-    EXPECT_EQ(t.program.shared.extendedKey, c.extended) << "mirrored";
     EXPECT_EQ(readCommandKey(t.program), c.command) << int(c.typed.code);
     EXPECT_EQ(readAnswerKey(t.program), c.answer) << int(c.typed.code);
   }
 }
 
-TEST(KeyReading, ReadKeySetsExtendedFlagEveryTime) {
+TEST(KeyReading, ReadKeyTellsEveryKeyWhetherItIsExtended) {
   testing::TestProgram t;
   t.console.typeExtended(scan::Home);
   t.console.type("a");
   EXPECT_EQ(readKey(t.program), (Key{scan::Home, true}));
-  EXPECT_TRUE(t.program.shared.extendedKey);
   EXPECT_EQ(readKey(t.program), (Key{'a', false}));
-  EXPECT_FALSE(t.program.shared.extendedKey);
 }
 
 TEST(KeyReading, LetterKeySkipsEverythingButLettersSilently) {
@@ -142,7 +139,6 @@ TEST(WaitForKeyPrompt, ShowsPromptOnLastRowAndStoresAnswer) {
     t.console.gotoXY(10, 3);
     t.console.typeKey(c.typed);
     EXPECT_EQ(waitForKeyPrompt(t.program), c.lastKey) << int(c.typed.code);
-    EXPECT_EQ(t.program.shared.lastKey, c.lastKey) << "mirrored";
     EXPECT_EQ(t.console.row(25), "Taste drücken...");
     EXPECT_EQ(t.console.whereX(), 17) << "no line end";
     EXPECT_EQ(t.console.bells(), 1);
@@ -153,10 +149,8 @@ TEST(WaitForKeyPrompt, ShowsPromptOnLastRowAndStoresAnswer) {
 
 TEST(PauseSeconds, WaitsEighteenTicksASecond) {
   testing::TestProgram t;  // every clock reading moves on by one tick
-  t.program.shared.lastKey = 'A';
   EXPECT_EQ(pauseSeconds(t.program, 4), 0);
   EXPECT_EQ(t.clock.readings() - 1, 4 * 18) << "ticks counted after the first reading";
-  EXPECT_EQ(t.program.shared.lastKey, 0) << "mirrored";
 }
 
 TEST(PauseSeconds, CounterWrapDoesNotMakeItEndless) {
@@ -172,10 +166,8 @@ TEST(PauseSeconds, ZeroOrNegativeReturnsAtOnce) {
   for (int16_t n : {int16_t{0}, int16_t{-1}, int16_t{-32768}}) {
     testing::TestProgram t;
     t.console.type("q");
-    t.program.shared.lastKey = 'A';
     EXPECT_EQ(pauseSeconds(t.program, n), 0) << n;
     EXPECT_EQ(t.clock.readings(), 0) << n;
-    EXPECT_EQ(t.program.shared.lastKey, 0) << n;
     EXPECT_EQ(t.console.pendingKeys(), 0u) << "waiting keys are dropped first";
   }
 }
@@ -198,7 +190,6 @@ TEST(PauseSeconds, KeyDuringPauseEndsItAndIsTheAnswer) {
     t.console.typeKey(c.typed);
     t.console.holdKeysForPolls(5);  // the key arrives a few ticks into the pause
     EXPECT_EQ(pauseSeconds(t.program, 4), c.lastKey) << int(c.typed.code);
-    EXPECT_EQ(t.program.shared.lastKey, c.lastKey) << "mirrored";
     EXPECT_LT(t.clock.readings(), 18) << "ends before the first second is over";
     EXPECT_EQ(t.console.pendingKeys(), 0u);
   }
@@ -219,7 +210,6 @@ TEST(AbortRequested, TakesAWaitingKeyAndAnswersWhetherItAborts) {
     for (const Key& k : c.typed) t.console.typeKey(k);
     EXPECT_EQ(abortRequested(t.program), c.aborts) << c.typed.size();
     EXPECT_EQ(t.console.pendingKeys(), 0u) << "the waiting key is taken";
-    EXPECT_EQ(t.program.shared.lastKey == 'A', c.aborts) << "an abort is passed on";
     EXPECT_EQ(t.console.bells(), 0);
   }
 }

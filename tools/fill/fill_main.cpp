@@ -1,4 +1,6 @@
 // quiblox-fill: fills and clues a frame from the command line (see --help).
+#include <signal.h>
+
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -10,6 +12,9 @@
 #include "dictionary/dictionary.h"
 
 int main(int argc, char** argv) {
+  // A puzzle written past the file-size limit (ulimit -f) fails like a full
+  // disk, and the old files stay, instead of ending the program.
+  ::signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> arguments(argv + 1, argv + argc);
   // The dictionary built with the program lies in data/ beside it.
   std::error_code error;

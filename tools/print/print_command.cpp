@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
@@ -22,6 +21,7 @@
 #include "puzzlefiles/ipuz_export.h"
 #include "puzzlefiles/puzzle_load.h"
 #include "sheet_drawing.h"
+#include "whole_file.h"
 
 namespace quiblox::printtool {
 namespace {
@@ -125,50 +125,6 @@ Options parse(const std::vector<std::string>& arguments) {
   return o;
 }
 
-std::optional<std::string> readHostFile(const fs::path& path, std::string& problem) {
-  std::error_code error;
-  if (fs::is_directory(path, error)) {
-    problem = "is a directory";
-    return std::nullopt;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    problem = "cannot be read";
-    return std::nullopt;
-  }
-  std::string bytes;
-  char buffer[65536];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    bytes.append(buffer, static_cast<size_t>(in.gcount()));
-    if (bytes.size() > kMaxInputBytes) {
-      problem = "is larger than 16 MiB";
-      return std::nullopt;
-    }
-  }
-  if (in.bad()) {
-    problem = "cannot be read";
-    return std::nullopt;
-  }
-  return bytes;
-}
-
-std::optional<std::string> readStream(std::istream& in, std::string& problem) {
-  std::string bytes;
-  char buffer[65536];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    bytes.append(buffer, static_cast<size_t>(in.gcount()));
-    if (bytes.size() > kMaxInputBytes) {
-      problem = "is larger than 16 MiB";
-      return std::nullopt;
-    }
-  }
-  if (in.bad()) {
-    problem = "cannot be read";
-    return std::nullopt;
-  }
-  return bytes;
-}
-
 // Reports the configuration reader's messages on the error stream.
 class ErrorStreamReporter : public Reporter {
  public:
@@ -227,7 +183,8 @@ int printStream(const Options& o, std::istream& input, std::ostream& output, std
   }
   std::string problem;
   const std::optional<std::string> stream =
-      o.input == "-" ? readStream(input, problem) : readHostFile(o.input, problem);
+      o.input == "-" ? tools::readWholeStream(input, problem, kMaxInputBytes)
+                     : tools::readWholeFile(o.input, problem, kMaxInputBytes);
   if (!stream) {
     errors << "quiblox-print: " << (o.input == "-" ? "standard input" : o.input) << ": " << problem
            << "\n";
@@ -295,7 +252,7 @@ fs::path gridFileOf(const std::string& name) {
 bool loadPuzzleFiles(const fs::path& gridPath, editor::EditorState& state, KeyedListener& listener,
                      std::ostream& errors) {
   std::string problem;
-  const std::optional<std::string> grid = readHostFile(gridPath, problem);
+  const std::optional<std::string> grid = tools::readWholeFile(gridPath, problem, kMaxInputBytes);
   if (!grid) {
     errors << "quiblox-print: " << gridPath.string() << ": " << problem << "\n";
     return false;
@@ -304,7 +261,7 @@ bool loadPuzzleFiles(const fs::path& gridPath, editor::EditorState& state, Keyed
   std::optional<std::string> definitions;
   std::error_code error;
   if (fs::exists(definitionsPath, error)) {
-    definitions = readHostFile(definitionsPath, problem);
+    definitions = tools::readWholeFile(definitionsPath, problem, kMaxInputBytes);
     if (!definitions) {
       errors << "quiblox-print: " << definitionsPath.string() << ": " << problem << "\n";
       return false;

@@ -1,6 +1,7 @@
 // The editor's F5 ("Gitter füllen") and F6 ("Definitionen ergänzen").
 #pragma once
 
+#include "ui/layer.h"
 #include "puzzle/editor_state.h"
 #include "fillin/word_placement.h"
 

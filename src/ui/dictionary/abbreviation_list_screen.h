@@ -1,6 +1,8 @@
 // The abbreviation listing of the main menu (key A).
 #pragma once
 
+#include "ui/layer.h"
+
 namespace quiblox {
 struct Program;
 }

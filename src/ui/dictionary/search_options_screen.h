@@ -2,6 +2,8 @@
 // OPTIONS setting of the configuration and the options derived from it.
 #pragma once
 
+#include "ui/layer.h"
+
 namespace quiblox {
 struct Program;
 }

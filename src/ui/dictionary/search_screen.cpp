@@ -95,15 +95,15 @@ SearchQuery askForQuery(Program& program, bool byTermOrDefinition, bool& finishe
   if (finished) return {};
 
   if (byTermOrDefinition) {
-    expandAbbreviations(program.dictionary, work);
-    if (program.dictionary.abbreviationFound) console.writeLine(work);
+    if (expandAbbreviations(program.dictionary, work)) console.writeLine(work);
     console.write("erlaubte L\x84nge des Begriffs/der Definition: ");
     writeNumber(program, program.options.minLength);
     console.write("-");
     writeNumber(program, program.options.maxLength);
     if (!program.options.exceptions.empty()) console.write("   Suche mit Ausnahmen");
     console.newLine();
-    return makeTermQuery(program.dictionary, program.options, program.reporter, work);
+    return makeTermQuery(program.options, work,
+                         checkAbbreviations(program.dictionary, program.reporter, work));
   }
 
   bool valid = false;

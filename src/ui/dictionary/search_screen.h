@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/layer.h"
 #include "base/short_text.h"
 
 namespace quiblox {

@@ -3,6 +3,7 @@
 // word covers. Both are refused in solve mode by the editor's loop.
 #pragma once
 
+#include "ui/layer.h"
 #include "puzzle/editor_state.h"
 
 namespace quiblox {

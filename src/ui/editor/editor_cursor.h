@@ -3,6 +3,8 @@
 // Enter, the double width switch.
 #pragma once
 
+#include "ui/layer.h"
+
 #include <cstdint>
 
 #include "puzzle/editor_state.h"

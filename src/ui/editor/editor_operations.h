@@ -3,6 +3,7 @@
 // grid order, and the unsaved-puzzle question.
 #pragma once
 
+#include "ui/layer.h"
 #include "puzzle/editor_state.h"
 
 namespace quiblox {

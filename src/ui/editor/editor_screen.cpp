@@ -260,8 +260,11 @@ void showFreeMemory(Program& program) {
 void showFileName(Program& program, const EditorState& state) {
   clearPanelLine(program, 6);
   std::string_view name = state.fileName;
-  const size_t dot = name.find('.');
-  if (dot != std::string_view::npos && dot > 0) name = name.substr(0, dot);
+  // The extension of the file's own name, not a dot in a directory.
+  const size_t separator = name.find_last_of("\\/:");
+  const size_t fileStart = separator == std::string_view::npos ? 0 : separator + 1;
+  const size_t dot = name.find('.', fileStart);
+  if (dot != std::string_view::npos && dot > fileStart) name = name.substr(0, dot);
   program.console.gotoXY(kPanelColumn, 6);
   program.console.writeGlyphs(name.substr(0, kFileNameShown));
 }

@@ -19,6 +19,8 @@
 // answer never runs out of the box onto the panel.
 #pragma once
 
+#include "ui/layer.h"
+
 #include <cstdint>
 #include <string_view>
 

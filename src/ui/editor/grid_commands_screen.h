@@ -4,6 +4,7 @@
 // with the box hidden; `modified` is set only when a cell changed.
 #pragma once
 
+#include "ui/layer.h"
 #include "puzzle/editor_state.h"
 
 namespace quiblox {

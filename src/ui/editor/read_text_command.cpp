@@ -10,7 +10,6 @@
 #include "ui/file_list.h"
 #include "ui/input.h"
 #include "ui/program.h"
-#include "ui/shared_variables.h"
 
 namespace quiblox::editor {
 namespace {
@@ -31,7 +30,6 @@ bool readNamedFile(Program& program, EditorState& state, std::string& bytes) {
     if (name.empty()) return false;
     puzzlefiles::setFileExtension(name, 'L');
     const int status = platform::readFilePrefix(name, kTextFileBytes, bytes);
-    noteIoStatus(program.shared, static_cast<int16_t>(status));
     if (status == 0) return true;
     beep(program);
     hideMessage(program, state);

@@ -4,6 +4,8 @@
 // into the blank cells of the whole grid, nothing asked.
 #pragma once
 
+#include "ui/layer.h"
+
 #include <string_view>
 
 #include "puzzle/editor_state.h"

@@ -15,6 +15,8 @@
 // in one piece.
 #pragma once
 
+#include "ui/layer.h"
+
 #include <array>
 #include <chrono>
 #include <cstddef>

@@ -3,6 +3,7 @@
 // test every fill-in command of the editor starts with.
 #pragma once
 
+#include "ui/layer.h"
 #include "puzzle/editor_state.h"
 
 namespace quiblox {

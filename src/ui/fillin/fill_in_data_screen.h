@@ -3,6 +3,8 @@
 // columns by length, page by page.
 #pragma once
 
+#include "ui/layer.h"
+
 #include <vector>
 
 namespace quiblox {

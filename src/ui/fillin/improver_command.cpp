@@ -76,7 +76,6 @@ void showMessageText(Program& program, editor::EditorState& state, std::string_v
 }  // namespace
 
 void improveFillIn(Program& program, editor::EditorState& state) {
-  noteAnswer(program.shared, ' ');
   if (!fillInListReady(program, state)) {
     state.key = editor::kKeyHandled;
     return;
@@ -107,7 +106,6 @@ void improveWithDictionary(Program& program, editor::EditorState& state) {
 }
 
 void improveWithDictionary(Program& program, editor::EditorState& state, RandomNumbers& random) {
-  noteAnswer(program.shared, ' ');
   FillInList& list = program.fillIn;
   if (list.maxHeight < 2 || list.maxWidth < 2) {
     beep(program);

@@ -3,6 +3,7 @@
 // the dictionary, step after step, its progress in the right-hand panel.
 #pragma once
 
+#include "ui/layer.h"
 #include "puzzle/editor_state.h"
 
 namespace quiblox {

@@ -10,7 +10,6 @@
 #include "ui/help.h"
 #include "ui/input.h"
 #include "ui/program.h"
-#include "ui/shared_variables.h"
 
 namespace quiblox::fillin {
 namespace {
@@ -160,7 +159,6 @@ class ScreenBuildReporter final : public BuildReporter {
     const platform::Key key = beepAndReadKey(program_);
     hideMessage(program_, state_);
     const bool stop = !key.extended && (key.code == Escape || key.code == 'A' || key.code == 'a');
-    if (stop) noteAnswer(program_.shared, kAbortAnswer);
     return !stop;
   }
 
@@ -199,7 +197,6 @@ namespace {
 void runBuild(Program& program, EditorState& state, BuildVariant variant, BuilderScreen& screen,
               AbortCheck& abort) {
   FillInList& list = program.fillIn;
-  noteAnswer(program.shared, ' ');
   if (const int16_t reason = checkFillInReady(list); reason != 0) {
     editor::showHelpPrompt(program, state, static_cast<uint8_t>('Q' + reason));
     beepAndReadKey(program);

@@ -6,6 +6,7 @@
 // takes the new one. Esc or A stops the build after the current attempt.
 #pragma once
 
+#include "ui/layer.h"
 #include "puzzle/editor_state.h"
 #include "fillin/puzzle_builder.h"
 

@@ -153,8 +153,7 @@ void loadList(Program& program) {
   if (name.empty()) return;
   puzzlefiles::setFileExtension(name, 'E');
   std::string bytes;
-  if (noteIoStatus(program.shared, static_cast<int16_t>(platform::readFilePrefix(
-                                       name, kWordListFileMax, bytes))) != 0) {
+  if (platform::readFilePrefix(name, kWordListFileMax, bytes) != 0) {
     console.writeLine(name + " nicht gefunden.");
     listMatchingFiles(program, false, kFileListWidth, name);
     return;
@@ -203,7 +202,6 @@ void saveList(Program& program) {
   Dots dots(program);
   const int status = writeWordListFile(name, list, std::ref(dots));
   dots.endLine();
-  noteIoStatus(program.shared, static_cast<int16_t>(status));
   if (status != 0) {
     // The old file and the list in memory are as they were.
     beep(program);

@@ -3,6 +3,8 @@
 // list loaded from and saved to an .EBR file, and the fill-in data shown.
 #pragma once
 
+#include "ui/layer.h"
+
 namespace quiblox {
 struct Program;
 }

@@ -46,9 +46,4 @@ void writeConfiguration(Program& program, bool toFile) {
   writeSettingLines(program.settings, screen);
 }
 
-void writeSettingLine(Program& program, std::string_view key) {
-  ScreenSink screen(program);
-  writeSettingLine(program.settings, key, screen);
-}
-
 }  // namespace quiblox::printer

@@ -3,6 +3,8 @@
 // options screen, or listed on the screen.
 #pragma once
 
+#include "ui/layer.h"
+
 #include <string>
 #include <string_view>
 
@@ -18,7 +20,5 @@ void readConfiguration(Program& program);
 // To the file, or listed on the screen: 24 lines to a page, each page with a
 // key wait whose abort answer ends the listing.
 void writeConfiguration(Program& program, bool toFile);
-// The setting in settingLine under the key, listed at the cursor.
-void writeSettingLine(Program& program, std::string_view key);
 
 }  // namespace quiblox::printer

@@ -60,22 +60,17 @@ void save(Program& program) {
 
 void editSetting(Program& program, std::string_view key, std::string& field, bool byteString) {
   auto& console = program.console;
-  Settings& settings = program.settings;
-  if (byteString)
-    formatByteList(settings, field);
-  else
-    settings.settingLine = field;
   console.write("Daten f\x81r " + std::string(key) + " (\"=\" \x81" "bernimmt alte Daten):");
   console.newLine();
-  console.write("alt: " + settings.settingLine);
+  console.write("alt: " + (byteString ? formatByteList(field) : field));
   console.newLine();
   console.write("neu: ");
-  settings.settingLine = readLine(program, kAnswerMax);
-  if (settings.settingLine == "=") return;
+  const ShortText answer = readLine(program, kAnswerMax);
+  if (answer == "=") return;
   if (byteString)
-    parseByteList(settings, field, program.reporter);
+    parseByteList(answer, field, program.reporter);
   else
-    parseTextSetting(settings, field);
+    field = parseTextSetting(answer);
 }
 
 void runPrinterMenu(Program& program) {

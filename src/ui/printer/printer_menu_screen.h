@@ -2,6 +2,8 @@
 // saves the settings of "QUIBLOX.CFG".
 #pragma once
 
+#include "ui/layer.h"
+
 #include <string>
 #include <string_view>
 

@@ -2,6 +2,7 @@
 // emptied and loses its file name, so that the next save asks for one.
 #pragma once
 
+#include "ui/layer.h"
 #include "puzzle/editor_state.h"
 
 namespace quiblox {

@@ -5,6 +5,8 @@
 // the job, gives "Schreibfehler!".
 #pragma once
 
+#include "ui/layer.h"
+
 #include <memory>
 
 #include "puzzle/editor_state.h"

@@ -9,6 +9,7 @@
 // the puzzle and its file name as they were.
 #pragma once
 
+#include "ui/layer.h"
 #include "puzzle/editor_state.h"
 
 namespace quiblox {

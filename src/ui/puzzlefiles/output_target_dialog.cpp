@@ -51,15 +51,16 @@ OutputTarget chooseOutputTarget(Program& program, editor::EditorState& state, Sh
       return OutputTarget::Printer;
     }
     setFileExtension(name, letter);
-    const int creatable = platform::testCreate(name);
-    if (creatable == 0 && platform::nameTaken(name)) {
+    // An existing file is asked about first, also where it cannot be
+    // replaced: the user learns that the name is taken either way.
+    if (platform::nameTaken(name) && !platform::isDirectory(name)) {
       editor::showMessage(program, state, overwriteQuestion(name));
       if (!askYesNo(program)) {
         name.clear();
         continue;
       }
     }
-    if (creatable != 0) {
+    if (platform::testCreate(name) != 0) {
       // No file can be written there (no such directory, no right to write,
       // a directory of that name): the name is asked for again.
       beep(program);

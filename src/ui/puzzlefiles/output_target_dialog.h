@@ -4,6 +4,7 @@
 // "PRN" for the printer (after help page X has asked to make it ready).
 #pragma once
 
+#include "ui/layer.h"
 #include "base/short_text.h"
 #include "puzzle/editor_state.h"
 #include <memory>

@@ -4,6 +4,7 @@
 // until a key; the command that caused it hides the box when it ends).
 #pragma once
 
+#include "ui/layer.h"
 #include "puzzle/editor_state.h"
 
 namespace quiblox {

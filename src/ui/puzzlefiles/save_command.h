@@ -9,6 +9,7 @@
 // the editor still asks about it.
 #pragma once
 
+#include "ui/layer.h"
 #include "puzzle/editor_state.h"
 
 namespace quiblox {

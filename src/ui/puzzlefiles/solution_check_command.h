@@ -4,6 +4,7 @@
 // then shows the whole solution; a wrong key beeps and solving goes on.
 #pragma once
 
+#include "ui/layer.h"
 #include "puzzle/editor_state.h"
 
 namespace quiblox {

@@ -149,7 +149,6 @@ TEST(FindWordKeys, AWaitingEscOrAGivesUpWithoutCountingTheSlotAsFailed) {
     ShortText slot = "HAUS";
     EXPECT_EQ(findDictionaryWord(p.program, slot, false), WordLookup::Aborted) << key;
     EXPECT_EQ(slot, "HAUS");
-    EXPECT_EQ(p.program.shared.lastKey, 'A') << key;
     // Cut short, the search has not shown that the slot has no word.
     EXPECT_FALSE(p.program.failedSlotPattern.knownToFail("HAUS", p.program.options)) << key;
     EXPECT_EQ(findDictionaryWord(p.program, slot, false), WordLookup::Found) << key;
@@ -168,7 +167,6 @@ TEST(FindWordKeys, AnyOtherWaitingKeyIsTakenAndTheSearchGoesOn) {
   ShortText slot = "HAUS";
   EXPECT_EQ(findDictionaryWord(p.program, slot, false), WordLookup::Found);
   EXPECT_EQ(p.console.pendingKeys(), 0u);
-  EXPECT_NE(p.program.shared.lastKey, 'A');
 }
 
 }  // namespace

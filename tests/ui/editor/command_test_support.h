@@ -17,7 +17,7 @@
 #include "app/editor_loop.h"
 #include "ui/editor/editor_screen.h"
 #include "puzzle/editor_state.h"
-#include "platform/clock.h"
+#include "fakes/fake_clock.h"
 #include "platform/heap_budget.h"
 #include "fakes/memory_console.h"
 #include "ui/help.h"

@@ -228,6 +228,10 @@ TEST_F(EditorScreenTest, FileNameShowsItsPartBeforeTheDot) {
       {std::string(25, 'N'), std::string(18, 'N')},
       {".KXL", ".KXL"},
       {"", ""},
+      // Only the file's own extension goes, not a dot in a directory.
+      {"DIR.OLD/X.KXL", "DIR.OLD/X"},
+      {"../DIR/X.KXD", "../DIR/X"},
+      {"..\\X.KXL", "..\\X"},
   };
   for (const Case& c : cases) {
     state.fileName = c.name;

@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "dictionary/dictionary.h"
 #include "app/editor_loop.h"
+#include "platform/dos_files.h"
 #include "platform/terminal_console.h"
 #include "ui/puzzlefiles/puzzle_files_support.h"
 #include "puzzlefiles/puzzle_format.h"
+#include "support/read_only_directory.h"
 
 namespace quiblox::puzzlefiles {
 namespace {
@@ -81,10 +85,81 @@ TEST_F(EmergencyCopyTest, NoteTellsWhereOrThatItFailed) {
   EXPECT_EQ(program.shell.exitNote,
             "Das ungespeicherte R\x84tsel steht in NOTKOP01.KXL und NOTKOP01.KXD.");
 
-  state.fileName = "FEHLT/X.KXL";  // a directory that is not there
+  // A folder that is not there: the current one, named in full.
+  state.fileName = "FEHLT/X.KXL";
   saveEmergencyCopy(program, state);
-  EXPECT_EQ(program.shell.exitNote,
-            "Das ungespeicherte R\x84tsel konnte nicht gesichert werden!");
+  const std::string here = platform::dosNameOfHostPath(fs::current_path()) + "/";
+  EXPECT_EQ(program.shell.exitNote, "Das ungespeicherte R\x84tsel steht in " + here +
+                                        "NOTKOP02.KXL und " + here + "NOTKOP02.KXD.");
+}
+
+// HOME for one test: the given folder, or none.
+class ScopedHome {
+ public:
+  explicit ScopedHome(const std::optional<fs::path>& home) {
+    if (const char* old = std::getenv("HOME")) old_ = old;
+    if (home)
+      ::setenv("HOME", home->c_str(), 1);
+    else
+      ::unsetenv("HOME");
+  }
+  ~ScopedHome() {
+    if (old_)
+      ::setenv("HOME", old_->c_str(), 1);
+    else
+      ::unsetenv("HOME");
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+TEST_F(EmergencyCopyTest, AReadOnlyFolderSendsTheCopyToTheCurrentThenTheHomeFolder) {
+  const fs::path puzzles = dir.path() / "RAETSEL";
+  const fs::path home = dir.path() / "HEIM";
+  fs::create_directory(puzzles);
+  fs::create_directory(home);
+  makePuzzle();
+  const std::string here = platform::dosNameOfHostPath(fs::current_path()) + "/";
+  const std::string homeName = platform::dosNameOfHostPath(home) + "/";
+  {
+    // The puzzle's folder is read-only: the current folder.
+    ScopedHome withHome(home);
+    state.fileName = "RAETSEL/WOCHE.KXL";
+    {
+      testing::ReadOnlyDirectory readOnly(puzzles, {dir.path(), home});
+      saveEmergencyCopy(program, state);
+    }
+    EXPECT_EQ(program.shell.exitNote, "Das ungespeicherte R\x84tsel steht in " + here +
+                                          "NOTKOP01.KXL und " + here + "NOTKOP01.KXD.");
+    EXPECT_EQ(read("NOTKOP01.KXL"), "HAUS\r\n\r\nO  OTTO\r\n");
+    EXPECT_TRUE(fs::is_empty(puzzles));
+
+    // Working in that folder, a puzzle without a folder: the home folder.
+    ScopedCwd inside(puzzles);
+    state.fileName = "WOCHE.KXL";
+    {
+      testing::ReadOnlyDirectory readOnly(puzzles, {home});
+      saveEmergencyCopy(program, state);
+    }
+    EXPECT_EQ(program.shell.exitNote, "Das ungespeicherte R\x84tsel steht in " + homeName +
+                                          "NOTKOP01.KXL und " + homeName + "NOTKOP01.KXD.");
+    EXPECT_EQ(dir.read("HEIM/NOTKOP01.KXD"),
+              "Waagrecht\r\nHAUS=Geb\x84ude\r\nSenkrecht\r\nU=Vokal\r\n");
+    EXPECT_TRUE(fs::is_empty(puzzles));
+  }
+  {
+    // No home and nothing writable: said so, nothing left behind.
+    ScopedHome noHome(std::nullopt);
+    ScopedCwd inside(puzzles);
+    {
+      testing::ReadOnlyDirectory readOnly(puzzles);
+      saveEmergencyCopy(program, state);
+    }
+    EXPECT_EQ(program.shell.exitNote,
+              "Das ungespeicherte R\x84tsel konnte nicht gesichert werden!");
+    EXPECT_TRUE(fs::is_empty(puzzles));
+  }
 }
 
 // A console whose keys end with the request to end, as SIGTERM makes it.

@@ -13,6 +13,7 @@
 #include "ui/puzzlefiles/puzzle_files_support.h"
 #include "puzzlefiles/puzzle_format.h"
 #include "puzzlefiles/solution_key.h"
+#include "support/read_only_directory.h"
 
 namespace quiblox::puzzlefiles {
 namespace {
@@ -272,6 +273,38 @@ TEST_F(SaveCommandTest, EmptyNameCancelsAndAnUnwritableOneIsAskedAgain) {
   EXPECT_NE(std::find(typed, said.end(), "Dateiname:"), said.end()) << "asked again";
   EXPECT_TRUE(state.modified);
   EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"QUIBLOX.HLP"});
+}
+
+TEST_F(SaveCommandTest, AnExistingPairInAReadOnlyFolderIsAskedAboutBeforeTheRefusal) {
+  fs::create_directory(dir.path() / "NURLESEN");
+  dir.write("NURLESEN/ALT.KXL", "alt");
+  dir.write("NURLESEN/ALT.KXD", "alt");
+  makePuzzle();
+  for (const char* answer : {"n", "j"}) {
+    SCOPED_TRACE(answer);
+    const size_t before = console.messages().size();
+    const int bells = console.bells();
+    {
+      testing::ReadOnlyDirectory readOnly(dir.path() / "NURLESEN");
+      control('S');
+      type("nurlesen/alt\r");
+      type(answer);
+      type("\r");  // no other name: the save ends
+      runKeys();
+    }
+    const auto& said = console.messages();
+    const auto question = std::find(said.begin() + static_cast<std::ptrdiff_t>(before), said.end(),
+                                    "NURLESEN/ALT.KXL" + kOverwrite);
+    ASSERT_NE(question, said.end());
+    EXPECT_NE(std::find(question, said.end(), "Dateiname:"), said.end()) << "asked again";
+    // N asks for another name; J finds the folder closed: a beep, and the
+    // name is asked for again.
+    EXPECT_EQ(console.bells(), bells + (answer[0] == 'j' ? 1 : 0));
+    EXPECT_EQ(read("NURLESEN/ALT.KXL"), "alt");
+    EXPECT_EQ(read("NURLESEN/ALT.KXD"), "alt");
+    EXPECT_EQ(entries(dir.path() / "NURLESEN"), (std::vector<std::string>{"ALT.KXD", "ALT.KXL"}));
+    EXPECT_TRUE(state.modified);
+  }
 }
 
 TEST_F(SaveCommandTest, CluesWhoseWordIsGoneAreDroppedWithAWarning) {
