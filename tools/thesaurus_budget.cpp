@@ -33,7 +33,9 @@ size_t admit(std::vector<Admitted>& candidates, size_t first, size_t budget, std
     }
     used += cost;
     a.taken = 1;
-    for (size_t i = 1; i < std::min(first, a.values()); ++i) {
+    // A key's foreign words come with its first synonyms (thesaurus_sources.cpp).
+    const size_t firstOfEntry = first + (a.definition ? a.definition->foreign : 0);
+    for (size_t i = 1; i < std::min(firstOfEntry, a.values()); ++i) {
       size_t more = continuationCost(a.valueBytes(i));
       if (used + more > budget) break;
       used += more;

@@ -246,6 +246,17 @@ std::vector<ForeignCandidate> freedictWords(const Dictd& dictionary, const std::
     if (lines.size() < 2 || lines[0].find("<pn") != std::string_view::npos ||
         lines[0].find("abbr") != std::string_view::npos)
       return;
+    // The entry of the headword itself, not one it is a form of ("diei"
+    // under "dies"); no Latin verb, whose headword is the first person.
+    const std::string_view head = lines[0];
+    if (!head.starts_with(headword) || (head.size() > headword.size() && head[headword.size()] != ' ')) return;
+    const size_t tag = head.find('<');
+    const std::string_view tags = tag == std::string_view::npos ? "" : head.substr(tag);
+    if (dictionary.language == "lat." && (tags.find("v>") != std::string_view::npos || tags.find(" v,") != std::string_view::npos ||
+                                          tags.find("<v") != std::string_view::npos))
+      return;
+    // Without a word class the entry must name one meaning only.
+    if (tags.empty() && lines[1].find(',') != std::string_view::npos) return;
     std::string_view meaning = trimBlanks(lines[1]);
     if (meaning.size() > 3 && meaning[0] == '1' && meaning[1] == '.') meaning = trimBlanks(meaning.substr(2));
     meaning = meaning.substr(0, std::min(meaning.find(','), meaning.find(';')));
@@ -253,6 +264,11 @@ std::vector<ForeignCandidate> freedictWords(const Dictd& dictionary, const std::
     if (!germanText) return;
     const std::optional<std::string> german = singleWord(*germanText);
     if (!german) return;
+    // A noun means a German noun, an adjective a German word in small
+    // letters: "aérien <adj>" is no "Luft".
+    const bool noun = tags.starts_with("<n");
+    const bool capital = isCapital(byteOf((*german)[0]));
+    if (!tags.empty() && (tags.starts_with("<n") || tags.starts_with("<adj")) && noun != capital) return;
     const std::optional<std::string> wholeEntry = cp437::fromUtf8(entry);
     if ((wholeEntry && markedOffensive(*wholeEntry)) || onOffensiveList({answer}, offensive) ||
         onOffensiveList(foldedWordsOf(*german), offensive)) {
@@ -309,7 +325,11 @@ DingFacts readDing(std::string_view text, const std::vector<OffensiveWord>& offe
     const std::optional<std::string> englishText = cp437::fromUtf8(first);
     if (!englishText) continue;
     const std::optional<std::string> english = singleWord(*englishText);
-    if (!english || !isSmallWord(*english)) continue;
+    // A word too long for a foreign answer leaves the headword to its next
+    // entry ("Ende": "termination", then "end").
+    if (!english || !isSmallWord(*english) || english->size() < kShortestForeign ||
+        english->size() > kLongestForeign)
+      continue;
     if (onOffensiveList({fold(*english)}, offensive)) {
       ++report.offensiveForeign;
       continue;
@@ -403,7 +423,9 @@ class Merger {
       if (std::find(merged.begin(), merged.end(), answer) == merged.end()) merged.push_back(answer);
     // Foreign words come beside the synonyms, not in their place.
     merged.resize(std::min(merged.size(), limits_.maxAnswersPerDefinition + (tier == Tier::Others ? kForeignPerKey : 0)));
+    const size_t before = d.answers.size();
     d.answers = std::move(merged);
+    if (foreign && d.answers.size() > before) ++d.foreign;
     if (tier == Tier::Ours && d.tier != Tier::Ours) ++report_.categoryKeys;
     d.tier = std::min(d.tier, tier);
   }

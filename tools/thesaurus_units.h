@@ -183,6 +183,7 @@ struct Definition {
   size_t words = 1;
   std::vector<std::string> answers;  // best first; a foreign word with its language: "END (engl.)"
   Tier tier = Tier::Others;
+  size_t foreign = 0;  // foreign words among the answers: admitted beside the first synonyms
 };
 
 // The words that stand with a word in any of its groups, its company. A
