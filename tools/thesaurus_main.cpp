@@ -199,17 +199,17 @@ int main(int argc, char** argv) {
     if (!index) return 1;
     other.englishHeadwords = *index;
   }
-  for (const std::string& spec : freedictArgs) {
-    const size_t equals = spec.find('=');
-    const size_t comma = spec.find(',', equals == std::string::npos ? 0 : equals);
+  for (const std::string& argument : freedictArgs) {
+    const size_t equals = argument.find('=');
+    const size_t comma = argument.find(',', equals == std::string::npos ? 0 : equals);
     if (equals == std::string::npos || comma == std::string::npos) {
       std::cerr << "quiblox-thesaurus: --freedict takes LANGUAGE=DICT,INDEX (the language as clues abbreviate it)\n";
       return 2;
     }
-    std::optional<std::string_view> text = readText(spec.substr(equals + 1, comma - equals - 1));
-    std::optional<std::string_view> index = text ? readText(spec.substr(comma + 1)) : std::nullopt;
+    std::optional<std::string_view> text = readText(argument.substr(equals + 1, comma - equals - 1));
+    std::optional<std::string_view> index = text ? readText(argument.substr(comma + 1)) : std::nullopt;
     if (!index) return 1;
-    other.freedict.push_back({spec.substr(0, equals), *text, *index});
+    other.freedict.push_back({argument.substr(0, equals), *text, *index});
   }
   quiblox::thesaurus::Conversion conversion = quiblox::thesaurus::convertThesaurus(
       *thesaurus, list.entries, offensive.entries, limits, choices.entries, other);

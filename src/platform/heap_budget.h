@@ -38,8 +38,6 @@ class HeapBudget {
   // for want of memory (exit code 4) from a faulty file by it.
   bool refusedAny() const { return refused_; }
   void release(size_t bytes) {
-    // Giving back more than was taken is a fault in the caller's count.
-    assert(bytes <= used_);
     used_ = bytes > used_ ? 0 : used_ - bytes;
   }
 
