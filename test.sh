@@ -13,10 +13,10 @@ source scripts/setup.sh
 quiblox_install_packages
 
 build_dir=build-test
-options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUIBLOX_WERROR=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   build_dir=build-sanitize
-  options=(-DCMAKE_BUILD_TYPE=Debug -DQUIBLOX_SANITIZE=ON -DQUIBLOX_BENCH=OFF)
+  options=(-DCMAKE_BUILD_TYPE=Debug -DQUIBLOX_SANITIZE=ON -DQUIBLOX_BENCH=OFF -DQUIBLOX_WERROR=ON)
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0"

@@ -19,10 +19,12 @@ seeds=$PWD/fuzz/corpus
 dicts=$PWD/fuzz/dict
 
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DQUIBLOX_FUZZ=ON -DQUIBLOX_TESTS=OFF -DQUIBLOX_BENCH=OFF >/dev/null
+  -DCMAKE_CXX_COMPILER=clang++ -DQUIBLOX_FUZZ=ON -DQUIBLOX_WERROR=ON -DQUIBLOX_TESTS=OFF -DQUIBLOX_BENCH=OFF >/dev/null
 cmake --build "$build_dir" --target quiblox_fuzz
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# Leaks inside the system libraries the page drawing uses are not ours.
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 findings="$build_dir/fuzz-findings"
 mkdir -p "$findings"
