@@ -15,7 +15,7 @@
 #include "platform/heap_budget.h"
 #include "fakes/memory_console.h"
 #include "platform/terminal_renderer.h"
-#include "ui/program.h"
+#include "app/program.h"
 
 namespace quiblox {
 namespace {

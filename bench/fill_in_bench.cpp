@@ -49,7 +49,7 @@
 #include "platform/heap_budget.h"
 #include "fakes/memory_console.h"
 #include "platform/terminal_console.h"
-#include "ui/program.h"
+#include "app/program.h"
 
 namespace quiblox {
 namespace {
@@ -438,6 +438,8 @@ void Screen(benchmark::State& state, ListKind kind, Area area, BuildVariant vari
     fillList(program.fillIn, kind, area.height, area.width);
     editor::EditorState editorState;
     editorState.fillInView = true;
+    editorState.fillInRows = program.fillIn.maxHeight;
+    editorState.fillInColumns = program.fillIn.maxWidth;
     editor::drawGrid(program, editorState);
     console->keyWaiting();
     fillin::BuilderScreen screen(program, editorState);

@@ -24,7 +24,7 @@
 #include "platform/heap_budget.h"
 #include "fakes/memory_console.h"
 #include "printer/settings.h"
-#include "ui/program.h"
+#include "app/program.h"
 #include "base/text.h"
 
 namespace quiblox {
@@ -56,7 +56,7 @@ struct Dictionary {
 
   Dictionary() {
     printer::setDefaultSettings(program.settings);
-    dictionary::validateSearchOptions(program);
+    dictionary::validateSearchOptions(program.settings.optionsSetting, program.options);
     const std::string dir = std::string(QUIBLOX_DATA_DIR) + "/";
     if (!dictionary::allocateBlockBuffer(program.dictionary, heap) ||
         dictionary::openDictionaryFiles(program.dictionary, dir, dir) != 0)
@@ -186,7 +186,7 @@ void WordSearchScreen(benchmark::State& state) {
     dictionary.console.type("?AUS\r");
     dictionary.console.type(std::string(hits + 1, ' '));  // each hit, then the end message
     dictionary.console.type("\r");                        // no further search
-    dictionary::runSearch(program, false);
+    dictionary::runSearch(program, program.lookup(), false);
   }
 }
 BENCHMARK(WordSearchScreen)->Unit(benchmark::kMillisecond);

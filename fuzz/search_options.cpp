@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzProgram fuzz;
   Program& program = fuzz.program;
   program.settings.optionsSetting = ShortText(given.substr(0, kShortTextMax));
-  dictionary::validateSearchOptions(program);
+  dictionary::validateSearchOptions(program.settings.optionsSetting, program.options);
   for (size_t i = 0; i < keys.size(); ++i) {
     if (keys[i] == '\0' && i + 1 < keys.size()) {
       fuzz.console.typeExtended(static_cast<uint8_t>(keys[++i]));
@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   try {
-    dictionary::runSearchOptionsMenu(program);
+    dictionary::runSearchOptionsMenu(program, program.options, program.configuration());
   } catch (const platform::KeysExhausted&) {
     // The screen still waited for a key: the options are checked as they are.
   }

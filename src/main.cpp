@@ -16,7 +16,7 @@
 #include "platform/runtime_error.h"
 #include "platform/terminal_console.h"
 #include "app/command_line.h"
-#include "ui/program.h"
+#include "app/program.h"
 #include "app/startup.h"
 
 namespace {

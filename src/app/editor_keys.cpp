@@ -22,46 +22,83 @@
 #include "ui/puzzlefiles/save_command.h"
 #include "ui/puzzlefiles/solution_check_command.h"
 #include "ui/input.h"
-#include "ui/program.h"
+#include "app/program.h"
 
 namespace quiblox::editor {
 namespace {
 
 namespace scan = platform::scan;
 
+// Each command gets the screens' handle and the one subsystem it works
+// with; the program holds them all.
+
 // The dictionary screens take the whole screen; the table's redraw flag
 // brings the editor back.
 void listAbbreviations(Program& program, EditorState&) {
-  dictionary::listAbbreviationsByLetter(program);
+  dictionary::listAbbreviationsByLetter(program, program.dictionary);
 }
 void searchTermOrDefinition(Program& program, EditorState&) {
-  dictionary::runSearch(program, true);
+  dictionary::runSearch(program, program.lookup(), true);
 }
-void searchWordPattern(Program& program, EditorState&) { dictionary::runSearch(program, false); }
+void searchWordPattern(Program& program, EditorState&) {
+  dictionary::runSearch(program, program.lookup(), false);
+}
 
-void nextCommandPage(Program& program, EditorState& state) {
+void writeFinishedPuzzle(Program& program, EditorState& state) {
+  puzzlefiles::writeFinishedPuzzleCommand(program, program.settings, state);
+}
+void savePuzzle(Program& program, EditorState& state) {
+  puzzlefiles::savePuzzle(program, program.settings, state);
+}
+
+void improveWithDictionary(Program& program, EditorState& state) {
+  fillin::improveWithDictionary(program, program.fillIn, program.lookup(), state);
+}
+CommandResult improveFillIn(Program& program, EditorState& state) {
+  return fillin::improveFillIn(program, program.fillIn, state);
+}
+CommandResult showFillInData(Program& program, EditorState& state) {
+  return fillin::showFillInDataCommand(program, program.fillIn, state);
+}
+CommandResult showFillInScore(Program& program, EditorState& state) {
+  return fillin::showFillInScore(program, program.fillIn, state);
+}
+CommandResult buildDensePuzzle(Program& program, EditorState& state) {
+  return fillin::buildDensePuzzle(program, program.fillIn, state);
+}
+CommandResult buildOpenPuzzle(Program& program, EditorState& state) {
+  return fillin::buildOpenPuzzle(program, program.fillIn, state);
+}
+
+void nextCommandPage(Ui& ui, EditorState& state) {
   state.menuPage = state.menuPage >= '5' ? '1' : static_cast<char>(state.menuPage + 1);
-  drawCommandPanel(program, state);
+  drawCommandPanel(ui, state);
 }
 
-void cursorDownKey(Program&, EditorState& state) { cursorDown(state); }
+void cursorDownKey(Ui&, EditorState& state) { cursorDown(state); }
 
-void enterKey(Program&, EditorState& state) {
+void enterKey(Ui&, EditorState& state) {
   cursorDown(state);
   state.cursorCol = 1;
 }
 
-void doubleWidthKey(Program& program, EditorState& state) { toggleDoubleWidth(program, state); }
+void doubleWidthKey(Ui& ui, EditorState& state) { toggleDoubleWidth(ui, state); }
 
-CommandResult leaveEditor(Program& program, EditorState& state) {
-  return confirmDiscard(program, state) ? CommandResult::leave : CommandResult::handled;
+CommandResult leaveEditor(Ui& ui, EditorState& state) {
+  return confirmDiscard(ui, state) ? CommandResult::leave : CommandResult::handled;
 }
 
 // A command that always leaves the rest of the turn to its table entry.
-template <void (*command)(Program&, EditorState&)>
+template <auto command>
 CommandResult done(Program& program, EditorState& state) {
   command(program, state);
   return CommandResult::done;
+}
+
+// A command of the screens that answers for itself.
+template <auto command>
+CommandResult answer(Program& program, EditorState& state) {
+  return command(program, state);
 }
 
 constexpr ControlKeyCommand kNone{};
@@ -75,42 +112,42 @@ constexpr std::array<ControlKeyCommand, kLastControlKey + 1> kControlKeys = {{
     /*  3 ^C   */ {.run = done<replaceCharacter>, .refusedWhenSolving = true, .recomputeExtent = true},
     /*  4 ^D   */ {.run = done<readTextIntoGrid>, .recomputeExtent = true},
     /*  5 ^E   */ {.run = done<enterDefinition>, .refusedWhenSolving = true},
-    /*  6 ^F   */ {.run = done<puzzlefiles::writeFinishedPuzzleCommand>, .refusedWhenSolving = true},
+    /*  6 ^F   */ {.run = done<writeFinishedPuzzle>, .refusedWhenSolving = true},
     /*  7 ^G   */ {.run = done<puzzlefiles::checkSolution>, .recomputeExtent = true},
     /*  8 ^H   */ {.run = done<nextCommandPage>},
     /*  9 ^I   */ {.run = done<transposeGrid>, .refusedWhenSolving = true, .recomputeExtent = true},
     /* 10 ^J   */ {.run = done<cursorDownKey>},
-    /* 11 ^K   */ {.run = done<fillin::improveWithDictionary>, .refusedWhenSolving = true,
+    /* 11 ^K   */ {.run = done<improveWithDictionary>, .refusedWhenSolving = true,
                    .fillInView = true, .recomputeExtent = true},
     /* 12 ^L   */ {.run = done<puzzlefiles::loadPuzzleCommand>},
     /* 13 Enter*/ {.run = done<enterKey>},
     /* 14 ^N   */ {.run = done<newStartRow>},
-    /* 15 ^O   */ {.run = fillin::showFillInDataCommand},
-    /* 16 ^P   */ {.run = fillin::showFillInScore, .refusedWhenSolving = true, .fillInView = true},
-    /* 17 ^Q   */ {.run = fillin::buildDensePuzzle, .refusedWhenSolving = true, .fillInView = true,
+    /* 15 ^O   */ {.run = showFillInData},
+    /* 16 ^P   */ {.run = showFillInScore, .refusedWhenSolving = true, .fillInView = true},
+    /* 17 ^Q   */ {.run = buildDensePuzzle, .refusedWhenSolving = true, .fillInView = true,
                    .recomputeExtent = true},
-    /* 18 ^R   */ {.run = puzzlefiles::clearPuzzleCommand, .recomputeExtent = true,
+    /* 18 ^R   */ {.run = answer<puzzlefiles::clearPuzzleCommand>, .recomputeExtent = true,
                    .redrawAll = true},
-    /* 19 ^S   */ {.run = done<puzzlefiles::savePuzzle>},
+    /* 19 ^S   */ {.run = done<savePuzzle>},
     /* 20 ^T   */ {.run = done<copyMoveBlock>, .refusedWhenSolving = true, .recomputeExtent = true},
     /* 21 ^U   */ {.run = done<showUndefinedCells>, .refusedWhenSolving = true},
-    /* 22 ^V   */ {.run = fillin::improveFillIn, .refusedWhenSolving = true, .fillInView = true,
+    /* 22 ^V   */ {.run = improveFillIn, .refusedWhenSolving = true, .fillInView = true,
                    .recomputeExtent = true},
     /* 23 ^W   */ {.run = done<searchWordPattern>, .redrawAll = true},
-    /* 24 ^X   */ {.run = fillin::buildOpenPuzzle, .refusedWhenSolving = true, .fillInView = true,
+    /* 24 ^X   */ {.run = buildOpenPuzzle, .refusedWhenSolving = true, .fillInView = true,
                    .recomputeExtent = true},
     /* 25 ^Y   */ {.run = done<doubleWidthKey>},
     /* 26 ^Z   */ {.run = done<insertDeleteLine>, .refusedWhenSolving = true, .recomputeExtent = true},
-    /* 27 Esc  */ {.run = leaveEditor},
+    /* 27 Esc  */ {.run = answer<leaveEditor>},
 }};
 
 // PgUp and PgDn: the view jumps to the top or the bottom half of the grid.
-void showViewFrom(Program& program, EditorState& state, int viewTop) {
+void showViewFrom(Ui& ui, EditorState& state, int viewTop) {
   if (state.viewTop == viewTop) return;
   state.viewTop = viewTop;
   clampCursorToView(state);
-  drawGrid(program, state);
-  showStartRow(program, state);
+  drawGrid(ui, state);
+  showStartRow(ui, state);
 }
 
 }  // namespace
@@ -125,13 +162,13 @@ CommandResult runExtendedKey(Program& program, EditorState& state, uint8_t scanC
       showEditorHelp(program);
       return CommandResult::redrawAll;
     case scan::F5:
-      autofill::fillPatternCommand(program, state);
+      autofill::fillPatternCommand(program, program.dictionary, program.fillIn, state);
       state.usedWidth = -1;
       updateUsedExtent(state);
       showUsedExtent(program, state);
       break;
     case scan::F6:
-      autofill::completeDefinitionsCommand(program, state);
+      autofill::completeDefinitionsCommand(program, program.dictionary, state);
       break;
     case scan::Home:
       state.cursorCol = 1;

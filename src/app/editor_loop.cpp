@@ -1,5 +1,7 @@
 #include "app/editor_loop.h"
 
+#include <algorithm>
+
 #include "ui/editor/editor_cursor.h"
 #include "app/editor_keys.h"
 #include "ui/editor/editor_operations.h"
@@ -9,7 +11,7 @@
 #include "platform/terminal_console.h"
 #include "ui/puzzlefiles/emergency_copy_command.h"
 #include "ui/input.h"
-#include "ui/program.h"
+#include "app/program.h"
 
 namespace quiblox::editor {
 namespace {
@@ -28,6 +30,8 @@ CommandResult runControlKey(Program& program, EditorState& state, uint8_t code) 
   }
   if (entry.fillInView) {
     state.fillInView = true;
+    state.fillInRows = std::clamp<int>(program.fillIn.maxHeight, 0, kGridRows);
+    state.fillInColumns = std::clamp<int>(program.fillIn.maxWidth, 0, kGridColumns);
     drawGrid(program, state);
   }
   CommandResult result = entry.run(program, state);
@@ -66,10 +70,10 @@ void runEditor(Program& program) {
     }
   } catch (const platform::TerminalSignal&) {
     // Told to end, or the terminal is gone: an unsaved puzzle is not lost.
-    puzzlefiles::saveEmergencyCopy(program, state);
+    storeCut(program.shell.exitNote, puzzlefiles::saveEmergencyCopy(state));
     throw;
   } catch (const platform::ConsoleFailure&) {
-    puzzlefiles::saveEmergencyCopy(program, state);
+    storeCut(program.shell.exitNote, puzzlefiles::saveEmergencyCopy(state));
     throw;
   }
 }

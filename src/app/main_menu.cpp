@@ -7,7 +7,7 @@
 #include "ui/printer/printer_menu_screen.h"
 #include "ui/help.h"
 #include "ui/input.h"
-#include "ui/program.h"
+#include "app/program.h"
 #include "app/startup.h"
 
 namespace quiblox {
@@ -48,28 +48,28 @@ void runMainMenu(Program& program) {
     showMenuScreen(program);
     switch (readMenuKey(program)) {
       case 'A':
-        dictionary::listAbbreviationsByLetter(program);
+        dictionary::listAbbreviationsByLetter(program, program.dictionary);
         break;
       case 'B':
-        dictionary::runSearch(program, true);
+        dictionary::runSearch(program, program.lookup(), true);
         break;
       case 'C':
         showTitlePage(program);
         break;
       case 'D':
-        printer::runPrinterMenu(program);
+        printer::runPrinterMenu(program, program.configuration());
         break;
       case 'E':
         editor::runEditor(program);
         break;
       case 'F':
-        fillin::runWordListMenu(program);
+        fillin::runWordListMenu(program, program.fillIn, program.lookup());
         break;
       case 'H':
         if (showHelpScreen(program, 'C')) waitForKeyPrompt(program);
         break;
       case 'O':
-        dictionary::runSearchOptionsMenu(program);
+        dictionary::runSearchOptionsMenu(program, program.options, program.configuration());
         break;
       case 'U':
         showHelpScreen(program, 'B');
@@ -79,7 +79,7 @@ void runMainMenu(Program& program) {
         showTitlePage(program);
         return;
       case 'W':
-        dictionary::runSearch(program, false);
+        dictionary::runSearch(program, program.lookup(), false);
         break;
       default:
         beep(program);

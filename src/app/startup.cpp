@@ -5,14 +5,14 @@
 #include "app/startup.h"
 
 #include "dictionary/dictionary.h"
-#include "ui/dictionary/search_options_screen.h"
+#include "dictionary/search_options.h"
 #include "platform/dos_files.h"
-#include "ui/printer/config_screen.h"
+#include "printer/config_file.h"
 #include "printer/settings.h"
 #include "app/command_line.h"
 #include "ui/help.h"
 #include "ui/input.h"
-#include "ui/program.h"
+#include "app/program.h"
 
 namespace quiblox {
 namespace {
@@ -55,7 +55,8 @@ void applyCommandLine(Program& program, const std::vector<std::string>& argument
 // a value, or the beep for a bad line).
 bool readConfigurationFile(Program& program) {
   const uint64_t before = program.console.screen().version();
-  printer::readConfiguration(program);
+  const printer::Configuration configuration = program.configuration();
+  printer::readConfiguration(configuration.settings, configuration.path, program.reporter);
   return program.console.screen().version() != before;
 }
 
@@ -109,7 +110,7 @@ void runStartupAndMenu(Program& program, const std::vector<std::string>& argumen
   const bool configurationSpoke = readConfigurationFile(program);
   chooseScreenMode(program);
   // Options read from the file are repaired before anything uses them.
-  dictionary::validateSearchOptions(program);
+  dictionary::validateSearchOptions(program.settings.optionsSetting, program.options);
   openDictionaryFiles(program);
   const bool loaded = loadResources(program);
 

@@ -42,6 +42,15 @@ class FailedPatternCache {
   std::vector<ShortText> exceptions_;
 };
 
+// The dictionary as a source of words, as the search screens and the
+// fill-in's dictionary commands use it: the blocks, the search options the
+// user set, and the pattern last found to have no word.
+struct DictionaryLookup {
+  dictionary::Dictionary& dictionary;
+  dictionary::SearchOptions& options;
+  FailedPatternCache& failedSlotPattern;
+};
+
 // The search pattern of a slot: '?' for each open cell; with allowShorter
 // the run of open cells at the end becomes one '*' (HAUS and two blanks:
 // HAUS*). Holds only '?' and '*' besides the slot's letters.

@@ -19,6 +19,12 @@ inline constexpr size_t kJoinedLineMax = 1023;
 // Text settings and control strings hold at most this many characters.
 inline constexpr size_t kSettingMax = 100;
 
+// The configuration file and the settings it holds.
+struct Configuration {
+  Settings& settings;
+  std::string path;
+};
+
 // Where the written lines go, one physical line (without its line end) at a
 // time; false stops the writing.
 class SettingLineSink {

@@ -69,6 +69,10 @@ struct EditorState {
   int viewTop = 0;      // 0..25; screen line y shows grid row viewTop+y
 
   bool fillInView = false;
+  // The fill-in list's area that the fill-in view shows: rows
+  // 1..fillInRows, columns 1..fillInColumns; the rest is drawn grey.
+  int fillInRows = kGridRows;
+  int fillInColumns = kGridColumns;
   bool doubleWidth = false;
   bool messageBoxShown = false;
   bool modified = false;

@@ -5,7 +5,7 @@
 
 #include "platform/dos_files.h"
 #include "ui/input.h"
-#include "ui/program.h"
+#include "ui/ui.h"
 #include "base/text.h"
 
 namespace quiblox {
@@ -18,13 +18,13 @@ constexpr int kLinesPerPage = 24;
 // that a page never runs past the screen without a key wait.
 class ColumnWriter {
  public:
-  ColumnWriter(Program& program, bool fillPage, int lineWidth)
-      : program_(program), fillPage_(fillPage), lineWidth_(lineWidth) {}
+  ColumnWriter(Ui& ui, bool fillPage, int lineWidth)
+      : ui_(ui), fillPage_(fillPage), lineWidth_(lineWidth) {}
 
   void add(std::string_view text, bool endLine = false) {
     // On a filled page every page starts at the top left, overwriting the
     // previous one instead of scrolling it away.
-    if (fillPage_ && linesOnPage_ == 0 && line_.empty()) program_.console.gotoXY(1, 1);
+    if (fillPage_ && linesOnPage_ == 0 && line_.empty()) ui_.console.gotoXY(1, 1);
     ShortText item(text.substr(0, kShortTextMax));
     fitLength(item, -kItemWidth);
     line_ += item;
@@ -36,19 +36,19 @@ class ColumnWriter {
  private:
   void writeLine() {
     fitLength(line_, -lineWidth_);
-    program_.console.writeLine(line_);
+    ui_.console.writeLine(line_);
     line_.clear();
     if (++linesOnPage_ == kLinesPerPage) {
       // The answer does not stop the list: it is short, and the caller's
       // question still waits below it.
-      waitForKeyPrompt(program_);
+      waitForKeyPrompt(ui_);
       linesOnPage_ = 0;
       // The next line starts over the prompt rather than behind it.
-      program_.console.write(uint8_t{'\r'});
+      ui_.console.write(uint8_t{'\r'});
     }
   }
 
-  Program& program_;
+  Ui& ui_;
   const bool fillPage_;
   const int lineWidth_;
   ShortText line_;
@@ -71,9 +71,9 @@ ShortText makeFilePattern(std::string_view name) {
   return pattern;
 }
 
-void listMatchingFiles(Program& program, bool fillPage, int lineWidth, std::string_view name) {
+void listMatchingFiles(Ui& ui, bool fillPage, int lineWidth, std::string_view name) {
   const ShortText pattern = makeFilePattern(name);
-  ColumnWriter out(program, fillPage, lineWidth);
+  ColumnWriter out(ui, fillPage, lineWidth);
   out.add(std::string_view(pattern).substr(0, kItemWidth), true);
   out.add("", true);
   for (const std::string& file : platform::findFiles(pattern))
@@ -82,7 +82,7 @@ void listMatchingFiles(Program& program, bool fillPage, int lineWidth, std::stri
   if (fillPage) {
     while (out.linesOnPage() != 0) out.add("", true);
   } else {
-    beepAndReadKey(program);
+    beepAndReadKey(ui);
   }
 }
 

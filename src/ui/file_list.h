@@ -8,11 +8,11 @@
 
 namespace quiblox {
 
-struct Program;
+struct Ui;
 
 // Lists the files of the directory and extension of `name`, in columns of
 // 15 characters, page by page.
-void listMatchingFiles(Program& program, bool fillPage, int lineWidth, std::string_view name);
+void listMatchingFiles(Ui& ui, bool fillPage, int lineWidth, std::string_view name);
 
 // The wildcard pattern for the files like `name`: same directory, same
 // extension, any base name ("C:\PUZ\PUZ1.KXD" gives "C:\PUZ\*.KXD").

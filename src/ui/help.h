@@ -12,20 +12,20 @@
 
 namespace quiblox {
 
-struct Program;
+struct Ui;
 
 // The program's help text loaded, its messages on the screen.
-int16_t loadHelpFile(Program& program, std::string_view path);
+int16_t loadHelpFile(Ui& ui, std::string_view path);
 // The same from the file's bytes; `path` only names the file in messages.
-int16_t loadHelpBytes(Program& program, std::string_view path, std::string_view bytes);
+int16_t loadHelpBytes(Ui& ui, std::string_view path, std::string_view bytes);
 
 // Shows the page of the letter at the cursor, with `inserted` where the page
 // holds its insertion mark. Returns false when the user stopped the page
 // with the abort answer at one of its page breaks.
-bool showHelpPage(Program& program, uint8_t letter, std::string_view inserted = {});
+bool showHelpPage(Ui& ui, uint8_t letter, std::string_view inserted = {});
 // Prompt mode: nothing is shown; the page's first line (with `inserted` at
 // its insertion mark) is returned. A page that does not exist answers
 // "Hilfe?" on the screen, and the prompt taken last is returned again.
-ShortText takeHelpPrompt(Program& program, uint8_t letter, std::string_view inserted = {});
+ShortText takeHelpPrompt(Ui& ui, uint8_t letter, std::string_view inserted = {});
 
 }  // namespace quiblox

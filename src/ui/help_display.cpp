@@ -4,7 +4,7 @@
 
 #include "ui/help.h"
 #include "ui/input.h"
-#include "ui/program.h"
+#include "ui/ui.h"
 #include "base/text.h"
 
 namespace quiblox {
@@ -80,8 +80,8 @@ class PageWriter {
 
 // The first line of the page, as the callers show it: without its CR, with
 // a blank after a closing ':' or '?', at most 60 characters.
-void takePrompt(Program& program, size_t position, std::string_view inserted) {
-  const std::string& text = program.help.text;
+void takePrompt(Ui& ui, size_t position, std::string_view inserted) {
+  const std::string& text = ui.help.text;
   ShortText line;
   for (; position < text.size(); ++position) {
     uint8_t byte = byteOf(text[position]);
@@ -97,13 +97,13 @@ void takePrompt(Program& program, size_t position, std::string_view inserted) {
   if (position >= text.size()) return;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (!line.empty() && (line.back() == ':' || line.back() == '?')) line.push_back(' ');
-  storeCut(program.help.lastPrompt, line, helpformat::kPromptMax);
+  storeCut(ui.help.lastPrompt, line, helpformat::kPromptMax);
 }
 
 // False when the user stopped the page at a page break.
-bool displayPage(Program& program, size_t position, std::string_view inserted) {
-  const std::string& text = program.help.text;
-  PageWriter writer(program.console);
+bool displayPage(Ui& ui, size_t position, std::string_view inserted) {
+  const std::string& text = ui.help.text;
+  PageWriter writer(ui.console);
   for (; position < text.size(); ++position) {
     uint8_t byte = byteOf(text[position]);
     switch (byte) {
@@ -116,8 +116,8 @@ bool displayPage(Program& program, size_t position, std::string_view inserted) {
         writer.setHighlight(false);
         break;
       case kPageBreak:
-        if (waitForKeyPrompt(program) == kAbortAnswer) return false;
-        program.console.clearScreen();
+        if (waitForKeyPrompt(ui) == kAbortAnswer) return false;
+        ui.console.clearScreen();
         // Whatever the line buffer holds goes on at the top of the new screen.
         break;
       case kInsertMark:
@@ -137,11 +137,11 @@ bool displayPage(Program& program, size_t position, std::string_view inserted) {
 constexpr size_t kNoPage = static_cast<size_t>(-1);
 
 // Where the page's text starts; a page that does not exist answers "Hilfe?".
-size_t pagePosition(Program& program, uint8_t letter) {
+size_t pagePosition(Ui& ui, uint8_t letter) {
   int16_t start = 0;
-  if (letter >= 'A' && letter <= 'Z') start = program.help.pageStart[letter - 'A'];
+  if (letter >= 'A' && letter <= 'Z') start = ui.help.pageStart[letter - 'A'];
   if (start <= 0) {
-    program.console.writeLine("Hilfe?");
+    ui.console.writeLine("Hilfe?");
     return kNoPage;
   }
   return static_cast<size_t>(start - 1);  // pageStart is 1-based
@@ -149,24 +149,24 @@ size_t pagePosition(Program& program, uint8_t letter) {
 
 }  // namespace
 
-int16_t loadHelpFile(Program& program, std::string_view path) {
-  return loadHelpFile(program.help, program.heap, program.reporter, path);
+int16_t loadHelpFile(Ui& ui, std::string_view path) {
+  return loadHelpFile(ui.help, ui.heap, ui.reporter, path);
 }
 
-int16_t loadHelpBytes(Program& program, std::string_view path, std::string_view bytes) {
-  return loadHelpBytes(program.help, program.heap, program.reporter, path, bytes);
+int16_t loadHelpBytes(Ui& ui, std::string_view path, std::string_view bytes) {
+  return loadHelpBytes(ui.help, ui.heap, ui.reporter, path, bytes);
 }
 
-bool showHelpPage(Program& program, uint8_t letter, std::string_view inserted) {
-  const size_t position = pagePosition(program, letter);
+bool showHelpPage(Ui& ui, uint8_t letter, std::string_view inserted) {
+  const size_t position = pagePosition(ui, letter);
   if (position == kNoPage) return true;
-  return displayPage(program, position, inserted);
+  return displayPage(ui, position, inserted);
 }
 
-ShortText takeHelpPrompt(Program& program, uint8_t letter, std::string_view inserted) {
-  const size_t position = pagePosition(program, letter);
-  if (position != kNoPage) takePrompt(program, position, inserted);
-  return program.help.lastPrompt;
+ShortText takeHelpPrompt(Ui& ui, uint8_t letter, std::string_view inserted) {
+  const size_t position = pagePosition(ui, letter);
+  if (position != kNoPage) takePrompt(ui, position, inserted);
+  return ui.help.lastPrompt;
 }
 
 }  // namespace quiblox

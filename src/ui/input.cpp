@@ -11,7 +11,7 @@
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "ui/line_edit.h"
-#include "ui/program.h"
+#include "ui/ui.h"
 #include "base/text.h"
 
 namespace quiblox {
@@ -32,22 +32,22 @@ bool isLowerAscii(uint8_t ch) { return ch >= 'a' && ch <= 'z'; }
 // that holds the cursor.
 class LineEditor {
  public:
-  LineEditor(Program& program, int16_t maxLength)
-      : program_(program),
-        console_(program.console),
+  LineEditor(Ui& ui, int16_t maxLength)
+      : ui_(ui),
+        console_(ui.console),
         edit_(maxLength),
-        column_(program.console.whereX()),
-        row_(program.console.whereY()),
+        column_(ui.console.whereX()),
+        row_(ui.console.whereY()),
         width_(static_cast<size_t>(platform::TextScreen::kColumns - column_ + 1)) {}
 
   ShortText run() {
     for (;;) {
-      switch (edit_.press(readKey(program_))) {
+      switch (edit_.press(readKey(ui_))) {
         case LineEdit::Step::entered:
           console_.newLine();
           return edit_.result();
         case LineEdit::Step::refused:
-          beep(program_);
+          beep(ui_);
           break;
         case LineEdit::Step::edited:
           break;
@@ -81,7 +81,7 @@ class LineEditor {
     console_.gotoXY(std::min(cursor, platform::TextScreen::kColumns), row_);
   }
 
-  Program& program_;
+  Ui& ui_;
   platform::Console& console_;
   LineEdit edit_;
   const int column_;    // where the field starts
@@ -101,100 +101,100 @@ bool convertDecimal(std::string_view text, int16_t& value) {
 
 }  // namespace
 
-void beep(Program& program) { program.console.write(ctrl::Bell); }
+void beep(Ui& ui) { ui.console.write(ctrl::Bell); }
 
-platform::Key readKey(Program& program) {
-  return program.console.readKey();
+platform::Key readKey(Ui& ui) {
+  return ui.console.readKey();
 }
 
-platform::Key beepAndReadKey(Program& program) {
-  beep(program);
-  return readKey(program);
+platform::Key beepAndReadKey(Ui& ui) {
+  beep(ui);
+  return readKey(ui);
 }
 
-platform::Key readKeyUpper(Program& program) {
-  platform::Key key = readKey(program);
+platform::Key readKeyUpper(Ui& ui) {
+  platform::Key key = readKey(ui);
   if (!key.extended && isLowerAscii(key.code)) key.code = static_cast<uint8_t>(key.code - 32);
   return key;
 }
 
-uint8_t readCommandKey(Program& program) {
-  const platform::Key key = readKeyUpper(program);
+uint8_t readCommandKey(Ui& ui) {
+  const platform::Key key = readKeyUpper(ui);
   return key.extended ? uint8_t{'?'} : key.code;
 }
 
-uint8_t readAnswerKey(Program& program) {
-  const uint8_t code = readCommandKey(program);
+uint8_t readAnswerKey(Ui& ui) {
+  const uint8_t code = readCommandKey(ui);
   return code == ctrl::Escape ? kAbortAnswer : code;
 }
 
-uint8_t readLetterKey(Program& program) {
+uint8_t readLetterKey(Ui& ui) {
   for (;;) {
-    const uint8_t code = readCommandKey(program);
+    const uint8_t code = readCommandKey(ui);
     if (isCapital(code)) return code;
   }
 }
 
-bool askYesNo(Program& program) {
+bool askYesNo(Ui& ui) {
   for (;;) {
     // Only a key typed for the question answers it: pasted text that
     // happens to hold a J must not discard a puzzle or replace a file.
-    const platform::Key key = readKeyUpper(program);
+    const platform::Key key = readKeyUpper(ui);
     if (key.extended || key.pasted) continue;
     uint8_t code = key.code;
     if (code == ctrl::Enter) code = 'N';
     if (code == 'J' || code == 'N') {
-      program.console.write(code);
+      ui.console.write(code);
       return code == 'J';
     }
   }
 }
 
-void flushKeyboard(Program& program) {
-  while (program.console.keyWaiting()) readKey(program);
+void flushKeyboard(Ui& ui) {
+  while (ui.console.keyWaiting()) readKey(ui);
 }
 
-uint8_t pauseSeconds(Program& program, int16_t seconds) {
-  flushKeyboard(program);
+uint8_t pauseSeconds(Ui& ui, int16_t seconds) {
+  flushKeyboard(ui);
   uint8_t answer = 0;
   // A negative count would otherwise run down through the whole int16 range.
   int16_t remaining = seconds < 0 ? int16_t{0} : seconds;
   if (remaining == 0) return answer;
-  uint16_t previous = program.clock.ticks();
+  uint16_t previous = ui.clock.ticks();
   while (remaining != 0) {
     // Absolute differences: a counter that wraps at midnight or at the end
     // of its word only shortens this second, it never makes it endless.
     int elapsed = 0;
     while (elapsed < kTicksPerSecond) {
-      const uint16_t now = program.clock.ticks();
+      const uint16_t now = ui.clock.ticks();
       elapsed += std::abs(static_cast<int>(now) - static_cast<int>(previous));
       previous = now;
       // Watching for a key on every reading ends the pause as soon as one
       // arrives, not only at the end of the current second.
-      if (program.console.keyWaiting()) break;
+      if (ui.console.keyWaiting()) break;
     }
     --remaining;
-    if (program.console.keyWaiting()) {
+    if (ui.console.keyWaiting()) {
       // Esc answers a pause as it answers a key wait: as the abort 'A', so
       // that a loop pausing between its steps can be stopped with it.
-      answer = readAnswerKey(program);
+      answer = readAnswerKey(ui);
       remaining = 0;
     }
   }
   return answer;
 }
 
-uint8_t beepAndPause(Program& program) {
-  beep(program);
-  return pauseSeconds(program, 4);
+uint8_t beepAndPause(Ui& ui) {
+  beep(ui);
+  return pauseSeconds(ui, 4);
 }
 
-ShortText readLine(Program& program, int16_t maxLength) {
-  return LineEditor(program, maxLength).run();
+ShortText readLine(Ui& ui, int16_t maxLength) {
+  return LineEditor(ui, maxLength).run();
 }
 
-int16_t readInteger(Program& program) {
-  ShortText text = readLine(program, 20);
+int16_t readInteger(Ui& ui) {
+  ShortText text = readLine(ui, 20);
   if (text.empty()) text = "0";
   const bool negative = text[0] == '-';
   if (text[0] == '-' || text[0] == '+') text[0] = '0';
@@ -203,27 +203,27 @@ int16_t readInteger(Program& program) {
   return negative ? static_cast<int16_t>(-value) : value;
 }
 
-int16_t readIntegerInRange(Program& program, std::string_view prompt, int16_t low, int16_t high) {
+int16_t readIntegerInRange(Ui& ui, std::string_view prompt, int16_t low, int16_t high) {
   for (;;) {
-    program.console.write(prompt);
-    program.console.write(" (" + std::to_string(low) + "-" + std::to_string(high) + "): ");
-    const int16_t value = readInteger(program);
+    ui.console.write(prompt);
+    ui.console.write(" (" + std::to_string(low) + "-" + std::to_string(high) + "): ");
+    const int16_t value = readInteger(ui);
     if (value >= low && value <= high) return value;
   }
 }
 
-uint8_t waitForKeyPrompt(Program& program) {
-  program.console.gotoXY(1, 25);
-  beep(program);
-  program.console.write("Taste dr\x81" "cken...");
-  return readAnswerKey(program);
+uint8_t waitForKeyPrompt(Ui& ui) {
+  ui.console.gotoXY(1, 25);
+  beep(ui);
+  ui.console.write("Taste dr\x81" "cken...");
+  return readAnswerKey(ui);
 }
 
-uint8_t readMenuKey(Program& program) {
-  auto& console = program.console;
+uint8_t readMenuKey(Ui& ui) {
+  auto& console = ui.console;
   console.newLine();
   console.write("Eingabe (erster Buchstabe): ");
-  const platform::Key typed = readKeyUpper(program);
+  const platform::Key typed = readKeyUpper(ui);
   uint8_t key = typed.code;
   if (typed.extended)
     key = key == scan::F1 ? uint8_t{'H'} : uint8_t{'?'};
@@ -234,9 +234,9 @@ uint8_t readMenuKey(Program& program) {
   return key;
 }
 
-bool abortRequested(Program& program) {
-  if (!program.console.keyWaiting()) return false;
-  return readAnswerKey(program) == kAbortAnswer;
+bool abortRequested(Ui& ui) {
+  if (!ui.console.keyWaiting()) return false;
+  return readAnswerKey(ui) == kAbortAnswer;
 }
 
 }  // namespace quiblox

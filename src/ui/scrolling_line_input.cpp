@@ -5,28 +5,28 @@
 
 #include "ui/input.h"
 #include "ui/line_edit.h"
-#include "ui/program.h"
+#include "ui/ui.h"
 
 namespace quiblox::editor {
 namespace {
 
 class ScrollingField {
  public:
-  ScrollingField(Program& program, int16_t maxLength, int width)
-      : program_(program),
-        console_(program.console),
+  ScrollingField(Ui& ui, int16_t maxLength, int width)
+      : ui_(ui),
+        console_(ui.console),
         edit_(maxLength),
-        column_(program.console.whereX()),
-        line_(program.console.whereY()),
+        column_(ui.console.whereX()),
+        line_(ui.console.whereY()),
         width_(static_cast<size_t>(std::max(1, width))) {}
 
   ShortText run() {
     for (;;) {
-      switch (edit_.press(readKey(program_))) {
+      switch (edit_.press(readKey(ui_))) {
         case LineEdit::Step::entered:
           return edit_.result();
         case LineEdit::Step::refused:
-          beep(program_);
+          beep(ui_);
           break;
         case LineEdit::Step::edited:
           break;
@@ -53,7 +53,7 @@ class ScrollingField {
     console_.gotoXY(column_ + static_cast<int>(p - first_), line_);
   }
 
-  Program& program_;
+  Ui& ui_;
   platform::Console& console_;
   LineEdit edit_;
   const int column_;
@@ -64,8 +64,8 @@ class ScrollingField {
 
 }  // namespace
 
-ShortText readScrollingLine(Program& program, int16_t maxLength, int width) {
-  return ScrollingField(program, maxLength, width).run();
+ShortText readScrollingLine(Ui& ui, int16_t maxLength, int width) {
+  return ScrollingField(ui, maxLength, width).run();
 }
 
 }  // namespace quiblox::editor

@@ -12,7 +12,7 @@
 #include "base/short_text.h"
 
 namespace quiblox {
-struct Program;
+struct Ui;
 }
 
 namespace quiblox::editor {
@@ -20,6 +20,6 @@ namespace quiblox::editor {
 // The field starts at the screen cursor and is `width` columns wide (at
 // least 1). At most `maxLength` characters are taken; a key beyond them,
 // or a control key without a meaning here, beeps.
-ShortText readScrollingLine(Program& program, int16_t maxLength, int width);
+ShortText readScrollingLine(Ui& ui, int16_t maxLength, int width);
 
 }  // namespace quiblox::editor

@@ -10,7 +10,7 @@
 #include "fakes/fake_clock.h"
 #include "platform/heap_budget.h"
 #include "fakes/memory_console.h"
-#include "ui/program.h"
+#include "app/program.h"
 #include "app/startup.h"
 #include "support/fixture_dictionary.h"
 #include "support/test_program.h"

@@ -144,7 +144,7 @@ TEST(ListAbbreviations, ListsTheRecordsOfTheChosenLetterInColumns) {
   setList(t.program, kList);
   t.console.type("u");
   t.console.type("x");  // the final key wait
-  listAbbreviationsByLetter(t.program);
+  listAbbreviationsByLetter(t.program, t.program.dictionary);
   EXPECT_EQ(t.console.row(1), "Welcher Anfangsbuchstabe ? U");
   EXPECT_EQ(t.console.row(2), listed("\xC3\x9C" "bers.", 6, "\xC3\x9C" "bersetzung"));
   EXPECT_EQ(t.console.row(3), listed("usw.", 4, "und so weiter"));
@@ -157,7 +157,7 @@ TEST(ListAbbreviations, ALetterWithoutAbbreviationsShowsOnlyTheEnd) {
   TestProgram t;
   setList(t.program, kList);
   t.console.type("Qx");
-  listAbbreviationsByLetter(t.program);
+  listAbbreviationsByLetter(t.program, t.program.dictionary);
   EXPECT_EQ(t.console.row(2), "   fertig");
   EXPECT_EQ(t.console.row(3), "");
 }
@@ -171,7 +171,7 @@ TEST(ListAbbreviations, PagesAfter22LinesAndStopsOnAbort) {
     setList(t.program, records);
     t.console.type("K");
     t.console.type(answer);
-    listAbbreviationsByLetter(t.program);  // no final wait: no keys left for it
+    listAbbreviationsByLetter(t.program, t.program.dictionary);  // no final wait: no keys left for it
     // The line end after the abort scrolls the page up by one row.
     EXPECT_EQ(t.console.row(22), listed("K121.", 5, "Eintrag 21")) << answer;
     EXPECT_EQ(t.console.row(24), "Taste dr\xC3\xBC" "cken...") << answer;
@@ -183,7 +183,7 @@ TEST(ListAbbreviations, PagesAfter22LinesAndStopsOnAbort) {
   t.console.type("K");
   t.console.type(" ");  // next page
   t.console.type(" ");  // final wait
-  listAbbreviationsByLetter(t.program);
+  listAbbreviationsByLetter(t.program, t.program.dictionary);
   EXPECT_EQ(t.console.row(1), listed("K122.", 5, "Eintrag 22"));
   EXPECT_EQ(t.console.row(2), "   fertig");
   EXPECT_EQ(t.console.pendingKeys(), 0u);

@@ -77,13 +77,13 @@ TEST_F(BatchFind, FindsWhatTheSearchScreenShows) {
     testing::SearchProgram p;
     printer::setDefaultSettings(p.program.settings);
     p.program.settings.optionsSetting = c.options;
-    validateSearchOptions(p.program);
+    validateSearchOptions(p.program.settings.optionsSetting, p.program.options);
     p.program.options.exceptions = c.exceptions;
     testing::openDictionaryFiles(p.program, dir, directory);
     loadAbbreviations(p.program.dictionary, p.heap, p.program.reporter);
     p.console.type(c.typed + "\r");
     p.console.type(std::string(found.lines.size(), ' '));
-    EXPECT_THROW(runSearch(p.program, c.byTerm), platform::KeysExhausted);
+    EXPECT_THROW(runSearch(p.program, p.program.lookup(), c.byTerm), platform::KeysExhausted);
     ASSERT_NE(p.console.find("Suche beendet.").second, 0) << c.typed;
 
     EXPECT_FALSE(found.lines.empty()) << c.typed;

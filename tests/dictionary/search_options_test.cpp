@@ -42,11 +42,11 @@ TEST(ValidateSearchOptions, CutsExtendsAndRepairsPositionByPosition) {
   for (const ValidateCase& c : cases) {
     TestProgram t;
     t.program.settings.optionsSetting = c.stored;
-    validateSearchOptions(t.program);
+    validateSearchOptions(t.program.settings.optionsSetting, t.program.options);
     EXPECT_EQ(t.program.settings.optionsSetting, c.repaired) << c.stored;
     EXPECT_EQ(t.program.options.minLength, c.minLength) << c.stored;
     EXPECT_EQ(t.program.options.maxLength, c.maxLength) << c.stored;
-    EXPECT_EQ(searchMode(t.program), c.repaired[0]) << c.stored;
+    EXPECT_EQ(t.program.options.mode, c.repaired[0]) << c.stored;
   }
 }
 
@@ -54,7 +54,7 @@ class OptionsMenu : public ::testing::Test {
  protected:
   void SetUp() override {
     printer::setDefaultSettings(program().settings);
-    validateSearchOptions(program());
+    validateSearchOptions(program().settings.optionsSetting, program().options);
   }
   Program& program() { return t.program; }
   const std::string& setting() { return program().settings.optionsSetting; }
@@ -62,7 +62,7 @@ class OptionsMenu : public ::testing::Test {
   // Runs the menu on the typed keys; it must end by itself with V.
   void run(std::string_view keys) {
     t.console.type(keys);
-    runSearchOptionsMenu(program());
+    runSearchOptionsMenu(program(), program().options, program().configuration());
     EXPECT_EQ(t.console.pendingKeys(), 0u);
   }
 
@@ -107,11 +107,11 @@ TEST_F(OptionsMenu, ShowsTheValuesAndTheExceptionsWrappedAt80Columns) {
   for (int i = 0; i < 20; ++i)
     program().options.exceptions.push_back(std::string(29, static_cast<char>('a' + i)) + "!");
   program().settings.optionsSetting = "3:N";
-  validateSearchOptions(program());
+  validateSearchOptions(program().settings.optionsSetting, program().options);
   // The values stand at the insertion mark of the page's first line.
   ASSERT_EQ(loadHelpBytes(program(), "QUIBLOX.HLP", "\xFEQSuch-Option \xF9\r\n"), 0);
   t.console.type("V");
-  runSearchOptionsMenu(program());
+  runSearchOptionsMenu(program(), program().options, program().configuration());
   EXPECT_EQ(t.console.row(1), "Such-Option 3, erlaubte L\xC3\xA4nge des Begriffs: 10-30");
 
   // Two exceptions (4 + 2 * 32 = 68) fit a line; a third would reach 100.

@@ -10,7 +10,7 @@
 #include "platform/cp437.h"
 #include "platform/heap_budget.h"
 #include "fakes/memory_console.h"
-#include "ui/program.h"
+#include "app/program.h"
 #include "support/fixture_dictionary.h"
 
 namespace quiblox::testing {

@@ -84,7 +84,7 @@ class ConfigFileTest : public ::testing::Test {
 
   void read(const std::string& content) {
     dir.write("QUIBLOX.CFG", content);
-    readConfiguration(t.program);
+    readConfiguration(t.program.settings, t.program.configuration().path, t.program.reporter);
   }
 
   testing::TempDir dir;
@@ -123,7 +123,7 @@ TEST_F(ConfigFileTest, ReadingLines) {
     testing::TestProgram fresh;
     useDirectory(fresh);
     dir.write("QUIBLOX.CFG", c.file);
-    readConfiguration(fresh.program);
+    readConfiguration(fresh.program.settings, fresh.program.configuration().path, fresh.program.reporter);
     EXPECT_EQ(fieldOf(c.key)(fresh.program.settings), c.expected);
     EXPECT_EQ(fresh.console.row(1), c.message);
     EXPECT_EQ(fresh.console.bells(), c.bells);
@@ -131,7 +131,7 @@ TEST_F(ConfigFileTest, ReadingLines) {
 }
 
 TEST_F(ConfigFileTest, MissingFileLeavesTheDefaultsSilently) {
-  readConfiguration(t.program);
+  readConfiguration(t.program.settings, t.program.configuration().path, t.program.reporter);
   EXPECT_EQ(t.program.settings.screenSetting, "DIREKT");
   EXPECT_EQ(t.console.text().find_first_not_of("\n"), std::string::npos);
 }
@@ -142,7 +142,7 @@ TEST_F(ConfigFileTest, LongValuesAreSplitAfterACommaInColumns40To79) {
   t.program.settings.profile.initCode = init;
   // No comma to split at: the line stays whole.
   t.program.settings.profile.printerName = std::string(100, 'N');
-  writeConfiguration(t.program, true);
+  writeConfiguration(t.program, t.program.configuration(), true);
 
   std::vector<std::string> lines = fileLines(dir.read("QUIBLOX.CFG"));
   ASSERT_EQ(lines.size(), 24u);
@@ -167,11 +167,11 @@ TEST_F(ConfigFileTest, ReadingWhatWasWrittenGivesTheSameSettings) {
   written.profile.formFeed.clear();
   written.profile.arrowDown.clear();
   for (int v = 0; v < 100; ++v) written.profile.arrowDown.push_back(static_cast<char>(v * 2));
-  writeConfiguration(t.program, true);
+  writeConfiguration(t.program, t.program.configuration(), true);
 
   testing::TestProgram reread;
   useDirectory(reread);
-  readConfiguration(reread.program);
+  readConfiguration(reread.program.settings, reread.program.configuration().path, reread.program.reporter);
   for (const auto& [key, field] : kAllFields) {
     SCOPED_TRACE(key);
     std::string expected = field(written);
@@ -199,24 +199,24 @@ TEST_F(ConfigFileTest, BytesAreReadAndWrittenLikeTheFile) {
   }
   EXPECT_EQ(fromBytes.console.text(), t.console.text());
 
-  writeConfiguration(t.program, true);
+  writeConfiguration(t.program, t.program.configuration(), true);
   EXPECT_EQ(configurationBytes(t.program.settings), dir.read("QUIBLOX.CFG"));
 }
 
 TEST_F(ConfigFileTest, TextEndingInABackslashDoesNotSwallowTheNextLine) {
   t.program.settings.profile.printerName = "LPT\\";
   t.program.settings.profile.initCode = bytes({1, 2});
-  writeConfiguration(t.program, true);
+  writeConfiguration(t.program, t.program.configuration(), true);
   testing::TestProgram reread;
   useDirectory(reread);
-  readConfiguration(reread.program);
+  readConfiguration(reread.program.settings, reread.program.configuration().path, reread.program.reporter);
   EXPECT_EQ(reread.program.settings.profile.printerName.substr(0, 4), "LPT\\");
   EXPECT_EQ(reread.program.settings.profile.initCode, bytes({1, 2}));
 }
 
 TEST_F(ConfigFileTest, UnwritableFileIsReported) {
   t.program.shell.secondDataDir = dir.prefix() + "fehlt/";
-  writeConfiguration(t.program, true);
+  writeConfiguration(t.program, t.program.configuration(), true);
   EXPECT_EQ(t.console.row(1), dir.prefix() + "fehlt/QUIBLOX.CFG nicht schaffbar!");
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "fehlt"));
 
@@ -229,7 +229,7 @@ TEST_F(ConfigFileTest, UnwritableFileIsReported) {
   std::filesystem::create_directories(dir.path() / "Puzzles" / "quiblox.cfg");
   t.console.clearScreen();
   t.program.shell.secondDataDir = upper + "PUZZLES\\";
-  writeConfiguration(t.program, true);
+  writeConfiguration(t.program, t.program.configuration(), true);
   EXPECT_EQ(t.console.row(1), dir.prefix() + "Puzzles/quiblox.cfg nicht schaffbar!");
 }
 
@@ -262,7 +262,7 @@ TEST_F(ConfigFileTest, AFailedWriteKeepsTheOldFile) {
     // ignores the signal that would end the process.
     ::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    writeConfiguration(fresh.program, true);
+    writeConfiguration(fresh.program, fresh.program.configuration(), true);
     ::setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_EQ(fresh.console.row(1), c.message);
     EXPECT_EQ(dir.read("QUIBLOX.CFG"), "LF: 10\r\n");
@@ -275,13 +275,13 @@ TEST_F(ConfigFileTest, AFailedWriteKeepsTheOldFile) {
 // is left behind the new lines.
 TEST_F(ConfigFileTest, WritingReplacesTheOldFileWhole) {
   dir.write("QUIBLOX.CFG", std::string(5000, ';'));
-  writeConfiguration(t.program, true);
+  writeConfiguration(t.program, t.program.configuration(), true);
   EXPECT_EQ(dir.read("QUIBLOX.CFG"), configurationBytes(t.program.settings));
   EXPECT_EQ(t.console.text().find_first_not_of("\n"), std::string::npos);
 }
 
 TEST_F(ConfigFileTest, ListingFitsOneScreenWithTheDefaults) {
-  writeConfiguration(t.program, false);  // no key typed: it must not wait
+  writeConfiguration(t.program, t.program.configuration(), false);  // no key typed: it must not wait
   EXPECT_EQ(t.console.row(1), "SCREEN: DIREKT");
   EXPECT_EQ(t.console.row(4), "INIT: 17,27,51,30,27,37,48,48,27,80,27,54");
   EXPECT_EQ(t.console.row(23), "LEFTDOWN: 32,32,27,106,15,218,196,27,74,15");
@@ -294,7 +294,7 @@ TEST_F(ConfigFileTest, LongListingPausesEvery24LinesAndStopsOnAbort) {
         std::string_view(key) != "OPTIONS" && std::string_view(key) != "PRINTER")
       field(t.program.settings) = ByteString(100, static_cast<char>(255));
   t.console.type("x\x1b");
-  writeConfiguration(t.program, false);
+  writeConfiguration(t.program, t.program.configuration(), false);
   EXPECT_EQ(t.console.keyReads(), 2);
   EXPECT_EQ(t.console.bells(), 2);
   EXPECT_EQ(t.console.row(25), "Taste dr\xC3\xBC" "cken...");
@@ -304,7 +304,7 @@ TEST_F(ConfigFileTest, LongListingPausesEvery24LinesAndStopsOnAbort) {
   testing::TestProgram more;
   more.program.settings = t.program.settings;
   more.console.type("x");
-  EXPECT_THROW(writeConfiguration(more.program, false), KeysExhausted);
+  EXPECT_THROW(writeConfiguration(more.program, more.program.configuration(), false), KeysExhausted);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "fakes/fake_clock.h"
 #include "platform/heap_budget.h"
 #include "fakes/memory_console.h"
-#include "ui/program.h"
+#include "app/program.h"
 
 namespace quiblox::testing {
 

@@ -11,7 +11,7 @@
 #include "dictionary/abbreviations.h"
 #include "dictionary/dictionary.h"
 #include "platform/cp437.h"
-#include "ui/program.h"
+#include "app/program.h"
 #include "base/text.h"
 #include "support/fixture_dictionary.h"
 #include "support/test_program.h"

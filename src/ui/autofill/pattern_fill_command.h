@@ -3,10 +3,12 @@
 
 #include "ui/layer.h"
 #include "puzzle/editor_state.h"
+#include "dictionary/dictionary.h"
+#include "fillin/fill_in_list.h"
 #include "fillin/word_placement.h"
 
 namespace quiblox {
-struct Program;
+struct Ui;
 }
 
 namespace quiblox::autofill {
@@ -16,13 +18,17 @@ namespace quiblox::autofill {
 // taken only after "Füllung übernehmen (J/N) ? ". Esc or A stops the
 // search and offers the best partial fill. Without a fill the grid stays
 // and the slot that failed most often is shown.
-void fillPatternCommand(Program& program, editor::EditorState& state);
+void fillPatternCommand(Ui& ui, dictionary::Dictionary& dictionary,
+                        const fillin::FillInList& list, editor::EditorState& state);
 // The same with the look at the keyboard for a stop given (tests type the
 // answers ahead, which the keyboard look would take).
-void fillPatternCommand(Program& program, editor::EditorState& state, fillin::AbortCheck& stop);
+void fillPatternCommand(Ui& ui, dictionary::Dictionary& dictionary,
+                        const fillin::FillInList& list, editor::EditorState& state,
+                        fillin::AbortCheck& stop);
 
 // F6: every word without a definition gets the first free clue of its
 // dictionary entry; the words that got none are reported.
-void completeDefinitionsCommand(Program& program, editor::EditorState& state);
+void completeDefinitionsCommand(Ui& ui, dictionary::Dictionary& dictionary,
+                                editor::EditorState& state);
 
 }  // namespace quiblox::autofill

@@ -4,8 +4,9 @@
 #include <string>
 
 #include "dictionary/abbreviations.h"
+#include "dictionary/dictionary.h"
 #include "ui/input.h"
-#include "ui/program.h"
+#include "ui/ui.h"
 
 namespace quiblox::dictionary {
 namespace {
@@ -17,13 +18,13 @@ using List = std::vector<AbbreviationRecord>;
 
 }  // namespace
 
-void listAbbreviationsByLetter(Program& program) {
-  auto& console = program.console;
-  const List& list = program.dictionary.abbreviationList;
+void listAbbreviationsByLetter(Ui& ui, const Dictionary& dictionary) {
+  auto& console = ui.console;
+  const List& list = dictionary.abbreviationList;
   console.clearScreen();
   bool aborted = false;
   console.write("Welcher Anfangsbuchstabe ? ");
-  const uint8_t letter = readLetterKey(program);
+  const uint8_t letter = readLetterKey(ui);
   console.write(letter);
   console.newLine();
 
@@ -48,7 +49,7 @@ void listAbbreviationsByLetter(Program& program) {
     line += record.expansion;
     console.writeLine(line);
     if (++lines == kLinesPerPage) {
-      if (waitForKeyPrompt(program) == kAbortAnswer) {
+      if (waitForKeyPrompt(ui) == kAbortAnswer) {
         aborted = true;
         console.newLine();
         break;
@@ -57,7 +58,7 @@ void listAbbreviationsByLetter(Program& program) {
       lines = 0;
     }
   }
-  if (!aborted) waitForKeyPrompt(program);
+  if (!aborted) waitForKeyPrompt(ui);
 }
 
 }  // namespace quiblox::dictionary

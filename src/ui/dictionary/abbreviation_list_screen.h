@@ -4,13 +4,15 @@
 #include "ui/layer.h"
 
 namespace quiblox {
-struct Program;
+struct Ui;
 }
 
 namespace quiblox::dictionary {
 
+struct Dictionary;
+
 // Asks for a letter and lists the abbreviations that begin with it, 22 to a
 // page; the abort answer at a page's key wait ends the listing.
-void listAbbreviationsByLetter(Program& program);
+void listAbbreviationsByLetter(Ui& ui, const Dictionary& dictionary);
 
 }  // namespace quiblox::dictionary

@@ -9,7 +9,7 @@
 #include "ui/printer/config_screen.h"
 #include "ui/help.h"
 #include "ui/input.h"
-#include "ui/program.h"
+#include "ui/ui.h"
 
 namespace quiblox::dictionary {
 
@@ -19,17 +19,25 @@ constexpr size_t kExceptionMax = 30;
 constexpr int kScreenWidth = 80;
 constexpr int kExceptionIndent = 4;
 
-void setOption(Program& program, size_t position, int code) {
-  validateSearchOptions(program);  // makes sure all three positions exist
-  program.settings.optionsSetting[position] = static_cast<char>(code);
-  validateSearchOptions(program);
+// The options screen's own state: the derived options and the settings
+// they are saved with.
+struct OptionsAt {
+  SearchOptions& options;
+  const printer::Configuration& configuration;
+  ShortText& setting() const { return configuration.settings.optionsSetting; }
+};
+
+void setOption(const OptionsAt& at, size_t position, int code) {
+  validateSearchOptions(at.setting(), at.options);  // makes sure all three positions exist
+  at.setting()[position] = static_cast<char>(code);
+  validateSearchOptions(at.setting(), at.options);
 }
 
-void showExceptions(Program& program) {
-  auto& console = program.console;
+void showExceptions(Ui& ui, const SearchOptions& options) {
+  auto& console = ui.console;
   const std::string indent(kExceptionIndent, ' ');
   console.write(indent);
-  const auto& exceptions = program.options.exceptions;
+  const auto& exceptions = options.exceptions;
   if (exceptions.empty()) console.write("<keine>");
   int column = kExceptionIndent;
   for (const ShortText& exception : exceptions) {
@@ -46,87 +54,82 @@ void showExceptions(Program& program) {
   console.newLine();
 }
 
-ShortText askForException(Program& program) {
-  program.console.newLine();
-  program.console.write("Ausnahme: ");
-  return readLine(program, static_cast<int16_t>(kExceptionMax));
+ShortText askForException(Ui& ui) {
+  ui.console.newLine();
+  ui.console.write("Ausnahme: ");
+  return readLine(ui, static_cast<int16_t>(kExceptionMax));
 }
 
-void askForLengths(Program& program) {
-  program.console.newLine();
-  const int16_t minimum = readIntegerInRange(program, "Minimale L\x84nge", 1, 30);
-  const int16_t maximum = readIntegerInRange(program, "Maximale L\x84nge", minimum, 30);
-  setOption(program, 1, kLengthBase + minimum);
-  setOption(program, 2, kLengthBase + maximum);
+void askForLengths(Ui& ui, const OptionsAt& at) {
+  ui.console.newLine();
+  const int16_t minimum = readIntegerInRange(ui, "Minimale L\x84nge", 1, 30);
+  const int16_t maximum = readIntegerInRange(ui, "Maximale L\x84nge", minimum, 30);
+  setOption(at, 1, kLengthBase + minimum);
+  setOption(at, 2, kLengthBase + maximum);
 }
 
-void saveConfiguration(Program& program) {
+void saveConfiguration(Ui& ui, const printer::Configuration& configuration) {
   // The writer reports a failure on the screen, which is drawn anew right
   // after this: wait, so that the message can be read.
-  const uint64_t before = program.console.screen().version();
-  printer::writeConfiguration(program, true);
-  if (program.console.screen().version() != before) waitForKeyPrompt(program);
+  const uint64_t before = ui.console.screen().version();
+  printer::writeConfiguration(ui, configuration, true);
+  if (ui.console.screen().version() != before) waitForKeyPrompt(ui);
 }
 
 }  // namespace
 
-void validateSearchOptions(Program& program) {
-  validateSearchOptions(program.settings.optionsSetting, program.options);
-}
-
-void runSearchOptionsMenu(Program& program) {
-  auto& console = program.console;
-  auto& exceptions = program.options.exceptions;
+void runSearchOptionsMenu(Ui& ui, SearchOptions& options, const printer::Configuration& configuration) {
+  const OptionsAt at{options, configuration};
+  auto& console = ui.console;
+  auto& exceptions = options.exceptions;
   for (;;) {
     console.clearScreen();
-    ShortText values(1, searchMode(program));
+    ShortText values(1, options.mode);
     values += ", erlaubte L\x84nge des Begriffs: ";
-    values += std::to_string(program.options.minLength);
+    values += std::to_string(options.minLength);
     values += "-";
-    values += std::to_string(program.options.maxLength);
-    showHelpPage(program, 'Q', values);
-    showExceptions(program);
-    showHelpPage(program, 'P');
+    values += std::to_string(options.maxLength);
+    showHelpPage(ui, 'Q', values);
+    showExceptions(ui, options);
+    showHelpPage(ui, 'P');
 
-    const uint8_t key = readMenuKey(program);
+    const uint8_t key = readMenuKey(ui);
     switch (key) {
       case '1':
       case '2':
       case '3':
       case '4':
-        setOption(program, 0, key);
+        setOption(at, 0, key);
         break;
       case 'A':
         break;
       case 'D':
-        program.settings.optionsSetting = kDefaultOptionsSetting;
-        validateSearchOptions(program);
+        at.setting() = kDefaultOptionsSetting;
+        validateSearchOptions(at.setting(), options);
         break;
       case 'E': {
-        ShortText exception = askForException(program);
+        ShortText exception = askForException(ui);
         if (!exception.empty()) exceptions.insert(exceptions.begin(), exception);
         break;
       }
       case 'L': {
-        const ShortText exception = askForException(program);
+        const ShortText exception = askForException(ui);
         auto found = std::find(exceptions.begin(), exceptions.end(), exception);
         if (!exception.empty() && found != exceptions.end()) exceptions.erase(found);
         break;
       }
       case 'M':
-        askForLengths(program);
+        askForLengths(ui, at);
         break;
       case 'S':
-        saveConfiguration(program);
+        saveConfiguration(ui, configuration);
         break;
       case 'V':
         return;
       default:
-        beep(program);
+        beep(ui);
     }
   }
 }
-
-char searchMode(const Program& program) { return program.options.mode; }
 
 }  // namespace quiblox::dictionary

@@ -1,19 +1,19 @@
-// The search options screen, and the options as the program keeps them: the
-// OPTIONS setting of the configuration and the options derived from it.
+// The search options screen: the options are kept twice, as the OPTIONS
+// setting of the configuration (saved with it) and as the options derived
+// from it, which the searches use.
 #pragma once
 
 #include "ui/layer.h"
 
+#include "dictionary/search_options.h"
+#include "printer/config_file.h"
+
 namespace quiblox {
-struct Program;
+struct Ui;
 }
 
 namespace quiblox::dictionary {
 
-// Repairs the program's OPTIONS setting and takes its options from it.
-void validateSearchOptions(Program& program);
-void runSearchOptionsMenu(Program& program);
-// The search mode, '1'..'4'.
-char searchMode(const Program& program);
+void runSearchOptionsMenu(Ui& ui, SearchOptions& options, const printer::Configuration& configuration);
 
 }  // namespace quiblox::dictionary

@@ -8,11 +8,10 @@
 #include "base/text.h"
 #include "dictionary/abbreviations.h"
 #include "dictionary/search_engine.h"
-#include "ui/dictionary/search_options_screen.h"
 #include "fillin/dictionary_slots.h"
 #include "ui/help.h"
 #include "ui/input.h"
-#include "ui/program.h"
+#include "ui/ui.h"
 
 namespace quiblox::dictionary {
 
@@ -22,10 +21,10 @@ constexpr uint8_t kTextColor = 15;
 constexpr uint8_t kDefinitionColor = 2;
 constexpr size_t kRightColumnStart = 50;  // blanks fill the left column to this width
 
-void writeNumber(Program& program, int number) { program.console.write(std::to_string(number)); }
+void writeNumber(Ui& ui, int number) { ui.console.write(std::to_string(number)); }
 
-void showHit(Program& program, std::string_view entry) {
-  auto& console = program.console;
+void showHit(Ui& ui, std::string_view entry) {
+  auto& console = ui.console;
   const HitColumns columns = hitColumns(entry);
   const size_t blanks =
       columns.left.size() < kRightColumnStart ? kRightColumnStart - columns.left.size() : 1;
@@ -43,33 +42,33 @@ void showHit(Program& program, std::string_view entry) {
 // hit on a line of its own followed by a key wait, and the abort key.
 class ScreenListener : public SearchListener {
  public:
-  explicit ScreenListener(Program& program) : program_(program) {}
+  explicit ScreenListener(Ui& ui) : ui_(ui) {}
 
   void blockStarted() override { quietWindow_ = true; }
 
   bool checkpoint() override {
     if (quietWindow_) {
-      program_.console.write(uint8_t{'.'});
+      ui_.console.write(uint8_t{'.'});
       lineClean_ = false;
     }
     quietWindow_ = true;
-    aborted_ = abortRequested(program_);
+    aborted_ = abortRequested(ui_);
     return !aborted_;
   }
 
   bool hit(std::string_view entry, const ShortText&) override {
-    if (!lineClean_) program_.console.newLine();
+    if (!lineClean_) ui_.console.newLine();
     lineClean_ = true;
     quietWindow_ = false;
-    showHit(program_, entry);
-    aborted_ = readAnswerKey(program_) == kAbortAnswer;
+    showHit(ui_, entry);
+    aborted_ = readAnswerKey(ui_) == kAbortAnswer;
     return !aborted_;
   }
 
   bool aborted() const { return aborted_; }
 
  private:
-  Program& program_;
+  Ui& ui_;
   bool lineClean_ = true;
   bool quietWindow_ = true;
   bool aborted_ = false;
@@ -78,42 +77,43 @@ class ScreenListener : public SearchListener {
 // The keyboard asked at every checkpoint of a slot lookup.
 class KeyboardAbort final : public fillin::AbortCheck {
  public:
-  explicit KeyboardAbort(Program& program) : program_(program) {}
-  bool abortRequested() override { return quiblox::abortRequested(program_); }
+  explicit KeyboardAbort(Ui& ui) : ui_(ui) {}
+  bool abortRequested() override { return quiblox::abortRequested(ui_); }
 
  private:
-  Program& program_;
+  Ui& ui_;
 };
 
 // Reads the search text and writes what will be searched for; the query
 // comes back empty when there is nothing to search.
-SearchQuery askForQuery(Program& program, bool byTermOrDefinition, bool& finished) {
-  auto& console = program.console;
+SearchQuery askForQuery(Ui& ui, const fillin::DictionaryLookup& lookup, bool byTermOrDefinition,
+                        bool& finished) {
+  auto& console = ui.console;
   console.write(byTermOrDefinition ? "Begriff oder Definition: " : "Wort: ");
-  ShortText work = readLine(program, 55);
+  ShortText work = readLine(ui, 55);
   finished = work.empty();
   if (finished) return {};
 
   if (byTermOrDefinition) {
-    if (expandAbbreviations(program.dictionary, work)) console.writeLine(work);
+    if (expandAbbreviations(lookup.dictionary, work)) console.writeLine(work);
     console.write("erlaubte L\x84nge des Begriffs/der Definition: ");
-    writeNumber(program, program.options.minLength);
+    writeNumber(ui, lookup.options.minLength);
     console.write("-");
-    writeNumber(program, program.options.maxLength);
-    if (!program.options.exceptions.empty()) console.write("   Suche mit Ausnahmen");
+    writeNumber(ui, lookup.options.maxLength);
+    if (!lookup.options.exceptions.empty()) console.write("   Suche mit Ausnahmen");
     console.newLine();
-    return makeTermQuery(program.options, work,
-                         checkAbbreviations(program.dictionary, program.reporter, work));
+    return makeTermQuery(lookup.options, work,
+                         checkAbbreviations(lookup.dictionary, ui.reporter, work));
   }
 
   bool valid = false;
-  SearchQuery query = makeWordQuery(program.options, work, valid);
+  SearchQuery query = makeWordQuery(lookup.options, work, valid);
   if (valid) {
     console.write("Wort: ");
     console.write(query.pattern);
     console.write("   L\x84nge: ");
-    writeNumber(program, static_cast<int>(query.pattern.size()));
-    showSearchOption(program);
+    writeNumber(ui, static_cast<int>(query.pattern.size()));
+    showSearchOption(ui, lookup.options);
   } else {
     console.writeLine("Falsche Eingabe!");
   }
@@ -122,14 +122,14 @@ SearchQuery askForQuery(Program& program, bool byTermOrDefinition, bool& finishe
 
 }  // namespace
 
-void runSearch(Program& program, bool byTermOrDefinition) {
-  auto& console = program.console;
+void runSearch(Ui& ui, const fillin::DictionaryLookup& lookup, bool byTermOrDefinition) {
+  auto& console = ui.console;
   for (;;) {
     console.clearScreen();
-    showHelpPage(program, byTermOrDefinition ? 'F' : 'G');
-    showHelpPage(program, 'H');
+    showHelpPage(ui, byTermOrDefinition ? 'F' : 'G');
+    showHelpPage(ui, 'H');
     bool finished = false;
-    const SearchQuery query = askForQuery(program, byTermOrDefinition, finished);
+    const SearchQuery query = askForQuery(ui, lookup, byTermOrDefinition, finished);
     if (finished) return;
 
     console.newLine();
@@ -137,30 +137,31 @@ void runSearch(Program& program, bool byTermOrDefinition) {
     console.write(std::string(40, ' '));
     console.writeLine("Begriff");
 
-    ScreenListener listener(program);
-    searchDictionary(program.dictionary, program.options, program.reporter, query, listener);
+    ScreenListener listener(ui);
+    searchDictionary(lookup.dictionary, lookup.options, ui.reporter, query, listener);
 
-    beep(program);
+    beep(ui);
     if (!listener.aborted()) {
       console.newLine();
       console.write("Suche beendet. Taste dr\x81" "cken...");
-      readKeyUpper(program);
+      readKeyUpper(ui);
     }
   }
 }
 
-void showSearchOption(Program& program) {
-  auto& console = program.console;
+void showSearchOption(Ui& ui, const SearchOptions& options) {
+  auto& console = ui.console;
   console.write("   Such-Option: ");
-  console.write(static_cast<uint8_t>(searchMode(program)));
-  if (!program.options.exceptions.empty()) console.write("   Ausnahmen");
+  console.write(static_cast<uint8_t>(options.mode));
+  if (!options.exceptions.empty()) console.write("   Ausnahmen");
   console.newLine();
 }
 
-WordLookup findDictionaryWord(Program& program, ShortText& pattern, bool allowShorter) {
-  KeyboardAbort abort(program);
-  fillin::DictionarySlots slots(program.dictionary, program.options, program.reporter, abort,
-                                program.failedSlotPattern);
+WordLookup findDictionaryWord(Ui& ui, const fillin::DictionaryLookup& lookup, ShortText& pattern,
+                              bool allowShorter) {
+  KeyboardAbort abort(ui);
+  fillin::DictionarySlots slots(lookup.dictionary, lookup.options, ui.reporter, abort,
+                                lookup.failedSlotPattern);
   switch (slots.findWord(pattern, allowShorter)) {
     case fillin::SlotLookup::Found:
       return WordLookup::Found;

@@ -8,7 +8,7 @@
 #include "ui/scrolling_line_input.h"
 #include "puzzle/words.h"
 #include "ui/input.h"
-#include "ui/program.h"
+#include "ui/ui.h"
 
 namespace quiblox::editor {
 namespace {
@@ -20,85 +20,85 @@ constexpr std::string_view kReplaceTail = " ersetzen (J/N) ? ";
 // there or the user chose neither.
 enum class Choice { Across, Down, None };
 
-Choice chooseDirection(Program& program, EditorState& state, bool hasAcross, bool hasDown) {
+Choice chooseDirection(Ui& ui, EditorState& state, bool hasAcross, bool hasDown) {
   if (!hasAcross && !hasDown) {
-    beep(program);
+    beep(ui);
     return Choice::None;
   }
   if (hasAcross != hasDown) return hasAcross ? Choice::Across : Choice::Down;
-  showMessage(program, state, "Senkrecht oder Waagrecht ? ");
-  switch (readLetterKey(program)) {
+  showMessage(ui, state, "Senkrecht oder Waagrecht ? ");
+  switch (readLetterKey(ui)) {
     case 'W': return Choice::Across;
     case 'S': return Choice::Down;
-    default: hideMessage(program, state); return Choice::None;
+    default: hideMessage(ui, state); return Choice::None;
   }
 }
 
 // Asks whether the clue this occurrence already has gives way to the new
 // one. The question holds the old clue; it is shortened so that question
 // and answer stay inside the box.
-bool confirmReplace(Program& program, EditorState& state, const Definition& node) {
+bool confirmReplace(Ui& ui, EditorState& state, const Definition& node) {
   const std::string old = "\"" + node.word + " = " + node.text + "\"";
   storeCut(state.messageText, fitQuestion(old, kReplaceTail, 1), kMessageTextMax);
-  showMessage(program, state, state.messageText);
-  return askYesNo(program);
+  showMessage(ui, state, state.messageText);
+  return askYesNo(ui);
 }
 
 }  // namespace
 
-void enterDefinition(Program& program, EditorState& state) {
+void enterDefinition(Ui& ui, EditorState& state) {
   const int row = state.cursorRow, column = state.cursorCol;
   const ShortText acrossWord = extractWord(state.puzzle, column, row, true);
   const ShortText downWord = extractWord(state.puzzle, column, row, false);
-  const Choice choice = chooseDirection(program, state, !acrossWord.empty(), !downWord.empty());
+  const Choice choice = chooseDirection(ui, state, !acrossWord.empty(), !downWord.empty());
   if (choice == Choice::None) return;
   const bool across = choice == Choice::Across;
   const ShortText& word = across ? acrossWord : downWord;
 
   storeCut(state.messageText, word + " = ", kMessageTextMax);
-  showMessage(program, state, state.messageText);
+  showMessage(ui, state, state.messageText);
   // A clue of 50 characters is longer than the room behind a long word:
   // the text scrolls inside the box.
-  const ShortText text = readScrollingLine(program, static_cast<int16_t>(kDefinitionTextMax),
-                                           messageAnswerRoom(program));
+  const ShortText text = readScrollingLine(ui, static_cast<int16_t>(kDefinitionTextMax),
+                                           messageAnswerRoom(ui));
   if (text.empty()) {
-    hideMessage(program, state);
+    hideMessage(ui, state);
     return;
   }
 
   if (Definition* node = definitionAt(state.puzzle, column, row, across)) {
-    if (confirmReplace(program, state, *node)) {
+    if (confirmReplace(ui, state, *node)) {
       node->text.assign(text);
       state.modified = true;
     }
   } else if (state.puzzle.definitions(across).append(word, text)) {
     state.modified = true;
     // The new clue goes to the place of its word in reading order.
-    alignDefinitions(program, state);
+    alignDefinitions(ui, state);
   } else {
-    showMessage(program, state, "Zuwenig Speicher!");
-    beepAndPause(program);
+    showMessage(ui, state, "Zuwenig Speicher!");
+    beepAndPause(ui);
   }
-  hideMessage(program, state);
-  showFreeMemory(program);
+  hideMessage(ui, state);
+  showFreeMemory(ui);
 }
 
-void showUndefinedCells(Program& program, EditorState& state) {
-  alignDefinitions(program, state);
-  hideMessage(program, state);
+void showUndefinedCells(Ui& ui, EditorState& state) {
+  alignDefinitions(ui, state);
+  hideMessage(ui, state);
   // On screen only: every cell of a word that has a clue, across and down.
   for (const bool across : {true, false}) {
     for (const PairedWord& paired : pairDefinitions(state.puzzle, across).words) {
       if (!paired.node) continue;
       const WordStart& start = paired.start;
       for (int i = 0; i < static_cast<int>(start.word.size()); ++i) {
-        putScreenCell(program, state, start.column + (across ? i : 0), start.row + (across ? 0 : i),
+        putScreenCell(ui, state, start.column + (across ? i : 0), start.row + (across ? 0 : i),
                       ' ');
       }
     }
   }
-  beepAndReadKey(program);
-  drawGrid(program, state);
+  beepAndReadKey(ui);
+  drawGrid(ui, state);
 }
 
 }  // namespace quiblox::editor

@@ -7,16 +7,16 @@
 #include "puzzle/editor_state.h"
 
 namespace quiblox {
-struct Program;
+struct Ui;
 }
 
 namespace quiblox::editor {
 
 // ^E.
-void enterDefinition(Program& program, EditorState& state);
+void enterDefinition(Ui& ui, EditorState& state);
 
 // ^U: the grid on screen with the cells of defined words blanked, until a
 // key; no cell of the grid changes.
-void showUndefinedCells(Program& program, EditorState& state);
+void showUndefinedCells(Ui& ui, EditorState& state);
 
 }  // namespace quiblox::editor

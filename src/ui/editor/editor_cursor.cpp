@@ -3,7 +3,7 @@
 #include "ui/editor/editor_screen.h"
 #include "ui/help.h"
 #include "ui/input.h"
-#include "ui/program.h"
+#include "ui/ui.h"
 
 namespace quiblox::editor {
 
@@ -12,20 +12,20 @@ void clampCursorToView(EditorState& state) {
   if (state.cursorRow > lastViewRow(state)) state.cursorRow = lastViewRow(state);
 }
 
-void toggleDoubleWidth(Program& program, EditorState& state) {
+void toggleDoubleWidth(Ui& ui, EditorState& state) {
   state.doubleWidth = !state.doubleWidth;
   state.columnLimit = state.doubleWidth ? kGridColumns / 2 : kGridColumns;
   if (state.cursorCol > state.columnLimit) state.cursorCol = state.columnLimit;
-  drawGrid(program, state);
+  drawGrid(ui, state);
 }
 
 void cursorDown(EditorState& state) {
   state.cursorRow = state.cursorRow < lastViewRow(state) ? state.cursorRow + 1 : firstViewRow(state);
 }
 
-void showEditorHelp(Program& program) {
-  program.console.clearScreen();
-  if (showHelpPage(program, 'D')) waitForKeyPrompt(program);
+void showEditorHelp(Ui& ui) {
+  ui.console.clearScreen();
+  if (showHelpPage(ui, 'D')) waitForKeyPrompt(ui);
 }
 
 }  // namespace quiblox::editor

@@ -10,7 +10,7 @@
 #include "puzzle/editor_state.h"
 
 namespace quiblox {
-struct Program;
+struct Ui;
 }
 
 namespace quiblox::editor {
@@ -21,11 +21,11 @@ inline int lastViewRow(const EditorState& state) { return state.viewTop + kViewR
 // Moves cursorRow into viewTop+1 .. viewTop+25.
 void clampCursorToView(EditorState& state);
 // ^Y: 30 double-width columns or 60 single ones; redraws the grid.
-void toggleDoubleWidth(Program& program, EditorState& state);
+void toggleDoubleWidth(Ui& ui, EditorState& state);
 // The Down key (and ^J): one row down, from the last line of the view back
 // to its first.
 void cursorDown(EditorState& state);
 // F1: help page D.
-void showEditorHelp(Program& program);
+void showEditorHelp(Ui& ui);
 
 }  // namespace quiblox::editor

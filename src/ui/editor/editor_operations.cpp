@@ -4,30 +4,30 @@
 #include "ui/editor/editor_screen.h"
 #include "puzzle/reset_puzzle.h"
 #include "ui/input.h"
-#include "ui/program.h"
+#include "ui/ui.h"
 
 namespace quiblox::editor {
 
-void resetPuzzle(Program& program, EditorState& state) {
+void resetPuzzle(Ui& ui, EditorState& state) {
   resetPuzzleData(state);
-  showFreeMemory(program);
-  showStartRow(program, state);
+  showFreeMemory(ui);
+  showStartRow(ui, state);
 }
 
-void alignDefinitions(Program& program, EditorState& state) {
+void alignDefinitions(Ui& ui, EditorState& state) {
   const AlignResult result = alignDefinitionLists(state.puzzle);
   // Freed nodes give their memory back.
-  if (result.removedAny()) showFreeMemory(program);
+  if (result.removedAny()) showFreeMemory(ui);
   if (!result.removedAny()) return;
-  showHelpPrompt(program, state, 'U');
-  beepAndPause(program);
+  showHelpPrompt(ui, state, 'U');
+  beepAndPause(ui);
 }
 
-bool confirmDiscard(Program& program, EditorState& state) {
+bool confirmDiscard(Ui& ui, EditorState& state) {
   if (!state.modified) return true;
-  showMessage(program, state, "R\x84tsel nicht gespeichert! Trotzdem weiter (J/N) ? ");
-  const bool yes = askYesNo(program);
-  hideMessage(program, state);
+  showMessage(ui, state, "R\x84tsel nicht gespeichert! Trotzdem weiter (J/N) ? ");
+  const bool yes = askYesNo(ui);
+  hideMessage(ui, state);
   return yes;
 }
 

@@ -8,7 +8,7 @@
 #include "puzzle/definition_pairing.h"
 #include "ui/help.h"
 #include "ui/input.h"
-#include "ui/program.h"
+#include "ui/ui.h"
 
 namespace quiblox::editor {
 namespace {
@@ -63,10 +63,10 @@ void writeRepeated(platform::Console& console, uint8_t byte, int count) {
 }
 
 // One block of the clue field: the mark line and up to two more.
-void showClueBlock(Program& program, const EditorState& state, bool across) {
-  auto& console = program.console;
+void showClueBlock(Ui& ui, const EditorState& state, bool across) {
+  auto& console = ui.console;
   const int first = across ? kAcrossBlockLine : kDownBlockLine;
-  for (int line = first; line < first + 3; ++line) clearPanelLine(program, line);
+  for (int line = first; line < first + 3; ++line) clearPanelLine(ui, line);
   const Definition* node = definitionAt(state.puzzle, state.cursorCol, state.cursorRow, across);
   if (node == nullptr) return;
   WrappedLines lines = wrapDefinition(node->text, kClueWidth, 4, false);
@@ -93,29 +93,24 @@ void showClueBlock(Program& program, const EditorState& state, bool across) {
 
 // --- grid ---------------------------------------------------------------
 
-void placeGridCursor(Program& program, const EditorState& state, int column, int screenLine) {
-  program.console.gotoXY(state.doubleWidth ? 2 * column - 1 : column, screenLine);
+void placeGridCursor(Ui& ui, const EditorState& state, int column, int screenLine) {
+  ui.console.gotoXY(state.doubleWidth ? 2 * column - 1 : column, screenLine);
 }
 
-void putScreenCell(Program& program, const EditorState& state, int column, int row, char c) {
+void putScreenCell(Ui& ui, const EditorState& state, int column, int row, char c) {
   const int line = row - state.viewTop;
   if (line < 1 || line > kViewRows || column < 1 || column > state.columnLimit) return;
-  placeGridCursor(program, state, column, line);
-  program.console.writeGlyph(byteOf(c));
+  placeGridCursor(ui, state, column, line);
+  ui.console.writeGlyph(byteOf(c));
 }
 
-FillInArea currentFillInArea(const Program& program) {
-  return FillInArea{std::clamp<int>(program.fillIn.maxHeight, 0, kGridRows),
-                    std::clamp<int>(program.fillIn.maxWidth, 0, kGridColumns)};
+void drawGridRow(Ui& ui, const EditorState& state, int screenLine) {
+  drawGridRow(ui, state, screenLine, FillInArea{state.fillInRows, state.fillInColumns});
 }
 
-void drawGridRow(Program& program, const EditorState& state, int screenLine) {
-  drawGridRow(program, state, screenLine, currentFillInArea(program));
-}
-
-void drawGridRow(Program& program, const EditorState& state, int screenLine,
+void drawGridRow(Ui& ui, const EditorState& state, int screenLine,
                  const FillInArea& area) {
-  auto& console = program.console;
+  auto& console = ui.console;
   console.gotoXY(1, screenLine);
   const int row = state.viewTop + screenLine;
   bool startsWithArea = false;
@@ -142,18 +137,18 @@ void drawGridRow(Program& program, const EditorState& state, int screenLine,
   if (state.fillInView) console.setTextColor(kNormalColor);
 }
 
-void drawGrid(Program& program, EditorState& state) {
+void drawGrid(Ui& ui, EditorState& state) {
   for (int line = 1; line <= kViewRows; ++line) {
-    drawGridRow(program, state, line);
-    program.console.write(kSeparator);
+    drawGridRow(ui, state, line);
+    ui.console.write(kSeparator);
   }
   state.messageBoxShown = false;
 }
 
 // --- message box --------------------------------------------------------
 
-void showMessage(Program& program, EditorState& state, std::string_view text) {
-  auto& console = program.console;
+void showMessage(Ui& ui, EditorState& state, std::string_view text) {
+  auto& console = ui.console;
   std::string shown(text.substr(0, kMessageTextMax));
   if (shown.size() > kMessageWidth) {
     shown.resize(kMessageWidth);
@@ -182,25 +177,25 @@ void showMessage(Program& program, EditorState& state, std::string_view text) {
   state.messageBoxShown = true;
 }
 
-void showHelpPrompt(Program& program, EditorState& state, uint8_t page) {
-  showMessage(program, state, takeHelpPrompt(program, page));
+void showHelpPrompt(Ui& ui, EditorState& state, uint8_t page) {
+  showMessage(ui, state, takeHelpPrompt(ui, page));
 }
 
-void hideMessage(Program& program, EditorState& state) {
+void hideMessage(Ui& ui, EditorState& state) {
   if (state.messageBoxShown) {
     for (int line = kMessageTopLine; line <= kMessageBottomLine; ++line)
-      drawGridRow(program, state, line);
+      drawGridRow(ui, state, line);
   }
   state.messageBoxShown = false;
 }
 
-int messageAnswerRoom(const Program& program) {
-  return std::max(0, kMessageLastColumn + 1 - program.console.whereX());
+int messageAnswerRoom(const Ui& ui) {
+  return std::max(0, kMessageLastColumn + 1 - ui.console.whereX());
 }
 
-ShortText readMessageLine(Program& program, int16_t maxLength) {
-  const int room = messageAnswerRoom(program);
-  return readLine(program, static_cast<int16_t>(std::min<int>(maxLength, room)));
+ShortText readMessageLine(Ui& ui, int16_t maxLength) {
+  const int room = messageAnswerRoom(ui);
+  return readLine(ui, static_cast<int16_t>(std::min<int>(maxLength, room)));
 }
 
 ShortText fitQuestion(std::string_view variable, std::string_view tail, size_t answerLength,
@@ -227,46 +222,46 @@ ShortText fitQuestion(std::string_view variable, std::string_view tail, size_t a
 
 // --- panel --------------------------------------------------------------
 
-void clearPanelLine(Program& program, int line) {
-  program.console.gotoXY(kPanelColumn, line);
-  program.console.clearToEndOfLine();
+void clearPanelLine(Ui& ui, int line) {
+  ui.console.gotoXY(kPanelColumn, line);
+  ui.console.clearToEndOfLine();
 }
 
-void showCursorPosition(Program& program, const EditorState& state) {
-  auto& console = program.console;
+void showCursorPosition(Ui& ui, const EditorState& state) {
+  auto& console = ui.console;
   console.gotoXY(kPanelColumn, 1);
   console.write("Zeile/Kol.: " + field(state.cursorRow, 2) + "/" + field(state.cursorCol, 2));
 }
 
-void showUsedExtent(Program& program, const EditorState& state) {
-  auto& console = program.console;
+void showUsedExtent(Ui& ui, const EditorState& state) {
+  auto& console = ui.console;
   console.gotoXY(kPanelColumn, 2);
   console.write("Feld (HxB): " + field(state.usedHeight, 2) + "/" + field(state.usedWidth, 2));
 }
 
-void showStartRow(Program& program, const EditorState& state) {
-  auto& console = program.console;
+void showStartRow(Ui& ui, const EditorState& state) {
+  auto& console = ui.console;
   console.gotoXY(kPanelColumn, 3);
   console.write("Startzeile: " + field(state.viewTop + 1, 2));
 }
 
-void showFreeMemory(Program& program) {
-  auto& console = program.console;
+void showFreeMemory(Ui& ui) {
+  auto& console = ui.console;
   console.gotoXY(kPanelColumn, 4);
   console.write("Speicher: " +
-                field(static_cast<long long>(program.heap.freeBytes()), 7));
+                field(static_cast<long long>(ui.heap.freeBytes()), 7));
 }
 
-void showFileName(Program& program, const EditorState& state) {
-  clearPanelLine(program, 6);
+void showFileName(Ui& ui, const EditorState& state) {
+  clearPanelLine(ui, 6);
   std::string_view name = state.fileName;
   // The extension of the file's own name, not a dot in a directory.
   const size_t separator = name.find_last_of("\\/:");
   const size_t fileStart = separator == std::string_view::npos ? 0 : separator + 1;
   const size_t dot = name.find('.', fileStart);
   if (dot != std::string_view::npos && dot > fileStart) name = name.substr(0, dot);
-  program.console.gotoXY(kPanelColumn, 6);
-  program.console.writeGlyphs(name.substr(0, kFileNameShown));
+  ui.console.gotoXY(kPanelColumn, 6);
+  ui.console.writeGlyphs(name.substr(0, kFileNameShown));
 }
 
 std::string_view commandPageLine(char page, int line) {
@@ -274,41 +269,41 @@ std::string_view commandPageLine(char page, int line) {
   return kCommandPages[static_cast<size_t>(page - '1')][static_cast<size_t>(line - 1)];
 }
 
-void drawCommandPanel(Program& program, const EditorState& state) {
-  auto& console = program.console;
-  showFileName(program, state);
-  showFreeMemory(program);
-  showUsedExtent(program, state);
-  clearPanelLine(program, 8);
+void drawCommandPanel(Ui& ui, const EditorState& state) {
+  auto& console = ui.console;
+  showFileName(ui, state);
+  showFreeMemory(ui);
+  showUsedExtent(ui, state);
+  clearPanelLine(ui, 8);
   console.write("Befehle: (^=Ctrl)");
-  clearPanelLine(program, 9);
+  clearPanelLine(ui, 9);
   writeCommandText(console, std::string("^Hilfsmen\x81 ") + state.menuPage);
   for (int i = 1; i <= 9; ++i) {
-    clearPanelLine(program, 9 + i);
+    clearPanelLine(ui, 9 + i);
     writeCommandText(console, commandPageLine(state.menuPage, i));
   }
 }
 
-void showCursorDefinitions(Program& program, const EditorState& state) {
-  showClueBlock(program, state, true);
-  showClueBlock(program, state, false);
+void showCursorDefinitions(Ui& ui, const EditorState& state) {
+  showClueBlock(ui, state, true);
+  showClueBlock(ui, state, false);
 }
 
 // --- the whole screen ---------------------------------------------------
 
-void redrawEditorScreen(Program& program, EditorState& state) {
-  program.console.clearScreen();
-  drawCommandPanel(program, state);
-  drawGrid(program, state);
-  showStartRow(program, state);
+void redrawEditorScreen(Ui& ui, EditorState& state) {
+  ui.console.clearScreen();
+  drawCommandPanel(ui, state);
+  drawGrid(ui, state);
+  showStartRow(ui, state);
 }
 
 void EditorScreen::cellChanged(int row, int column) {
-  putScreenCell(program_, state_, column, row, state_.puzzle.grid.at(row, column));
+  putScreenCell(ui_, state_, column, row, state_.puzzle.grid.at(row, column));
 }
 
 void EditorScreen::gridChanged() {
-  drawGrid(program_, state_);
+  drawGrid(ui_, state_);
 }
 
 }  // namespace quiblox::editor

@@ -29,7 +29,7 @@
 #include "puzzle/grid_observer.h"
 
 namespace quiblox {
-struct Program;
+struct Ui;
 }
 
 namespace quiblox::editor {
@@ -63,36 +63,34 @@ struct FillInArea {
 
 // Screen cursor onto the cell at grid column `column` on screen line
 // `screenLine` (column 2*column-1 in double width).
-void placeGridCursor(Program& program, const EditorState& state, int column, int screenLine);
+void placeGridCursor(Ui& ui, const EditorState& state, int column, int screenLine);
 // Draws `c` at the cell's place if its row is on screen (and, in double
 // width, its column too: columns 31..60 have no place then). The grid is
 // not changed.
-void putScreenCell(Program& program, const EditorState& state, int column, int row, char c);
+void putScreenCell(Ui& ui, const EditorState& state, int column, int row, char c);
 // One line (1..25) of the grid, without the separator.
-void drawGridRow(Program& program, const EditorState& state, int screenLine);
-void drawGridRow(Program& program, const EditorState& state, int screenLine,
+void drawGridRow(Ui& ui, const EditorState& state, int screenLine);
+void drawGridRow(Ui& ui, const EditorState& state, int screenLine,
                  const FillInArea& area);
 // All 25 lines with the separator; the message box is gone afterwards.
-void drawGrid(Program& program, EditorState& state);
-// The fill-in area the grid is drawn with in fill-in view.
-FillInArea currentFillInArea(const Program& program);
+void drawGrid(Ui& ui, EditorState& state);
 
 // --- message box --------------------------------------------------------
 
 // Writes `text` into the box (drawing its frame first if it is not shown).
 // A text over 55 characters is cut to 55 with a '-' as the last. The
 // screen cursor is left right behind the text, for an answer.
-void showMessage(Program& program, EditorState& state, std::string_view text);
+void showMessage(Ui& ui, EditorState& state, std::string_view text);
 // The first line of help page `page` as the message.
-void showHelpPrompt(Program& program, EditorState& state, uint8_t page);
+void showHelpPrompt(Ui& ui, EditorState& state, uint8_t page);
 // Removes the box (redraws grid lines 12..14); nothing when none is shown.
-void hideMessage(Program& program, EditorState& state);
+void hideMessage(Ui& ui, EditorState& state);
 
 // Columns left in the box's text line from the screen cursor on.
-int messageAnswerRoom(const Program& program);
+int messageAnswerRoom(const Ui& ui);
 // readLine for an answer typed behind a question in the box: at most
 // `maxLength` characters and never more than the box has room for.
-ShortText readMessageLine(Program& program, int16_t maxLength);
+ShortText readMessageLine(Ui& ui, int16_t maxLength);
 
 // A question made of a variable part (a clue, a file name) and a fixed
 // tail, shortened so that question and an answer of `answerLength`
@@ -104,17 +102,17 @@ ShortText fitQuestion(std::string_view variable, std::string_view tail, size_t a
 
 // --- panel --------------------------------------------------------------
 
-void clearPanelLine(Program& program, int line);
-void showCursorPosition(Program& program, const EditorState& state);  // line 1
-void showUsedExtent(Program& program, const EditorState& state);      // line 2
-void showStartRow(Program& program, const EditorState& state);        // line 3
-void showFreeMemory(Program& program);                                // line 4
-void showFileName(Program& program, const EditorState& state);        // line 6
+void clearPanelLine(Ui& ui, int line);
+void showCursorPosition(Ui& ui, const EditorState& state);  // line 1
+void showUsedExtent(Ui& ui, const EditorState& state);      // line 2
+void showStartRow(Ui& ui, const EditorState& state);        // line 3
+void showFreeMemory(Ui& ui);                                // line 4
+void showFileName(Ui& ui, const EditorState& state);        // line 6
 // Lines 2, 4, 6 and the command page on lines 8..18.
-void drawCommandPanel(Program& program, const EditorState& state);
+void drawCommandPanel(Ui& ui, const EditorState& state);
 // Lines 20..25: the clues of the across and the down word that start at
 // the cursor, as the occurrence rule pairs them.
-void showCursorDefinitions(Program& program, const EditorState& state);
+void showCursorDefinitions(Ui& ui, const EditorState& state);
 
 // Line i (1..9) of command page `page` ('1'..'5'); empty where the page
 // has no text.
@@ -123,18 +121,18 @@ std::string_view commandPageLine(char page, int line);
 // --- the whole screen ---------------------------------------------------
 
 // Clears the screen and draws panel, grid and start row.
-void redrawEditorScreen(Program& program, EditorState& state);
+void redrawEditorScreen(Ui& ui, EditorState& state);
 
 // The screen as observer of grid changes: a changed cell is drawn at its
 // place, a changed grid redrawn whole.
 class EditorScreen final : public GridObserver {
  public:
-  EditorScreen(Program& program, EditorState& state) : program_(program), state_(state) {}
+  EditorScreen(Ui& ui, EditorState& state) : ui_(ui), state_(state) {}
   void cellChanged(int row, int column) override;
   void gridChanged() override;
 
  private:
-  Program& program_;
+  Ui& ui_;
   EditorState& state_;
 };
 

@@ -9,7 +9,7 @@
 #include "puzzlefiles/puzzle_format.h"
 #include "ui/file_list.h"
 #include "ui/input.h"
-#include "ui/program.h"
+#include "ui/ui.h"
 
 namespace quiblox::editor {
 namespace {
@@ -22,64 +22,64 @@ constexpr size_t kTextFileBytes = 64u << 20;
 
 // Asks for a file name until the file is read; false when the answer is
 // empty.
-bool readNamedFile(Program& program, EditorState& state, std::string& bytes) {
+bool readNamedFile(Ui& ui, EditorState& state, std::string& bytes) {
   for (;;) {
-    showHelpPrompt(program, state, 'W');
+    showHelpPrompt(ui, state, 'W');
     // A name of 60 characters is longer than the room behind the question.
-    ShortText name = readScrollingLine(program, kFileNameLength, messageAnswerRoom(program));
+    ShortText name = readScrollingLine(ui, kFileNameLength, messageAnswerRoom(ui));
     if (name.empty()) return false;
     puzzlefiles::setFileExtension(name, 'L');
     const int status = platform::readFilePrefix(name, kTextFileBytes, bytes);
     if (status == 0) return true;
-    beep(program);
-    hideMessage(program, state);
-    listMatchingFiles(program, true, kFileListWidth, name);
-    drawGrid(program, state);
+    beep(ui);
+    hideMessage(ui, state);
+    listMatchingFiles(ui, true, kFileListWidth, name);
+    drawGrid(ui, state);
   }
 }
 
 // The four questions, each checked as soon as it is answered; false at the
 // first invalid answer.
-bool askRegion(Program& program, EditorState& state, TextRegion& region) {
-  region.lines = askNumberOrDefault(program, state, "Zeilen ? ", kGridRows);
+bool askRegion(Ui& ui, EditorState& state, TextRegion& region) {
+  region.lines = askNumberOrDefault(ui, state, "Zeilen ? ", kGridRows);
   if (!validLineCount(region.lines, region.originRow)) return false;
-  region.columns = askNumberOrDefault(program, state, "Kolonnen ? ", kGridColumns);
+  region.columns = askNumberOrDefault(ui, state, "Kolonnen ? ", kGridColumns);
   if (!validColumnCount(region.columns, region.originColumn)) return false;
-  region.firstLine = askNumberOrDefault(program, state, "von Zeile ? ", 1);
+  region.firstLine = askNumberOrDefault(ui, state, "von Zeile ? ", 1);
   if (!validFirstLine(region.firstLine)) return false;
-  region.firstColumn = askNumberOrDefault(program, state, "von Kolonne ? ", 1);
+  region.firstColumn = askNumberOrDefault(ui, state, "von Kolonne ? ", 1);
   return validFirstColumn(region.firstColumn);
 }
 
 }  // namespace
 
-int16_t askNumberOrDefault(Program& program, EditorState& state, std::string_view question,
+int16_t askNumberOrDefault(Ui& ui, EditorState& state, std::string_view question,
                            int16_t defaultValue) {
   if (state.puzzle.solving) return defaultValue;
   storeCut(state.messageText, question, kMessageTextMax);
-  showMessage(program, state, state.messageText);
-  return readInteger(program);
+  showMessage(ui, state, state.messageText);
+  return readInteger(ui);
 }
 
-void readTextIntoGrid(Program& program, EditorState& state) {
+void readTextIntoGrid(Ui& ui, EditorState& state) {
   std::string bytes;
-  if (readNamedFile(program, state, bytes)) {
+  if (readNamedFile(ui, state, bytes)) {
     TextRegion region;
     // While solving, the player's saved entries fill the whole grid.
     if (!state.puzzle.solving) {
       region.originRow = state.cursorRow;
       region.originColumn = state.cursorCol;
     }
-    if (askRegion(program, state, region)) {
-      EditorScreen screen(program, state);
+    if (askRegion(ui, state, region)) {
+      EditorScreen screen(ui, state);
       const TextReadResult result = readTextIntoGrid(state.puzzle.grid, bytes, region, state.puzzle.solving, screen);
       // Blanking the player's letters while solving is a change too.
       if (result.changed) state.modified = true;
     } else {
-      beep(program);
+      beep(ui);
     }
   }
-  hideMessage(program, state);
+  hideMessage(ui, state);
 }
 
 }  // namespace quiblox::editor

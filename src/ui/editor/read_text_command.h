@@ -11,16 +11,16 @@
 #include "puzzle/editor_state.h"
 
 namespace quiblox {
-struct Program;
+struct Ui;
 }
 
 namespace quiblox::editor {
 
-void readTextIntoGrid(Program& program, EditorState& state);
+void readTextIntoGrid(Ui& ui, EditorState& state);
 
 // In solve mode the default without asking; otherwise `question` in the
 // message box and a number read behind it.
-int16_t askNumberOrDefault(Program& program, EditorState& state, std::string_view question,
+int16_t askNumberOrDefault(Ui& ui, EditorState& state, std::string_view question,
                            int16_t defaultValue);
 
 }  // namespace quiblox::editor

@@ -2,7 +2,7 @@
 
 #include "ui/editor/editor_screen.h"
 #include "ui/input.h"
-#include "ui/program.h"
+#include "ui/ui.h"
 
 namespace quiblox::fillin {
 
@@ -14,7 +14,7 @@ constexpr auto kLookInterval = std::chrono::milliseconds(5);
 }  // namespace
 
 void BuilderScreen::drawWholeGrid() {
-  editor::drawGrid(program_, state_);
+  editor::drawGrid(ui_, state_);
   for (int row = 1; row <= editor::kGridRows; ++row)
     for (int column = 1; column <= editor::kGridColumns; ++column)
       drawn_[indexOf(row, column)] = state_.puzzle.grid.at(row, column);
@@ -32,7 +32,7 @@ void BuilderScreen::show() {
   }
   // A picture goes out in one piece: with /B (every write shown at once)
   // it is drawn into the frame and shown as soon as it is complete.
-  platform::Console& console = program_.console;
+  platform::Console& console = ui_.console;
   const bool direct = console.directOutput();
   console.setDirectOutput(true);
   bool drewAny = false;
@@ -43,7 +43,7 @@ void BuilderScreen::show() {
       char& drawn = drawn_[indexOf(row, column)];
       if (drawn == c) continue;
       drawn = c;
-      editor::putScreenCell(program_, state_, column, row, c);
+      editor::putScreenCell(ui_, state_, column, row, c);
       drewAny = true;
     }
   }
@@ -57,7 +57,7 @@ bool BuilderScreen::abortRequested() {
   if (now - lastLook_ < kLookInterval) return false;
   lastLook_ = now;
   show();
-  return quiblox::abortRequested(program_);
+  return quiblox::abortRequested(ui_);
 }
 
 }  // namespace quiblox::fillin

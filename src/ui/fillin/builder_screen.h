@@ -28,14 +28,14 @@
 #include "fillin/word_placement.h"
 
 namespace quiblox {
-struct Program;
+struct Ui;
 }
 
 namespace quiblox::fillin {
 
 class BuilderScreen final : public editor::GridObserver, public AbortCheck {
  public:
-  BuilderScreen(Program& program, editor::EditorState& state) : program_(program), state_(state) {}
+  BuilderScreen(Ui& ui, editor::EditorState& state) : ui_(ui), state_(state) {}
 
   // Drawn at the next picture, with every other change.
   void cellChanged(int, int) override {}
@@ -55,7 +55,7 @@ class BuilderScreen final : public editor::GridObserver, public AbortCheck {
   }
   void drawWholeGrid();
 
-  Program& program_;
+  Ui& ui_;
   editor::EditorState& state_;
   // What each cell was last drawn with, once the whole grid has been drawn.
   std::array<char, static_cast<size_t>(editor::kGridRows) * editor::kGridColumns> drawn_{};

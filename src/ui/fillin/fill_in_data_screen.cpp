@@ -7,7 +7,7 @@
 #include "fillin/fill_in_list.h"
 #include "ui/help.h"
 #include "ui/input.h"
-#include "ui/program.h"
+#include "ui/ui.h"
 
 namespace quiblox::fillin {
 namespace {
@@ -24,27 +24,27 @@ std::string rightAligned(int number, size_t width) {
 // Counts the lines written; a full page waits for a key and starts anew.
 class Pager {
  public:
-  explicit Pager(Program& program) : program_(program) {}
+  explicit Pager(Ui& ui) : ui_(ui) {}
 
-  void write(std::string_view text) { program_.console.write(text); }
+  void write(std::string_view text) { ui_.console.write(text); }
   void newLine() {
-    program_.console.newLine();
+    ui_.console.newLine();
     countLines(1);
   }
   void countLines(int lines) {
     lines_ += lines;
     if (lines_ < kLinesPerPage) return;
     lines_ = 0;
-    if (waitForKeyPrompt(program_) == kAbortAnswer) stopped_ = true;
-    program_.console.clearScreen();
+    if (waitForKeyPrompt(ui_) == kAbortAnswer) stopped_ = true;
+    ui_.console.clearScreen();
   }
   bool stopped() const { return stopped_; }
   void finish() {
-    if (lines_ > 0) waitForKeyPrompt(program_);
+    if (lines_ > 0) waitForKeyPrompt(ui_);
   }
 
  private:
-  Program& program_;
+  Ui& ui_;
   int lines_ = 0;
   bool stopped_ = false;
 };
@@ -105,15 +105,14 @@ std::vector<std::vector<int>> wordLengthBands(const FillInList& list) {
   return bands;
 }
 
-void showFillInData(Program& program) {
-  const FillInList& list = program.fillIn;
-  Pager pager(program);
+void showFillInData(Ui& ui, const FillInList& list) {
+  Pager pager(ui);
   pager.write("H\x94he x Breite: " + std::to_string(list.maxHeight) + "x" +
               std::to_string(list.maxWidth));
   pager.newLine();
   pager.write("Jedes Wort darf ");
   pager.write(list.eachWordOnce ? "einmal" : "mehrmals");
-  showHelpPage(program, 'L');
+  showHelpPage(ui, 'L');
   pager.countLines(2);
   showPoints(list, pager);
   if (!pager.stopped()) showWords(list, pager);

@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace quiblox {
-struct Program;
+struct Ui;
 }
 
 namespace quiblox::fillin {
@@ -18,7 +18,7 @@ class FillInList;
 // Starts at the cursor of a cleared screen. Every 24 lines "Taste
 // drücken..." waits and the screen is cleared; A or Esc there ends the
 // word listing.
-void showFillInData(Program& program);
+void showFillInData(Ui& ui, const FillInList& list);
 
 // The word lengths shown side by side in one band of columns: a band
 // takes the next lengths that have words as long as their columns, each

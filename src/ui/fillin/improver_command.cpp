@@ -9,7 +9,7 @@
 #include "fillin/puzzle_builder.h"
 #include "fillin/puzzle_improver.h"
 #include "ui/input.h"
-#include "ui/program.h"
+#include "ui/ui.h"
 
 namespace quiblox::fillin {
 
@@ -25,15 +25,15 @@ constexpr uint8_t kNothingToAddPage = 'M';
 // answered every time.
 class KeyboardAbort final : public AbortCheck {
  public:
-  KeyboardAbort(Program& program, int interval) : program_(program), interval_(interval) {}
+  KeyboardAbort(Ui& ui, int interval) : ui_(ui), interval_(interval) {}
   bool abortRequested() override {
     if (++asked_ < interval_) return false;
     asked_ = 0;
-    return quiblox::abortRequested(program_);
+    return quiblox::abortRequested(ui_);
   }
 
  private:
-  Program& program_;
+  Ui& ui_;
   const int interval_;
   int asked_ = 0;
 };
@@ -52,97 +52,97 @@ class TimeOfDayRandom final : public RandomNumbers {
 // The panel lines from column 63, drawn at once.
 class ScreenPanel final : public ImproverPanel {
  public:
-  explicit ScreenPanel(Program& program) : program_(program) {}
+  explicit ScreenPanel(Ui& ui) : ui_(ui) {}
   void write(int line, std::string_view text) override {
-    program_.console.gotoXY(editor::kPanelColumn, line);
-    program_.console.write(text);
+    ui_.console.gotoXY(editor::kPanelColumn, line);
+    ui_.console.write(text);
   }
   void showText(int line, std::string_view text) override {
     ShortText fitted(text);
     fitLength(fitted, -kPanelTextWidth);
     write(line, fitted);
   }
-  void clearLine(int line) override { editor::clearPanelLine(program_, line); }
+  void clearLine(int line) override { editor::clearPanelLine(ui_, line); }
 
  private:
-  Program& program_;
+  Ui& ui_;
 };
 
-void showMessageText(Program& program, editor::EditorState& state, std::string_view text) {
+void showMessageText(Ui& ui, editor::EditorState& state, std::string_view text) {
   storeCut(state.messageText, text, editor::kMessageTextMax);
-  editor::showMessage(program, state, state.messageText);
+  editor::showMessage(ui, state, state.messageText);
 }
 
 }  // namespace
 
-editor::CommandResult improveFillIn(Program& program, editor::EditorState& state) {
-  if (!fillInListReady(program, state)) return editor::CommandResult::handled;
-  if (!checkFillInGridInMessageBox(program, state)) return editor::CommandResult::done;
-  FillInList& list = program.fillIn;
+editor::CommandResult improveFillIn(Ui& ui, FillInList& list, editor::EditorState& state) {
+  if (!fillInListReady(ui, list, state)) return editor::CommandResult::handled;
+  if (!checkFillInGridInMessageBox(ui, list, state)) return editor::CommandResult::done;
 
   WordIndex index(list);
-  editor::EditorScreen screen(program, state);
-  KeyboardAbort abort(program, 64);
+  editor::EditorScreen screen(ui, state);
+  KeyboardAbort abort(ui, 64);
   PlacementContext context(state.puzzle.grid, list, index, screen, abort);
   const ListAddition best = findListAddition(context);
   if (best.entry != nullptr && best.score > 0) {
     layListAddition(context, best);
-    showMessageText(program, state,
+    showMessageText(ui, state,
                     "Bessere Gesamtpunktzahl: " + std::to_string(fillInScore(state.puzzle.grid, list)));
     state.modified = true;
   } else {
-    editor::showHelpPrompt(program, state, kNothingToAddPage);
+    editor::showHelpPrompt(ui, state, kNothingToAddPage);
   }
-  beepAndReadKey(program);
-  editor::hideMessage(program, state);
+  beepAndReadKey(ui);
+  editor::hideMessage(ui, state);
   return editor::CommandResult::done;
 }
 
-void improveWithDictionary(Program& program, editor::EditorState& state) {
-  TimeOfDayRandom random(program.clock.timeOfDaySeed());
-  improveWithDictionary(program, state, random);
+void improveWithDictionary(Ui& ui, FillInList& list, const DictionaryLookup& lookup,
+                           editor::EditorState& state) {
+  TimeOfDayRandom random(ui.clock.timeOfDaySeed());
+  improveWithDictionary(ui, list, lookup, state, random);
 }
 
-void improveWithDictionary(Program& program, editor::EditorState& state, RandomNumbers& random) {
-  FillInList& list = program.fillIn;
+void improveWithDictionary(Ui& ui, FillInList& list, const DictionaryLookup& lookup,
+                           editor::EditorState& state, RandomNumbers& random) {
   if (list.maxHeight < 2 || list.maxWidth < 2) {
-    beep(program);
+    beep(ui);
     return;
   }
-  editor::showMessage(program, state, "Wie oft verbessern (0 = unendlich) ? ");
-  int16_t steps = readInteger(program);
+  editor::showMessage(ui, state, "Wie oft verbessern (0 = unendlich) ? ");
+  int16_t steps = readInteger(ui);
   if (steps < 1) steps = kEndlessSteps;
-  editor::hideMessage(program, state);
+  editor::hideMessage(ui, state);
 
-  ScreenPanel panel(program);
+  ScreenPanel panel(ui);
   for (int line : {kStepLine, kPercentLine, kCaptionLine}) panel.clearLine(line);
   panel.write(kCaptionLine, "bestes / probiere:");
   for (int line : {kBestWordLine, kCheckedWordLine, kPatternLine}) panel.clearLine(line);
 
   WordIndex index(list);
-  editor::EditorScreen screen(program, state);
-  KeyboardAbort abort(program, 1);
+  editor::EditorScreen screen(ui, state);
+  KeyboardAbort abort(ui, 1);
   PlacementContext context(state.puzzle.grid, list, index, screen, abort);
-  DictionarySlots slots(program.dictionary, program.options, program.reporter, abort,
-                        program.failedSlotPattern);
+  DictionarySlots slots(lookup.dictionary, lookup.options, ui.reporter, abort,
+                        lookup.failedSlotPattern);
   DictionaryStep step{context, slots, random, panel};
   for (int number = 1; number <= steps; ++number) {
     const DictionaryAddition best = findDictionaryAddition(step, number);
     bool last = number == steps || context.aborted;
     if (!best.word.empty()) {
       layDictionaryAddition(context, best);
-      showMessageText(program, state, std::string("Hinzugef\x81gtes Wort: ") + best.word);
+      showMessageText(ui, state, std::string("Hinzugef\x81gtes Wort: ") + best.word);
       state.modified = true;
     } else {
-      editor::showHelpPrompt(program, state, kNothingToAddPage);
+      editor::showHelpPrompt(ui, state, kNothingToAddPage);
       last = true;
     }
     // A in the pause asks to stop as it does during a search.
     if (!last)
-      last = pauseSeconds(program, 1) == kAbortAnswer;
+      last = pauseSeconds(ui, 1) == kAbortAnswer;
     else
-      beepAndReadKey(program);
-    editor::hideMessage(program, state);
+      beepAndReadKey(ui);
+    editor::hideMessage(ui, state);
     if (last) break;
   }
   for (int line : {kStepLine, kPercentLine, kCaptionLine, kBestWordLine}) panel.clearLine(line);

@@ -4,10 +4,12 @@
 #pragma once
 
 #include "ui/layer.h"
+#include "fillin/dictionary_slots.h"
+#include "fillin/fill_in_list.h"
 #include "puzzle/editor_state.h"
 
 namespace quiblox {
-struct Program;
+struct Ui;
 }
 
 namespace quiblox::fillin {
@@ -16,13 +18,15 @@ class RandomNumbers;
 
 // ^V: for a grid that passes the fill-in check, lays the list word that
 // crosses a word of the puzzle and adds the most points.
-editor::CommandResult improveFillIn(Program& program, editor::EditorState& state);
+editor::CommandResult improveFillIn(Ui& ui, FillInList& list, editor::EditorState& state);
 
 // ^K: asks how many steps, then in each lays the longest dictionary word
 // that crosses the puzzle's letters and leaves every crossing run
 // completable. The random numbers come from a generator seeded by the time
 // of day; the second form takes them from the caller.
-void improveWithDictionary(Program& program, editor::EditorState& state);
-void improveWithDictionary(Program& program, editor::EditorState& state, RandomNumbers& random);
+void improveWithDictionary(Ui& ui, FillInList& list, const DictionaryLookup& lookup,
+                           editor::EditorState& state);
+void improveWithDictionary(Ui& ui, FillInList& list, const DictionaryLookup& lookup,
+                           editor::EditorState& state, RandomNumbers& random);
 
 }  // namespace quiblox::fillin

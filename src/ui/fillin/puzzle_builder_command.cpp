@@ -9,7 +9,7 @@
 #include "fillin/fill_in_list.h"
 #include "ui/help.h"
 #include "ui/input.h"
-#include "ui/program.h"
+#include "ui/ui.h"
 
 namespace quiblox::fillin {
 namespace {
@@ -52,12 +52,12 @@ int parseNumber(std::string_view text) {
 // validly.
 class StartDialogue {
  public:
-  StartDialogue(Program& program, EditorState& state, const FillInList& list)
-      : program_(program), state_(state), list_(list) {}
+  StartDialogue(Ui& ui, EditorState& state, const FillInList& list)
+      : ui_(ui), state_(state), list_(list) {}
 
   StartConditions run() {
-    showMessage(program_, state_, kChangePresets);
-    askAll_ = askYesNo(program_);
+    showMessage(ui_, state_, kChangePresets);
+    askAll_ = askYesNo(ui_);
     settle([&] { return validCell(state_.presetStartRow, state_.presetStartCol); },
            [&] { return askStartCell(); });
     settle([&] { return validDirection(state_.presetDirection); },
@@ -67,8 +67,8 @@ class StartDialogue {
     settle([&] { return editor::isGridLetter(state_.presetFirstLetter); },
            [&] { return askFirstLetter(); });
     if (askAll_) {
-      showMessage(program_, state_, kBlackCellsQuestion);
-      state_.presetKeepBlackCells = askYesNo(program_);
+      showMessage(ui_, state_, kBlackCellsQuestion);
+      state_.presetKeepBlackCells = askYesNo(ui_);
     }
     StartConditions conditions;
     conditions.startCell = {state_.presetStartRow, state_.presetStartCol};
@@ -84,10 +84,10 @@ class StartDialogue {
   void settle(Valid presetValid, Ask ask) {
     if (!askAll_) {
       if (presetValid()) return;
-      beep(program_);
+      beep(ui_);
       askAll_ = true;
     }
-    while (!ask()) beep(program_);
+    while (!ask()) beep(ui_);
   }
 
   bool validCell(int row, int column) const {
@@ -101,8 +101,8 @@ class StartDialogue {
   }
 
   bool askStartCell() {
-    showMessage(program_, state_, kStartCellQuestion);
-    ShortText answer = editor::readMessageLine(program_, 20);
+    showMessage(ui_, state_, kStartCellQuestion);
+    ShortText answer = editor::readMessageLine(ui_, 20);
     if (answer.empty()) answer = "1,1";
     const size_t comma = answer.find(',');
     if (comma == std::string::npos) return false;
@@ -115,8 +115,8 @@ class StartDialogue {
   }
 
   bool askDirection() {
-    showMessage(program_, state_, kDirectionQuestion);
-    uint8_t key = readCommandKey(program_);
+    showMessage(ui_, state_, kDirectionQuestion);
+    uint8_t key = readCommandKey(ui_);
     if (key == Enter) key = 'Z';
     if (!validDirection(static_cast<char>(key))) return false;
     state_.presetDirection = static_cast<char>(key);
@@ -124,8 +124,8 @@ class StartDialogue {
   }
 
   bool askMinLength() {
-    showMessage(program_, state_, kMinLengthQuestion);
-    ShortText answer = editor::readMessageLine(program_, 10);
+    showMessage(ui_, state_, kMinLengthQuestion);
+    ShortText answer = editor::readMessageLine(ui_, 10);
     if (answer.empty()) answer = "0";
     const int length = parseNumber(answer);
     if (!validMinLength(length)) return false;
@@ -134,15 +134,15 @@ class StartDialogue {
   }
 
   bool askFirstLetter() {
-    showMessage(program_, state_, kFirstLetterQuestion);
-    uint8_t key = readCommandKey(program_);
+    showMessage(ui_, state_, kFirstLetterQuestion);
+    uint8_t key = readCommandKey(ui_);
     if (key == Enter) key = 'A';
     if (!editor::isGridLetter(static_cast<char>(key))) return false;
     state_.presetFirstLetter = static_cast<char>(key);
     return true;
   }
 
-  Program& program_;
+  Ui& ui_;
   EditorState& state_;
   const FillInList& list_;
   bool askAll_ = false;
@@ -150,67 +150,67 @@ class StartDialogue {
 
 class ScreenBuildReporter final : public BuildReporter {
  public:
-  ScreenBuildReporter(Program& program, EditorState& state, BuilderScreen& screen)
-      : program_(program), state_(state), screen_(screen) {}
+  ScreenBuildReporter(Ui& ui, EditorState& state, BuilderScreen& screen)
+      : ui_(ui), state_(state), screen_(screen) {}
 
   bool impossibleStart() override {
     screen_.show();
-    showMessage(program_, state_, kImpossibleStart);
-    const platform::Key key = beepAndReadKey(program_);
-    hideMessage(program_, state_);
+    showMessage(ui_, state_, kImpossibleStart);
+    const platform::Key key = beepAndReadKey(ui_);
+    hideMessage(ui_, state_);
     const bool stop = !key.extended && (key.code == Escape || key.code == 'A' || key.code == 'a');
     return !stop;
   }
 
   void attemptScored(int32_t attempt, int32_t score) override {
     screen_.show();
-    auto& console = program_.console;
+    auto& console = ui_.console;
     console.setTextColor(editor::kNormalColor);
     console.gotoXY(1, 25);
     console.write(std::to_string(attempt) + ".Versuch: " + std::to_string(score) + " ");
   }
 
  private:
-  Program& program_;
+  Ui& ui_;
   EditorState& state_;
   BuilderScreen& screen_;
 };
 
-editor::CommandResult runBuild(Program& program, EditorState& state, BuildVariant variant,
+editor::CommandResult runBuild(Ui& ui, FillInList& list, EditorState& state, BuildVariant variant,
                                BuilderScreen& screen, AbortCheck& abort);
 
 }  // namespace
 
-editor::CommandResult buildPuzzleCommand(Program& program, EditorState& state, BuildVariant variant) {
-  BuilderScreen screen(program, state);
-  return runBuild(program, state, variant, screen, screen);
+editor::CommandResult buildPuzzleCommand(Ui& ui, FillInList& list, EditorState& state,
+                                         BuildVariant variant) {
+  BuilderScreen screen(ui, state);
+  return runBuild(ui, list, state, variant, screen, screen);
 }
 
-editor::CommandResult buildPuzzleCommand(Program& program, EditorState& state, BuildVariant variant,
-                                         AbortCheck& abort) {
-  BuilderScreen screen(program, state);
-  return runBuild(program, state, variant, screen, abort);
+editor::CommandResult buildPuzzleCommand(Ui& ui, FillInList& list, EditorState& state,
+                                         BuildVariant variant, AbortCheck& abort) {
+  BuilderScreen screen(ui, state);
+  return runBuild(ui, list, state, variant, screen, abort);
 }
 
 namespace {
 
-editor::CommandResult runBuild(Program& program, EditorState& state, BuildVariant variant,
+editor::CommandResult runBuild(Ui& ui, FillInList& list, EditorState& state, BuildVariant variant,
                                BuilderScreen& screen, AbortCheck& abort) {
-  FillInList& list = program.fillIn;
   if (const int16_t reason = checkFillInReady(list); reason != 0) {
-    editor::showHelpPrompt(program, state, static_cast<uint8_t>('Q' + reason));
-    beepAndReadKey(program);
-    hideMessage(program, state);
+    editor::showHelpPrompt(ui, state, static_cast<uint8_t>('Q' + reason));
+    beepAndReadKey(ui);
+    hideMessage(ui, state);
     return editor::CommandResult::handled;
   }
   const int32_t startScore = fillInScore(state.puzzle.grid, list);
   const editor::Grid savedGrid = state.puzzle.grid;
-  RandomSource random(program.clock.timeOfDaySeed());
+  RandomSource random(ui.clock.timeOfDaySeed());
 
-  const StartConditions conditions = StartDialogue(program, state, list).run();
-  hideMessage(program, state);
+  const StartConditions conditions = StartDialogue(ui, state, list).run();
+  hideMessage(ui, state);
 
-  ScreenBuildReporter reporter(program, state, screen);
+  ScreenBuildReporter reporter(ui, state, screen);
   PuzzleBuilder builder(state.puzzle.grid, list, variant, random, screen, abort, reporter);
   const BuildOutcome outcome = builder.run(conditions, startScore);
   screen.show();
@@ -221,31 +221,31 @@ editor::CommandResult runBuild(Program& program, EditorState& state, BuildVarian
       storeCut(state.messageText, std::string(kBetterScore) + std::to_string(outcome.score),
                editor::kMessageTextMax);
     else
-      storeCut(state.messageText, takeHelpPrompt(program, 'M'), editor::kMessageTextMax);
-    showMessage(program, state, state.messageText);
-    beepAndReadKey(program);
+      storeCut(state.messageText, takeHelpPrompt(ui, 'M'), editor::kMessageTextMax);
+    showMessage(ui, state, state.messageText);
+    beepAndReadKey(ui);
   }
   bool takeOver = false;
   if (better) {
-    showMessage(program, state, kTakeOver);
-    takeOver = askYesNo(program);
+    showMessage(ui, state, kTakeOver);
+    takeOver = askYesNo(ui);
   }
   if (takeOver)
     state.modified = true;
   else
     state.puzzle.grid = savedGrid;
-  editor::drawGrid(program, state);
+  editor::drawGrid(ui, state);
   return editor::CommandResult::done;
 }
 
 }  // namespace
 
-editor::CommandResult buildDensePuzzle(Program& program, EditorState& state) {
-  return buildPuzzleCommand(program, state, BuildVariant::Dense);
+editor::CommandResult buildDensePuzzle(Ui& ui, FillInList& list, EditorState& state) {
+  return buildPuzzleCommand(ui, list, state, BuildVariant::Dense);
 }
 
-editor::CommandResult buildOpenPuzzle(Program& program, EditorState& state) {
-  return buildPuzzleCommand(program, state, BuildVariant::Open);
+editor::CommandResult buildOpenPuzzle(Ui& ui, FillInList& list, EditorState& state) {
+  return buildPuzzleCommand(ui, list, state, BuildVariant::Open);
 }
 
 }  // namespace quiblox::fillin

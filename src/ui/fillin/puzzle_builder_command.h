@@ -8,23 +8,23 @@
 
 #include "ui/layer.h"
 #include "puzzle/editor_state.h"
+#include "fillin/fill_in_list.h"
 #include "fillin/puzzle_builder.h"
 
 namespace quiblox {
-struct Program;
+struct Ui;
 }
 
 namespace quiblox::fillin {
 
-editor::CommandResult buildPuzzleCommand(Program& program, editor::EditorState& state,
+editor::CommandResult buildPuzzleCommand(Ui& ui, FillInList& list, editor::EditorState& state,
                                          BuildVariant variant);
 // The same with the check for a stop given; the one above looks at the
 // keyboard every few milliseconds of work.
-editor::CommandResult buildPuzzleCommand(Program& program, editor::EditorState& state,
+editor::CommandResult buildPuzzleCommand(Ui& ui, FillInList& list, editor::EditorState& state,
                                          BuildVariant variant, AbortCheck& abort);
 
-// The editor's key table entries.
-editor::CommandResult buildDensePuzzle(Program& program, editor::EditorState& state);  // ^Q
-editor::CommandResult buildOpenPuzzle(Program& program, editor::EditorState& state);   // ^X
+editor::CommandResult buildDensePuzzle(Ui& ui, FillInList& list, editor::EditorState& state);  // ^Q
+editor::CommandResult buildOpenPuzzle(Ui& ui, FillInList& list, editor::EditorState& state);   // ^X
 
 }  // namespace quiblox::fillin

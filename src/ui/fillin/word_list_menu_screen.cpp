@@ -16,7 +16,7 @@
 #include "ui/file_list.h"
 #include "ui/help.h"
 #include "ui/input.h"
-#include "ui/program.h"
+#include "ui/ui.h"
 
 namespace quiblox::fillin {
 namespace {
@@ -28,165 +28,161 @@ constexpr int kFileListWidth = 79;
 // much larger than any list the heap can hold is not read whole.
 constexpr size_t kWordListFileMax = 16 * 1024 * 1024;
 
-void showFreeMemory(Program& program) {
-  program.console.writeLine("Freier Speicher: " + std::to_string(program.heap.freeBytes()));
+void showFreeMemory(Ui& ui) {
+  ui.console.writeLine("Freier Speicher: " + std::to_string(ui.heap.freeBytes()));
 }
 
 // The reason page in full, then a key.
-bool listReady(Program& program) {
-  const int16_t reason = checkFillInReady(program.fillIn);
+bool listReady(Ui& ui, const FillInList& list) {
+  const int16_t reason = checkFillInReady(list);
   if (reason == 0) return true;
-  showHelpPage(program, static_cast<uint8_t>('Q' + reason));
-  beepAndReadKey(program);
+  showHelpPage(ui, static_cast<uint8_t>('Q' + reason));
+  beepAndReadKey(ui);
   return false;
 }
 
 // Writes a progress dot and remembers that a line end is owed.
 struct Dots {
-  explicit Dots(Program& shownOn) : program(shownOn) {}
+  explicit Dots(Ui& shownOn) : ui(shownOn) {}
   void operator()() {
-    program.console.write(".");
+    ui.console.write(".");
     written = true;
   }
   void endLine() {
-    if (written) program.console.newLine();
+    if (written) ui.console.newLine();
   }
-  Program& program;
+  Ui& ui;
   bool written = false;
 };
 
 // The lengths a word typed or imported may have: up to the larger grid
 // side and the search options' longest, at least their shortest and 2.
-WordLengths menuWordLengths(const Program& program) {
-  const FillInList& list = program.fillIn;
+WordLengths menuWordLengths(const FillInList& list, const dictionary::SearchOptions& options) {
   int maximum = std::max<int>(list.maxWidth, list.maxHeight);
   if (maximum == 0 || maximum > kMaxWordLength) maximum = kMaxWordLength;
-  maximum = std::min<int>(maximum, program.options.maxLength);
-  const int minimum = std::max<int>(program.options.minLength, kMinWordLength);
+  maximum = std::min<int>(maximum, options.maxLength);
+  const int minimum = std::max<int>(options.minLength, kMinWordLength);
   return {minimum, std::max(maximum, minimum)};
 }
 
 class ScreenImport final : public ImportListener {
  public:
-  explicit ScreenImport(Program& program) : program_(program) {}
-  void letterStarted(char letter) override { program_.console.write(static_cast<uint8_t>(letter)); }
+  explicit ScreenImport(Ui& ui) : ui_(ui) {}
+  void letterStarted(char letter) override { ui_.console.write(static_cast<uint8_t>(letter)); }
   bool checkpoint() override {
-    program_.console.write(".");
-    if (!program_.console.keyWaiting()) return true;
-    return readAnswerKey(program_) != kAbortAnswer;
+    ui_.console.write(".");
+    if (!ui_.console.keyWaiting()) return true;
+    return readAnswerKey(ui_) != kAbortAnswer;
   }
 
  private:
-  Program& program_;
+  Ui& ui_;
 };
 
-void typeWords(Program& program, WordLengths lengths) {
-  showHelpPage(program, 'N');
-  showHelpPage(program, 'K');
+void typeWords(Ui& ui, FillInList& list, WordLengths lengths) {
+  showHelpPage(ui, 'N');
+  showHelpPage(ui, 'K');
   for (;;) {
-    ShortText line = readLine(program, kTypedLineMax);
+    ShortText line = readLine(ui, kTypedLineMax);
     if (line.empty()) return;
     upperCaseText(line);
     const bool deleting = line.size() >= 3 && line[0] == '-';
     if (deleting) line.erase(0, 1);
-    addOrDeleteWord(program.fillIn, line, deleting, lengths, program.reporter);
+    addOrDeleteWord(list, line, deleting, lengths, ui.reporter);
   }
 }
 
-void buildList(Program& program, bool fromDictionary) {
-  auto& console = program.console;
-  FillInList& list = program.fillIn;
+void buildList(Ui& ui, FillInList& list, const DictionaryLookup& lookup, bool fromDictionary) {
+  auto& console = ui.console;
   if (!list.empty()) {
     console.write("Vorhandene W\x94rterliste l\x94schen (J/N) ? ");
-    const bool clear = askYesNo(program);
+    const bool clear = askYesNo(ui);
     console.newLine();
     if (clear) list.clear();
   }
-  const WordLengths lengths = menuWordLengths(program);
-  showFreeMemory(program);
+  const WordLengths lengths = menuWordLengths(list, lookup.options);
+  showFreeMemory(ui);
   if (!fromDictionary) console.write("Bitte geben Sie alle erlaubten W\x94rter ein. ");
   console.write("Wortl\x84nge: " + std::to_string(lengths.minimum) + "-" +
                 std::to_string(lengths.maximum) + " Zeichen.");
   if (fromDictionary) {
-    dictionary::showSearchOption(program);
-    ScreenImport listener(program);
-    importDictionaryWords(program.dictionary, program.options, list, lengths, program.reporter,
+    dictionary::showSearchOption(ui, lookup.options);
+    ScreenImport listener(ui);
+    importDictionaryWords(lookup.dictionary, lookup.options, list, lengths, ui.reporter,
                           listener);
     console.newLine();
   } else {
     console.newLine();
-    typeWords(program, lengths);
+    typeWords(ui, list, lengths);
   }
-  showFreeMemory(program);
-  beepAndPause(program);
+  showFreeMemory(ui);
+  beepAndPause(ui);
 }
 
-void setLimits(Program& program) {
-  FillInList& list = program.fillIn;
-  list.maxWidth = readIntegerInRange(program, "Maximale Breite", kMinGridSide, kMaxGridWidth);
-  list.maxHeight = readIntegerInRange(program, "Maximale H\x94he", kMinGridSide, kMaxGridHeight);
-  program.console.write("Darf jedes Wort aus der Liste nur einmal verwendet werden (J/N) ? ");
-  list.eachWordOnce = askYesNo(program);
+void setLimits(Ui& ui, FillInList& list) {
+  list.maxWidth = readIntegerInRange(ui, "Maximale Breite", kMinGridSide, kMaxGridWidth);
+  list.maxHeight = readIntegerInRange(ui, "Maximale H\x94he", kMinGridSide, kMaxGridHeight);
+  ui.console.write("Darf jedes Wort aus der Liste nur einmal verwendet werden (J/N) ? ");
+  list.eachWordOnce = askYesNo(ui);
 }
 
-void setLetterPoints(Program& program) {
-  program.console.write("Alle Buchstaben auf 0 Punkte setzen (J/N) ? ");
-  if (askYesNo(program)) program.fillIn.letterPoints.fill(0);
-  program.console.newLine();
-  showHelpPage(program, 'J');
-  showHelpPage(program, 'K');
+void setLetterPoints(Ui& ui, FillInList& list) {
+  ui.console.write("Alle Buchstaben auf 0 Punkte setzen (J/N) ? ");
+  if (askYesNo(ui)) list.letterPoints.fill(0);
+  ui.console.newLine();
+  showHelpPage(ui, 'J');
+  showHelpPage(ui, 'K');
   for (;;) {
-    const ShortText line = readLine(program, kTypedLineMax);
+    const ShortText line = readLine(ui, kTypedLineMax);
     if (line.empty()) return;
-    parseLetterPoints(program.fillIn, line, program.reporter);
+    parseLetterPoints(list, line, ui.reporter);
   }
 }
 
-ShortText askFileName(Program& program) {
-  program.console.write(takeHelpPrompt(program, 'W'));
-  return readLine(program, kFileNameMax);
+ShortText askFileName(Ui& ui) {
+  ui.console.write(takeHelpPrompt(ui, 'W'));
+  return readLine(ui, kFileNameMax);
 }
 
-void loadList(Program& program) {
-  auto& console = program.console;
-  ShortText name = askFileName(program);
+void loadList(Ui& ui, FillInList& list) {
+  auto& console = ui.console;
+  ShortText name = askFileName(ui);
   if (name.empty()) return;
   puzzlefiles::setFileExtension(name, 'E');
   std::string bytes;
   if (platform::readFilePrefix(name, kWordListFileMax, bytes) != 0) {
     console.writeLine(name + " nicht gefunden.");
-    listMatchingFiles(program, false, kFileListWidth, name);
+    listMatchingFiles(ui, false, kFileListWidth, name);
     return;
   }
   // The file is read into a list of its own, which replaces the one in use
   // only once the file has shown itself to be a word list.
-  FillInList fresh(&program.heap);
-  showFreeMemory(program);
-  Dots dots(program);
-  const WordListReading reading = readWordList(bytes, fresh, program.reporter, std::ref(dots));
+  FillInList fresh(&ui.heap);
+  showFreeMemory(ui);
+  Dots dots(ui);
+  const WordListReading reading = readWordList(bytes, fresh, ui.reporter, std::ref(dots));
   dots.endLine();
   if (reading.headerRead) {
     fresh.listFileName = name;
-    program.fillIn = std::move(fresh);
+    list = std::move(fresh);
   }
   if (!reading.complete) {
     console.writeLine("Fehler in Datei!");
-    beepAndReadKey(program);
+    beepAndReadKey(ui);
   }
-  showFreeMemory(program);
-  beepAndPause(program);
+  showFreeMemory(ui);
+  beepAndPause(ui);
 }
 
-void saveList(Program& program) {
-  auto& console = program.console;
-  FillInList& list = program.fillIn;
-  if (!listReady(program)) return;
+void saveList(Ui& ui, FillInList& list) {
+  auto& console = ui.console;
+  if (!listReady(ui, list)) return;
   ShortText name;
   for (;;) {
     if (list.listFileName.empty()) {
-      name = askFileName(program);
+      name = askFileName(ui);
     } else {
-      console.write(takeHelpPrompt(program, 'W'));
+      console.write(takeHelpPrompt(ui, 'W'));
       name = list.listFileName;
       console.writeLine(name);
     }
@@ -194,67 +190,67 @@ void saveList(Program& program) {
     puzzlefiles::setFileExtension(name, 'E');
     if (!platform::nameTaken(name)) break;
     console.write(name + " \x81" "berschreiben (J/N) ? ");
-    const bool overwrite = askYesNo(program);
+    const bool overwrite = askYesNo(ui);
     console.newLine();
     if (overwrite) break;
     list.listFileName.clear();
   }
-  Dots dots(program);
+  Dots dots(ui);
   const int status = writeWordListFile(name, list, std::ref(dots));
   dots.endLine();
   if (status != 0) {
     // The old file and the list in memory are as they were.
-    beep(program);
+    beep(ui);
     console.writeLine("Schreibfehler!");
-    waitForKeyPrompt(program);
+    waitForKeyPrompt(ui);
     return;
   }
   list.listFileName = name;
 }
 
-void showData(Program& program) {
-  if (!listReady(program)) return;
-  program.console.clearScreen();
-  showFillInData(program);
+void showData(Ui& ui, const FillInList& list) {
+  if (!listReady(ui, list)) return;
+  ui.console.clearScreen();
+  showFillInData(ui, list);
 }
 
 }  // namespace
 
-void runWordListMenu(Program& program) {
+void runWordListMenu(Ui& ui, FillInList& list, const DictionaryLookup& lookup) {
   for (;;) {
-    program.console.clearScreen();
-    showHelpPage(program, 'E');
-    switch (readMenuKey(program)) {
+    ui.console.clearScreen();
+    showHelpPage(ui, 'E');
+    switch (readMenuKey(ui)) {
       case 'A':
-        buildList(program, true);
+        buildList(ui, list, lookup, true);
         break;
       case 'W':
-        buildList(program, false);
+        buildList(ui, list, lookup, false);
         break;
       case 'B':
-        setLimits(program);
+        setLimits(ui, list);
         break;
       case 'H':
-        program.console.clearScreen();
-        if (showHelpPage(program, 'C')) waitForKeyPrompt(program);
+        ui.console.clearScreen();
+        if (showHelpPage(ui, 'C')) waitForKeyPrompt(ui);
         break;
       case 'L':
-        loadList(program);
+        loadList(ui, list);
         break;
       case 'P':
-        setLetterPoints(program);
+        setLetterPoints(ui, list);
         break;
       case 'S':
-        saveList(program);
+        saveList(ui, list);
         break;
       case 'Z':
-        showData(program);
+        showData(ui, list);
         break;
       case 'V':
         // The word count needs no recount: the list keeps it as it changes.
         return;
       default:
-        beep(program);
+        beep(ui);
     }
   }
 }

@@ -5,12 +5,15 @@
 
 #include "ui/layer.h"
 
+#include "fillin/dictionary_slots.h"
+#include "fillin/fill_in_list.h"
+
 namespace quiblox {
-struct Program;
+struct Ui;
 }
 
 namespace quiblox::fillin {
 
-void runWordListMenu(Program& program);
+void runWordListMenu(Ui& ui, FillInList& list, const DictionaryLookup& lookup);
 
 }  // namespace quiblox::fillin

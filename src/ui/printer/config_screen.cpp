@@ -2,7 +2,7 @@
 
 #include "printer/config_file.h"
 #include "ui/input.h"
-#include "ui/program.h"
+#include "ui/ui.h"
 
 namespace quiblox::printer {
 namespace {
@@ -11,39 +11,31 @@ constexpr int kScreenPageLines = 24;
 
 class ScreenSink : public SettingLineSink {
  public:
-  explicit ScreenSink(Program& program) : program_(program) {}
+  explicit ScreenSink(Ui& ui) : ui_(ui) {}
 
   bool line(std::string_view text) override {
-    program_.console.writeLine(text);
+    ui_.console.writeLine(text);
     if (++lines_ % kScreenPageLines == 0) {
-      if (waitForKeyPrompt(program_) == kAbortAnswer) return false;
-      program_.console.clearScreen();
+      if (waitForKeyPrompt(ui_) == kAbortAnswer) return false;
+      ui_.console.clearScreen();
     }
     return true;
   }
 
  private:
-  Program& program_;
+  Ui& ui_;
   int lines_ = 0;
 };
 
 }  // namespace
 
-std::string configurationPath(const Program& program) {
-  return program.shell.secondDataDir + std::string(kConfigFileName);
-}
-
-void readConfiguration(Program& program) {
-  readConfiguration(program.settings, configurationPath(program), program.reporter);
-}
-
-void writeConfiguration(Program& program, bool toFile) {
+void writeConfiguration(Ui& ui, const Configuration& configuration, bool toFile) {
   if (toFile) {
-    writeConfigurationFile(program.settings, configurationPath(program), program.reporter);
+    writeConfigurationFile(configuration.settings, configuration.path, ui.reporter);
     return;
   }
-  ScreenSink screen(program);
-  writeSettingLines(program.settings, screen);
+  ScreenSink screen(ui);
+  writeSettingLines(configuration.settings, screen);
 }
 
 }  // namespace quiblox::printer

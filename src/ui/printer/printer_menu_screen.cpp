@@ -4,7 +4,7 @@
 #include "printer/settings.h"
 #include "ui/help.h"
 #include "ui/input.h"
-#include "ui/program.h"
+#include "ui/ui.h"
 
 namespace quiblox::printer {
 namespace {
@@ -42,63 +42,63 @@ constexpr EditedSetting kControlStrings[] = {
     {"LEFTDOWN", [](PrinterProfile& p) -> std::string& { return p.arrowLeftDown; }},
 };
 
-void editAll(Program& program) {
-  editSetting(program, "PRINTER", program.settings.profile.printerName, false);
+void editAll(Ui& ui, Settings& settings) {
+  editSetting(ui, "PRINTER", settings.profile.printerName, false);
   for (const EditedSetting& setting : kControlStrings)
-    editSetting(program, setting.key, setting.field(program.settings.profile), true);
+    editSetting(ui, setting.key, setting.field(settings.profile), true);
 }
 
-void save(Program& program) {
+void save(Ui& ui, const Configuration& configuration) {
   // A failure is reported on the screen, which the menu draws anew right
   // after this: wait, so that the message can be read.
-  const uint64_t before = program.console.screen().version();
-  writeConfiguration(program, true);
-  if (program.console.screen().version() != before) waitForKeyPrompt(program);
+  const uint64_t before = ui.console.screen().version();
+  writeConfiguration(ui, configuration, true);
+  if (ui.console.screen().version() != before) waitForKeyPrompt(ui);
 }
 
 }  // namespace
 
-void editSetting(Program& program, std::string_view key, std::string& field, bool byteString) {
-  auto& console = program.console;
+void editSetting(Ui& ui, std::string_view key, std::string& field, bool byteString) {
+  auto& console = ui.console;
   console.write("Daten f\x81r " + std::string(key) + " (\"=\" \x81" "bernimmt alte Daten):");
   console.newLine();
   console.write("alt: " + (byteString ? formatByteList(field) : field));
   console.newLine();
   console.write("neu: ");
-  const ShortText answer = readLine(program, kAnswerMax);
+  const ShortText answer = readLine(ui, kAnswerMax);
   if (answer == "=") return;
   if (byteString)
-    parseByteList(answer, field, program.reporter);
+    parseByteList(answer, field, ui.reporter);
   else
     field = parseTextSetting(answer);
 }
 
-void runPrinterMenu(Program& program) {
-  auto& console = program.console;
+void runPrinterMenu(Ui& ui, const Configuration& configuration) {
+  auto& console = ui.console;
   for (;;) {
     console.clearScreen();
-    showHelpPage(program, 'O');
-    switch (readMenuKey(program)) {
+    showHelpPage(ui, 'O');
+    switch (readMenuKey(ui)) {
       case 'A':
         console.clearScreen();
-        writeConfiguration(program, false);
-        waitForKeyPrompt(program);
+        writeConfiguration(ui, configuration, false);
+        waitForKeyPrompt(ui);
         break;
       case 'D':
-        setDefaultSettings(program.settings);
+        setDefaultSettings(configuration.settings);
         break;
       case 'F':
         console.clearScreen();
-        editAll(program);
-        waitForKeyPrompt(program);
+        editAll(ui, configuration.settings);
+        waitForKeyPrompt(ui);
         break;
       case 'S':
-        save(program);
+        save(ui, configuration);
         break;
       case 'V':
         return;
       default:
-        beep(program);
+        beep(ui);
     }
   }
 }

@@ -7,16 +7,18 @@
 #include <string>
 #include <string_view>
 
+#include "printer/config_file.h"
+
 namespace quiblox {
-struct Program;
+struct Ui;
 }
 
 namespace quiblox::printer {
 
 // Returns when the user leaves with V, Enter or Esc.
-void runPrinterMenu(Program& program);
+void runPrinterMenu(Ui& ui, const Configuration& configuration);
 // The three-line dialogue for one setting: its old value, and the new one
 // typed after "neu: "; "=" keeps the old value, an empty line empties it.
-void editSetting(Program& program, std::string_view key, std::string& field, bool byteString);
+void editSetting(Ui& ui, std::string_view key, std::string& field, bool byteString);
 
 }  // namespace quiblox::printer

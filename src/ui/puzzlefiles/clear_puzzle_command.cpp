@@ -2,15 +2,15 @@
 
 #include "ui/editor/editor_operations.h"
 #include "ui/editor/editor_screen.h"
-#include "ui/program.h"
+#include "ui/ui.h"
 
 namespace quiblox::puzzlefiles {
 
-editor::CommandResult clearPuzzleCommand(Program& program, editor::EditorState& state) {
-  if (!editor::confirmDiscard(program, state)) return editor::CommandResult::handled;
-  editor::resetPuzzle(program, state);
+editor::CommandResult clearPuzzleCommand(Ui& ui, editor::EditorState& state) {
+  if (!editor::confirmDiscard(ui, state)) return editor::CommandResult::handled;
+  editor::resetPuzzle(ui, state);
   state.fileName.clear();
-  editor::showFileName(program, state);
+  editor::showFileName(ui, state);
   return editor::CommandResult::done;
 }
 

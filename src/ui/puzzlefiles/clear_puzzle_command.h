@@ -6,11 +6,11 @@
 #include "puzzle/editor_state.h"
 
 namespace quiblox {
-struct Program;
+struct Ui;
 }
 
 namespace quiblox::puzzlefiles {
 
-editor::CommandResult clearPuzzleCommand(Program& program, editor::EditorState& state);
+editor::CommandResult clearPuzzleCommand(Ui& ui, editor::EditorState& state);
 
 }  // namespace quiblox::puzzlefiles

@@ -10,7 +10,6 @@
 #include "platform/dos_files.h"
 #include "platform/new_file.h"
 #include "puzzlefiles/puzzle_format.h"
-#include "ui/program.h"
 
 namespace quiblox::puzzlefiles {
 namespace {
@@ -88,8 +87,8 @@ std::optional<EmergencyCopy> writeEmergencyCopy(const EditorState& state) {
   return std::nullopt;
 }
 
-void saveEmergencyCopy(Program& program, const EditorState& state) {
-  if (!state.modified) return;
+ShortText saveEmergencyCopy(const EditorState& state) {
+  if (!state.modified) return {};
   const std::optional<EmergencyCopy> copy = writeEmergencyCopy(state);
   ShortText note;
   if (!copy) {
@@ -99,7 +98,7 @@ void saveEmergencyCopy(Program& program, const EditorState& state) {
     if (!copy->definitionsName.empty()) note += " und " + copy->definitionsName;
     note += ".";
   }
-  storeCut(program.shell.exitNote, note);
+  return note;
 }
 
 }  // namespace quiblox::puzzlefiles

@@ -19,10 +19,6 @@
 #include "base/short_text.h"
 #include "puzzle/editor_state.h"
 
-namespace quiblox {
-struct Program;
-}
-
 namespace quiblox::puzzlefiles {
 
 inline constexpr int kEmergencyCopyNumbers = 99;
@@ -36,9 +32,9 @@ struct EmergencyCopy {
 // does (what it had written of a pair is removed again).
 std::optional<EmergencyCopy> writeEmergencyCopy(const editor::EditorState& state);
 
-// For the way out: when the puzzle is modified, writes the copy and leaves
-// a note for the user (where it went, or that it failed) to be told once
-// the terminal is back.
-void saveEmergencyCopy(Program& program, const editor::EditorState& state);
+// For the way out: when the puzzle is modified, writes the copy and answers
+// the note for the user (where it went, or that it failed) to be told once
+// the terminal is back; empty when nothing was unsaved.
+ShortText saveEmergencyCopy(const editor::EditorState& state);
 
 }  // namespace quiblox::puzzlefiles

@@ -14,7 +14,7 @@
 #include "ui/puzzlefiles/output_target_dialog.h"
 #include "puzzlefiles/puzzle_save.h"
 #include "ui/input.h"
-#include "ui/program.h"
+#include "ui/ui.h"
 
 namespace quiblox::puzzlefiles {
 namespace {
@@ -27,21 +27,21 @@ constexpr std::string_view kPleaseWait = "Bitte etwas Geduld ...";
 // pause, then the run goes on under its own message.
 class ClueLineMessages final : public Reporter {
  public:
-  ClueLineMessages(Program& program, EditorState& state) : program_(program), state_(state) {}
-  void line(std::string_view cp437) override { editor::showMessage(program_, state_, cp437); }
+  ClueLineMessages(Ui& ui, EditorState& state) : ui_(ui), state_(state) {}
+  void line(std::string_view cp437) override { editor::showMessage(ui_, state_, cp437); }
   void beep() override {
-    beepAndPause(program_);
-    editor::showMessage(program_, state_, kPleaseWait);
+    beepAndPause(ui_);
+    editor::showMessage(ui_, state_, kPleaseWait);
   }
 
  private:
-  Program& program_;
+  Ui& ui_;
   EditorState& state_;
 };
 
-void tell(Program& program, EditorState& state, std::string_view message) {
-  editor::showMessage(program, state, message);
-  beepAndPause(program);
+void tell(Ui& ui, EditorState& state, std::string_view message) {
+  editor::showMessage(ui, state, message);
+  beepAndPause(ui);
 }
 
 // The title of a printed page: the puzzle's name without its directory and
@@ -75,33 +75,33 @@ int cluesWithoutPlace(const EditorState& state, Layout layout) {
 
 }  // namespace
 
-void writeFinishedPuzzleCommand(Program& program, EditorState& state) {
-  editor::showHelpPrompt(program, state, 'V');
-  const std::optional<Layout> layout = layoutOf(static_cast<char>(readLetterKey(program)));
+void writeFinishedPuzzleCommand(Ui& ui, const printer::Settings& settings, EditorState& state) {
+  editor::showHelpPrompt(ui, state, 'V');
+  const std::optional<Layout> layout = layoutOf(static_cast<char>(readLetterKey(ui)));
   if (!layout) {
-    editor::hideMessage(program, state);
+    editor::hideMessage(ui, state);
     return;
   }
   ShortText name;
-  const OutputTarget target = chooseOutputTarget(program, state, name, 'F');
+  const OutputTarget target = chooseOutputTarget(ui, state, name, 'F');
   if (target == OutputTarget::Cancelled) return;
   editor::updateUsedExtent(state);
   // Repeated words take their clues in list order only when the lists
   // are in grid order.
-  editor::alignDefinitions(program, state);
-  editor::showMessage(program, state, kPleaseWait);
+  editor::alignDefinitions(ui, state);
+  editor::showMessage(ui, state, kPleaseWait);
   // A printer job can take seconds and looks for no key meanwhile.
-  program.console.showNow();
+  ui.console.showNow();
 
   if (target == OutputTarget::Printer) {
-    const platform::PrinterSetup setup = programPrinterSetup(program);
+    const platform::PrinterSetup setup = programPrinterSetup(settings);
     if (!setup.targetGiven) {
       const bool printed = printPages(state, *layout, setup);
       const int withoutPlace = cluesWithoutPlace(state, *layout);
       if (withoutPlace > 0)
-        tell(program, state, "Definitionen ohne Platz im Gitter: " + std::to_string(withoutPlace));
-      if (!printed) tell(program, state, "Schreibfehler!");
-      editor::hideMessage(program, state);
+        tell(ui, state, "Definitionen ohne Platz im Gitter: " + std::to_string(withoutPlace));
+      if (!printed) tell(ui, state, "Schreibfehler!");
+      editor::hideMessage(ui, state);
       return;
     }
   }
@@ -115,14 +115,14 @@ void writeFinishedPuzzleCommand(Program& program, EditorState& state) {
     opened = file.create(name) == 0;
     if (opened) sink = &file;
   } else {
-    printer = openProgramPrinter(program);
+    printer = openProgramPrinter(settings);
     sink = printer.get();
   }
-  OutputChannel channel(*sink, [&program] { beep(program); });
+  OutputChannel channel(*sink, [&ui] { beep(ui); });
   channel.toFile = target == OutputTarget::File;
 
-  printer::PrinterStream stream(program.settings.profile, channel);
-  ClueLineMessages messages(program, state);
+  printer::PrinterStream stream(settings.profile, channel);
+  ClueLineMessages messages(ui, state);
   const FinishedPuzzle puzzle{state.puzzle.grid, state.puzzle.acrossDefinitions, state.puzzle.downDefinitions,
                               target == OutputTarget::File ? name : state.fileName};
   const FinishedOutputResult result = writeFinishedPuzzle(puzzle, *layout, stream, messages);
@@ -134,10 +134,10 @@ void writeFinishedPuzzleCommand(Program& program, EditorState& state) {
     ok = printer->finish() && ok;
   }
   if (result.cluesWithoutPlace > 0) {
-    tell(program, state, "Definitionen ohne Platz im Gitter: " + std::to_string(result.cluesWithoutPlace));
+    tell(ui, state, "Definitionen ohne Platz im Gitter: " + std::to_string(result.cluesWithoutPlace));
   }
-  if (!ok) tell(program, state, "Schreibfehler!");
-  editor::hideMessage(program, state);
+  if (!ok) tell(ui, state, "Schreibfehler!");
+  editor::hideMessage(ui, state);
 }
 
 }  // namespace quiblox::puzzlefiles

@@ -11,13 +11,15 @@
 
 #include "puzzle/editor_state.h"
 #include "platform/printer_port.h"
+#include "printer/settings.h"
 
 namespace quiblox {
-struct Program;
+struct Ui;
 }
 
 namespace quiblox::puzzlefiles {
 
-void writeFinishedPuzzleCommand(Program& program, editor::EditorState& state);
+void writeFinishedPuzzleCommand(Ui& ui, const printer::Settings& settings,
+                                editor::EditorState& state);
 
 }  // namespace quiblox::puzzlefiles

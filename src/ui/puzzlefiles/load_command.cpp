@@ -15,7 +15,7 @@
 #include "ui/puzzlefiles/removed_definitions_dialog.h"
 #include "ui/file_list.h"
 #include "ui/input.h"
-#include "ui/program.h"
+#include "ui/ui.h"
 
 namespace quiblox::puzzlefiles {
 namespace {
@@ -32,29 +32,29 @@ constexpr int kDoubleWidthColumns = editor::kGridColumns / 2;
 // What the load says and asks while it reads the definitions.
 class ScreenLoadListener final : public PuzzleLoadListener {
  public:
-  ScreenLoadListener(Program& program, EditorState& state) : program_(program), state_(state) {}
+  ScreenLoadListener(Ui& ui, EditorState& state) : ui_(ui), state_(state) {}
 
   void keyedSolution() override {
     // Shown long enough to be read: until a key, or about four seconds.
-    editor::showMessage(program_, state_,
+    editor::showMessage(ui_, state_,
                         "L\x94sung ist verschl\x81sselt! Sie m\x81ssen das R\x84tsel l\x94sen!");
-    beepAndPause(program_);
+    beepAndPause(ui_);
   }
-  void malformedLine(int) override { beep(program_); }
+  void malformedLine(int) override { beep(ui_); }
   bool askToSolve() override {
-    editor::showMessage(program_, state_, "R\x84tsel am Bildschirm l\x94sen (J/N) ? ");
-    return askYesNo(program_);
+    editor::showMessage(ui_, state_, "R\x84tsel am Bildschirm l\x94sen (J/N) ? ");
+    return askYesNo(ui_);
   }
 
  private:
-  Program& program_;
+  Ui& ui_;
   EditorState& state_;
 };
 
 // A message that stays until a key, or about four seconds.
-void tell(Program& program, EditorState& state, std::string_view message) {
-  editor::showMessage(program, state, message);
-  beepAndPause(program);
+void tell(Ui& ui, EditorState& state, std::string_view message) {
+  editor::showMessage(ui, state, message);
+  beepAndPause(ui);
 }
 
 enum class FileRead { ok, notFound, readError };
@@ -70,17 +70,17 @@ FileRead readPuzzleFile(std::string_view name, platform::FileBytes& bytes) {
 
 }  // namespace
 
-bool loadPuzzle(Program& program, EditorState& state) {
-  if (!editor::confirmDiscard(program, state)) return false;
+bool loadPuzzle(Ui& ui, EditorState& state) {
+  if (!editor::confirmDiscard(ui, state)) return false;
   platform::FileBytes gridBytes;
   platform::FileBytes definitionsBytes;
   ShortText name;
   FileRead definitions = FileRead::notFound;
   for (;;) {
-    editor::showHelpPrompt(program, state, 'W');
-    name = editor::readMessageLine(program, kFileNameMax);
+    editor::showHelpPrompt(ui, state, 'W');
+    name = editor::readMessageLine(ui, kFileNameMax);
     if (name.empty()) {
-      editor::hideMessage(program, state);
+      editor::hideMessage(ui, state);
       return false;
     }
     upperCaseText(name);
@@ -88,27 +88,27 @@ bool loadPuzzle(Program& program, EditorState& state) {
     const FileRead grid = readPuzzleFile(name, gridBytes);
     if (grid == FileRead::ok) break;
     if (grid == FileRead::readError) {
-      tell(program, state, "Lesefehler!");
-      editor::hideMessage(program, state);
+      tell(ui, state, "Lesefehler!");
+      editor::hideMessage(ui, state);
       return false;
     }
-    beep(program);
-    editor::hideMessage(program, state);
-    listMatchingFiles(program, true, kFileListWidth, name);
-    editor::drawGrid(program, state);
+    beep(ui);
+    editor::hideMessage(ui, state);
+    listMatchingFiles(ui, true, kFileListWidth, name);
+    editor::drawGrid(ui, state);
   }
   setFileExtension(name, 'D');
   definitions = readPuzzleFile(name, definitionsBytes);
   if (definitions == FileRead::readError) {
-    tell(program, state, "Lesefehler!");
-    editor::hideMessage(program, state);
+    tell(ui, state, "Lesefehler!");
+    editor::hideMessage(ui, state);
     return false;
   }
 
   // From here on the loaded puzzle replaces the one on screen.
   storeCut(state.fileName, name, editor::kFileNameMax);
-  editor::showFileName(program, state);
-  ScreenLoadListener listener(program, state);
+  editor::showFileName(ui, state);
+  ScreenLoadListener listener(ui, state);
   std::optional<std::string_view> definitionsFile;
   if (definitions == FileRead::ok) definitionsFile = definitionsBytes.view();
   editor::resetPuzzleData(state);
@@ -117,32 +117,32 @@ bool loadPuzzle(Program& program, EditorState& state) {
   state.usedWidth = -1;
   editor::updateUsedExtent(state);
   if (result.definitionsMissing) {
-    tell(program, state, editor::fitQuestion(state.fileName, " fehlt.", 0, true));
+    tell(ui, state, editor::fitQuestion(state.fileName, " fehlt.", 0, true));
   } else if (result.outOfMemory()) {
     // What was read of the definitions is dropped with the rest: the load
     // leaves an empty puzzle, under no name that a save could overwrite.
-    tell(program, state, "Zuwenig Speicher!");
+    tell(ui, state, "Zuwenig Speicher!");
     editor::resetPuzzleData(state);
     state.fileName.clear();
-    editor::showFileName(program, state);
+    editor::showFileName(ui, state);
   } else if (result.aligned.removedAny()) {
-    warnRemovedDefinitions(program, state);
+    warnRemovedDefinitions(ui, state);
   }
-  editor::showFreeMemory(program);
-  editor::showUsedExtent(program, state);
-  editor::showStartRow(program, state);
-  editor::drawGrid(program, state);
-  editor::hideMessage(program, state);
+  editor::showFreeMemory(ui);
+  editor::showUsedExtent(ui, state);
+  editor::showStartRow(ui, state);
+  editor::drawGrid(ui, state);
+  editor::hideMessage(ui, state);
   return true;
 }
 
-void loadPuzzleCommand(Program& program, EditorState& state) {
-  if (!loadPuzzle(program, state)) return;
+void loadPuzzleCommand(Ui& ui, EditorState& state) {
+  if (!loadPuzzle(ui, state)) return;
   // While solving, the grid shows only the black cells: the width of the
   // puzzle is that of its solution.
   const int width = state.puzzle.solving ? editor::measureUsedExtent(state.puzzle.solutionGrid).width
                                   : state.usedWidth;
-  if (!state.doubleWidth && width <= kDoubleWidthColumns) editor::toggleDoubleWidth(program, state);
+  if (!state.doubleWidth && width <= kDoubleWidthColumns) editor::toggleDoubleWidth(ui, state);
 }
 
 }  // namespace quiblox::puzzlefiles

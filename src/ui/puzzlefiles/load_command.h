@@ -13,16 +13,16 @@
 #include "puzzle/editor_state.h"
 
 namespace quiblox {
-struct Program;
+struct Ui;
 }
 
 namespace quiblox::puzzlefiles {
 
 // True when the puzzle was replaced by the loaded one.
-bool loadPuzzle(Program& program, editor::EditorState& state);
+bool loadPuzzle(Ui& ui, editor::EditorState& state);
 
 // ^L as the editor runs it: loadPuzzle, and then double width for a puzzle
 // whose used part (its solution while solving) is at most 30 columns wide.
-void loadPuzzleCommand(Program& program, editor::EditorState& state);
+void loadPuzzleCommand(Ui& ui, editor::EditorState& state);
 
 }  // namespace quiblox::puzzlefiles

@@ -7,7 +7,7 @@
 #include "printer/config_file.h"
 #include "puzzlefiles/puzzle_format.h"
 #include "ui/input.h"
-#include "ui/program.h"
+#include "ui/ui.h"
 
 namespace quiblox::puzzlefiles {
 namespace {
@@ -23,39 +23,39 @@ ShortText overwriteQuestion(const ShortText& name) {
   return editor::fitQuestion(name, kOverwriteTail, 1, true);
 }
 
-platform::PrinterSetup programPrinterSetup(Program& program) {
+platform::PrinterSetup programPrinterSetup(const printer::Settings& settings) {
   platform::PrinterSetup setup = platform::printerSetupFromEnvironment();
-  setup.settingsText = printer::configurationBytes(program.settings);
+  setup.settingsText = printer::configurationBytes(settings);
   return setup;
 }
 
-std::unique_ptr<platform::PrinterJob> openProgramPrinter(Program& program) {
-  return platform::openPrinter(programPrinterSetup(program));
+std::unique_ptr<platform::PrinterJob> openProgramPrinter(const printer::Settings& settings) {
+  return platform::openPrinter(programPrinterSetup(settings));
 }
 
-OutputTarget chooseOutputTarget(Program& program, editor::EditorState& state, ShortText& name,
+OutputTarget chooseOutputTarget(Ui& ui, editor::EditorState& state, ShortText& name,
                                 char letter) {
   for (;;) {
     if (name.empty()) {
-      editor::showHelpPrompt(program, state, 'W');
-      name = editor::readMessageLine(program, kFileNameMax);
+      editor::showHelpPrompt(ui, state, 'W');
+      name = editor::readMessageLine(ui, kFileNameMax);
     }
     if (name.empty()) {
-      editor::hideMessage(program, state);
+      editor::hideMessage(ui, state);
       return OutputTarget::Cancelled;
     }
     upperCaseText(name);
     if (name == kPrinterName) {
-      editor::showHelpPrompt(program, state, 'X');
-      beepAndReadKey(program);
+      editor::showHelpPrompt(ui, state, 'X');
+      beepAndReadKey(ui);
       return OutputTarget::Printer;
     }
     setFileExtension(name, letter);
     // An existing file is asked about first, also where it cannot be
     // replaced: the user learns that the name is taken either way.
     if (platform::nameTaken(name) && !platform::isDirectory(name)) {
-      editor::showMessage(program, state, overwriteQuestion(name));
-      if (!askYesNo(program)) {
+      editor::showMessage(ui, state, overwriteQuestion(name));
+      if (!askYesNo(ui)) {
         name.clear();
         continue;
       }
@@ -63,7 +63,7 @@ OutputTarget chooseOutputTarget(Program& program, editor::EditorState& state, Sh
     if (platform::testCreate(name) != 0) {
       // No file can be written there (no such directory, no right to write,
       // a directory of that name): the name is asked for again.
-      beep(program);
+      beep(ui);
       name.clear();
       continue;
     }

@@ -11,9 +11,10 @@
 
 #include "platform/byte_sink.h"
 #include "platform/printer_port.h"
+#include "printer/settings.h"
 
 namespace quiblox {
-struct Program;
+struct Ui;
 }
 
 namespace quiblox::puzzlefiles {
@@ -24,7 +25,7 @@ enum class OutputTarget { Cancelled, File, Printer };
 // as the name used: upper-cased with the extension of `letter` ('L' a
 // puzzle, 'F' a finished puzzle), or "PRN". Nothing is created or opened
 // here; a file's name is only taken when a file could be written there.
-OutputTarget chooseOutputTarget(Program& program, editor::EditorState& state, ShortText& name,
+OutputTarget chooseOutputTarget(Ui& ui, editor::EditorState& state, ShortText& name,
                                 char letter);
 
 // A target that takes no byte: a run whose file could not be made goes
@@ -36,9 +37,9 @@ class RefusingSink final : public platform::ByteSink {
 
 // The job behind "PRN", as QUIBLOX_PRN names it. Without it the stream is
 // rendered to PDF with the control strings now in effect, saved or not.
-std::unique_ptr<platform::PrinterJob> openProgramPrinter(Program& program);
+std::unique_ptr<platform::PrinterJob> openProgramPrinter(const printer::Settings& settings);
 // Where "PRN" goes, with the control strings now in effect.
-platform::PrinterSetup programPrinterSetup(Program& program);
+platform::PrinterSetup programPrinterSetup(const printer::Settings& settings);
 
 // The question before an existing file is replaced, shortened at the
 // front when needed so that it and the answer fit in the message box.

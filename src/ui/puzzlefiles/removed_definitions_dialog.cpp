@@ -2,13 +2,13 @@
 
 #include "ui/editor/editor_screen.h"
 #include "ui/input.h"
-#include "ui/program.h"
+#include "ui/ui.h"
 
 namespace quiblox::puzzlefiles {
 
-void warnRemovedDefinitions(Program& program, editor::EditorState& state) {
-  editor::showHelpPrompt(program, state, 'U');
-  beepAndPause(program);
+void warnRemovedDefinitions(Ui& ui, editor::EditorState& state) {
+  editor::showHelpPrompt(ui, state, 'U');
+  beepAndPause(ui);
 }
 
 }  // namespace quiblox::puzzlefiles

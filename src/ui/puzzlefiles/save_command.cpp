@@ -8,7 +8,7 @@
 #include "ui/puzzlefiles/removed_definitions_dialog.h"
 #include "puzzlefiles/solution_key.h"
 #include "ui/input.h"
-#include "ui/program.h"
+#include "ui/ui.h"
 
 namespace quiblox::puzzlefiles {
 namespace {
@@ -17,19 +17,19 @@ using editor::EditorState;
 
 // The key that hides the solution, or empty for none. Never asked while
 // solving: the player's grid is saved as it is.
-ShortText askForKey(Program& program, EditorState& state) {
+ShortText askForKey(Ui& ui, EditorState& state) {
   if (state.puzzle.solving) return {};
-  editor::showMessage(program, state, "L\x94sung verschl\x81sseln (J/N) ? ");
-  if (!askYesNo(program)) return {};
-  editor::showMessage(program, state, "Schl\x81ssel (max. 26 Zeichen): ");
-  return editor::readMessageLine(program, static_cast<int16_t>(kKeyMax));
+  editor::showMessage(ui, state, "L\x94sung verschl\x81sseln (J/N) ? ");
+  if (!askYesNo(ui)) return {};
+  editor::showMessage(ui, state, "Schl\x81ssel (max. 26 Zeichen): ");
+  return editor::readMessageLine(ui, static_cast<int16_t>(kKeyMax));
 }
 
 // Sends the bytes of both files to the printer, one after the other; the
 // job must also end well.
-bool printPuzzle(Program& program, const PuzzleFileBytes& bytes) {
-  const std::unique_ptr<platform::PrinterJob> printer = openProgramPrinter(program);
-  OutputChannel channel(*printer, [&program] { beep(program); });
+bool printPuzzle(Ui& ui, const printer::Settings& settings, const PuzzleFileBytes& bytes) {
+  const std::unique_ptr<platform::PrinterJob> printer = openProgramPrinter(settings);
+  OutputChannel channel(*printer, [&ui] { beep(ui); });
   channel.toFile = false;
   emitPuzzle(channel, bytes);
   const bool finished = printer->finish();
@@ -38,36 +38,36 @@ bool printPuzzle(Program& program, const PuzzleFileBytes& bytes) {
 
 }  // namespace
 
-void savePuzzle(Program& program, EditorState& state) {
+void savePuzzle(Ui& ui, const printer::Settings& settings, EditorState& state) {
   ShortText name = state.puzzle.solving ? ShortText{} : state.fileName;
-  const OutputTarget target = chooseOutputTarget(program, state, name, 'L');
+  const OutputTarget target = chooseOutputTarget(ui, state, name, 'L');
   if (target == OutputTarget::Cancelled) return;
   editor::updateUsedExtent(state);
 
-  const ShortText key = askForKey(program, state);
+  const ShortText key = askForKey(ui, state);
   const PuzzleFileBytes bytes = encodePuzzle(state.puzzle, key);
-  if (bytes.aligned.removedAny()) warnRemovedDefinitions(program, state);
+  if (bytes.aligned.removedAny()) warnRemovedDefinitions(ui, state);
 
   bool saved = false;
   if (target == OutputTarget::File) {
-    const SaveOutcome outcome = writePuzzleFiles(bytes, name, [&program] { beep(program); });
+    const SaveOutcome outcome = writePuzzleFiles(bytes, name, [&ui] { beep(ui); });
     saved = outcome.result == SaveResult::saved;
     if (saved) {
       state.modified = false;
       if (!state.puzzle.solving) {
         storeCut(state.fileName, name, editor::kFileNameMax);
-        editor::showFileName(program, state);
+        editor::showFileName(ui, state);
       }
     }
   } else {
     // The printer has no name to take, and printing does not save the puzzle.
-    saved = printPuzzle(program, bytes);
+    saved = printPuzzle(ui, settings, bytes);
   }
   if (!saved) {
-    editor::showMessage(program, state, "Schreibfehler!");
-    beepAndPause(program);
+    editor::showMessage(ui, state, "Schreibfehler!");
+    beepAndPause(ui);
   }
-  editor::hideMessage(program, state);
+  editor::hideMessage(ui, state);
 }
 
 }  // namespace quiblox::puzzlefiles

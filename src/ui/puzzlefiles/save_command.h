@@ -10,14 +10,15 @@
 #pragma once
 
 #include "ui/layer.h"
+#include "printer/settings.h"
 #include "puzzle/editor_state.h"
 
 namespace quiblox {
-struct Program;
+struct Ui;
 }
 
 namespace quiblox::puzzlefiles {
 
-void savePuzzle(Program& program, editor::EditorState& state);
+void savePuzzle(Ui& ui, const printer::Settings& settings, editor::EditorState& state);
 
 }  // namespace quiblox::puzzlefiles

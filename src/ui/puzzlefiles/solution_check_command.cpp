@@ -4,7 +4,7 @@
 #include "puzzlefiles/puzzle_load.h"
 #include "puzzlefiles/solution_key.h"
 #include "ui/input.h"
-#include "ui/program.h"
+#include "ui/ui.h"
 
 namespace quiblox::puzzlefiles {
 namespace {
@@ -19,36 +19,36 @@ char smallLetter(char capital) { return static_cast<char>(capital - 'A' + 'a'); 
 
 }  // namespace
 
-void checkSolution(Program& program, EditorState& state) {
+void checkSolution(Ui& ui, EditorState& state) {
   if (!state.puzzle.solving) {
-    beep(program);
+    beep(ui);
     return;
   }
   ShortText answer;
   if (!state.puzzle.solutionKey.empty()) {
-    editor::showMessage(program, state, "Schl\x81ssel: ");
-    answer = editor::readMessageLine(program, kKeyAnswerMax);
-    editor::hideMessage(program, state);
+    editor::showMessage(ui, state, "Schl\x81ssel: ");
+    answer = editor::readMessageLine(ui, kKeyAnswerMax);
+    editor::hideMessage(ui, state);
   }
   if (answer != state.puzzle.solutionKey) {
-    beep(program);
-    editor::hideMessage(program, state);
+    beep(ui);
+    editor::hideMessage(ui, state);
     return;
   }
 
   const SolutionCheck check = checkSolutionCells(state.puzzle.solutionGrid, state.puzzle.grid);
   int shown = 0;
   for (const SolutionCheck::Cell& cell : check.wrongCells) {
-    editor::putScreenCell(program, state, cell.column, cell.row, smallLetter(cell.letter));
-    if (++shown <= kBeepedWrongCells) beep(program);
+    editor::putScreenCell(ui, state, cell.column, cell.row, smallLetter(cell.letter));
+    if (++shown <= kBeepedWrongCells) beep(ui);
   }
   const ShortText message = solutionCheckMessage(check);
   finishSolving(state.puzzle);
   state.modified = false;
-  editor::showMessage(program, state, message);
-  beepAndReadKey(program);
-  editor::drawGrid(program, state);
-  editor::hideMessage(program, state);
+  editor::showMessage(ui, state, message);
+  beepAndReadKey(ui);
+  editor::drawGrid(ui, state);
+  editor::hideMessage(ui, state);
 }
 
 }  // namespace quiblox::puzzlefiles

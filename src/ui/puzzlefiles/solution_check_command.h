@@ -8,11 +8,11 @@
 #include "puzzle/editor_state.h"
 
 namespace quiblox {
-struct Program;
+struct Ui;
 }
 
 namespace quiblox::puzzlefiles {
 
-void checkSolution(Program& program, editor::EditorState& state);
+void checkSolution(Ui& ui, editor::EditorState& state);
 
 }  // namespace quiblox::puzzlefiles

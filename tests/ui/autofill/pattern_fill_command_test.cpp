@@ -51,7 +51,7 @@ struct FillRun : quiblox::testing::EditorRun {
   bool fill(std::string_view answers, fillin::AbortCheck& stop) {
     type(answers);
     try {
-      fillPatternCommand(t.program, state, stop);
+      fillPatternCommand(t.program, t.program.dictionary, t.program.fillIn, state, stop);
     } catch (const platform::KeysExhausted&) {
       return false;
     }
@@ -152,7 +152,7 @@ TEST(CompleteDefinitionsCommand, CluesTheWordsAndNamesThoseWithout) {
   run.state.puzzle.grid.setRowStart(3, "GHI");
   run.state.puzzle.acrossDefinitions.append("ZAR", "Herrscher");  // an orphan stays
   try {
-    completeDefinitionsCommand(run.t.program, run.state);
+    completeDefinitionsCommand(run.t.program, run.t.program.dictionary, run.state);
     ADD_FAILURE() << "no wait for a key";
   } catch (const platform::KeysExhausted&) {
   }

@@ -31,7 +31,7 @@ class FindWord : public ::testing::Test {
   void SetUp() override { open(kSource); }
   void open(const std::string& source) {
     printer::setDefaultSettings(p.program.settings);
-    validateSearchOptions(p.program);
+    validateSearchOptions(p.program.settings.optionsSetting, p.program.options);
     testing::openFixtureDictionary(p.program, dir, source);
   }
 
@@ -61,7 +61,7 @@ TEST_F(FindWord, ReturnsTheFirstKeyThatFitsTheSlot) {
   };
   for (const Case& c : cases) {
     ShortText slot = c.slot;
-    EXPECT_EQ(findDictionaryWord(p.program, slot, c.allowShorter) == WordLookup::Found, c.found)
+    EXPECT_EQ(findDictionaryWord(p.program, p.program.lookup(), slot, c.allowShorter) == WordLookup::Found, c.found)
         << '"' << c.slot << '"';
     EXPECT_EQ(slot, c.result) << '"' << c.slot << '"';
   }
@@ -69,13 +69,13 @@ TEST_F(FindWord, ReturnsTheFirstKeyThatFitsTheSlot) {
 
 TEST_F(FindWord, APatternThatFailedOnceFailsAgainWithoutReading) {
   ShortText slot = "QX  ";
-  EXPECT_EQ(findDictionaryWord(p.program, slot, true), WordLookup::NotFound);
+  EXPECT_EQ(findDictionaryWord(p.program, p.program.lookup(), slot, true), WordLookup::NotFound);
   EXPECT_TRUE(p.program.failedSlotPattern.knownToFail("QX*", p.program.options));
   ShortText other = "MA  ";
-  EXPECT_EQ(findDictionaryWord(p.program, other, false), WordLookup::Found);  // the cache now holds M
+  EXPECT_EQ(findDictionaryWord(p.program, p.program.lookup(), other, false), WordLookup::Found);  // the cache now holds M
 
   const int before = diskReads(p.program);
-  EXPECT_EQ(findDictionaryWord(p.program, slot, true), WordLookup::NotFound);
+  EXPECT_EQ(findDictionaryWord(p.program, p.program.lookup(), slot, true), WordLookup::NotFound);
   EXPECT_EQ(diskReads(p.program), before);
 }
 
@@ -83,16 +83,16 @@ TEST_F(FindWord, TheSearchModePreparesTheKeys) {
   testing::TempDir otherDir;
   SearchProgram q;
   printer::setDefaultSettings(q.program.settings);
-  validateSearchOptions(q.program);
+  validateSearchOptions(q.program.settings.optionsSetting, q.program.options);
   testing::openFixtureDictionary(q.program, otherDir, "Haus-T\xC3\xBCr=Eingang\n");
   ShortText slot = "HAUS";
-  EXPECT_EQ(findDictionaryWord(q.program, slot, false), WordLookup::Found);
+  EXPECT_EQ(findDictionaryWord(q.program, q.program.lookup(), slot, false), WordLookup::Found);
   EXPECT_EQ(slot, "HAUS") << "the key as prepared, not as stored";
 
   q.program.settings.optionsSetting = "1";
-  validateSearchOptions(q.program);
+  validateSearchOptions(q.program.settings.optionsSetting, q.program.options);
   slot = "HAUS    ";
-  EXPECT_EQ(findDictionaryWord(q.program, slot, false), WordLookup::NotFound);
+  EXPECT_EQ(findDictionaryWord(q.program, q.program.lookup(), slot, false), WordLookup::NotFound);
 }
 
 // Definition keys stand beside the answers: in the modes that keep small
@@ -122,10 +122,10 @@ TEST(FindWordKeys, OnlyKeysOfCapitalsAreLaidIntoAGrid) {
     testing::TempDir dir;
     printer::setDefaultSettings(p.program.settings);
     p.program.settings.optionsSetting = c.mode;
-    validateSearchOptions(p.program);
+    validateSearchOptions(p.program.settings.optionsSetting, p.program.options);
     testing::openFixtureDictionary(p.program, dir, source);
     ShortText slot = c.slot;
-    EXPECT_EQ(findDictionaryWord(p.program, slot, false), WordLookup::Found) << "mode " << c.mode;
+    EXPECT_EQ(findDictionaryWord(p.program, p.program.lookup(), slot, false), WordLookup::Found) << "mode " << c.mode;
     EXPECT_EQ(slot, c.result) << "mode " << c.mode;
   }
 }
@@ -142,16 +142,16 @@ TEST(FindWordKeys, AWaitingEscOrAGivesUpWithoutCountingTheSlotAsFailed) {
     SearchProgram p;
     testing::TempDir dir;
     printer::setDefaultSettings(p.program.settings);
-    validateSearchOptions(p.program);
+    validateSearchOptions(p.program.settings.optionsSetting, p.program.options);
     testing::openFixtureDictionary(p.program, dir, longBlock());
     p.console.typeAhead = true;
     p.console.type(key);
     ShortText slot = "HAUS";
-    EXPECT_EQ(findDictionaryWord(p.program, slot, false), WordLookup::Aborted) << key;
+    EXPECT_EQ(findDictionaryWord(p.program, p.program.lookup(), slot, false), WordLookup::Aborted) << key;
     EXPECT_EQ(slot, "HAUS");
     // Cut short, the search has not shown that the slot has no word.
     EXPECT_FALSE(p.program.failedSlotPattern.knownToFail("HAUS", p.program.options)) << key;
-    EXPECT_EQ(findDictionaryWord(p.program, slot, false), WordLookup::Found) << key;
+    EXPECT_EQ(findDictionaryWord(p.program, p.program.lookup(), slot, false), WordLookup::Found) << key;
     EXPECT_EQ(slot, "HAUS") << key;
   }
 }
@@ -160,12 +160,12 @@ TEST(FindWordKeys, AnyOtherWaitingKeyIsTakenAndTheSearchGoesOn) {
   SearchProgram p;
   testing::TempDir dir;
   printer::setDefaultSettings(p.program.settings);
-  validateSearchOptions(p.program);
+  validateSearchOptions(p.program.settings.optionsSetting, p.program.options);
   testing::openFixtureDictionary(p.program, dir, longBlock());
   p.console.typeAhead = true;
   p.console.type("x");
   ShortText slot = "HAUS";
-  EXPECT_EQ(findDictionaryWord(p.program, slot, false), WordLookup::Found);
+  EXPECT_EQ(findDictionaryWord(p.program, p.program.lookup(), slot, false), WordLookup::Found);
   EXPECT_EQ(p.console.pendingKeys(), 0u);
 }
 

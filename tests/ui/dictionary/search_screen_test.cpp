@@ -29,7 +29,7 @@ void prepare(SearchProgram& p, const testing::TempDir& dir, const std::string& s
              const std::string& options = "41N") {
   printer::setDefaultSettings(p.program.settings);
   p.program.settings.optionsSetting = options;
-  validateSearchOptions(p.program);
+  validateSearchOptions(p.program.settings.optionsSetting, p.program.options);
   testing::openFixtureDictionary(p.program, dir, source);
 }
 
@@ -39,7 +39,7 @@ class SearchScreen : public ::testing::Test {
 
   void setOptions(const std::string& options) {
     p.program.settings.optionsSetting = options;
-    validateSearchOptions(p.program);
+    validateSearchOptions(p.program.settings.optionsSetting, p.program.options);
   }
 
   // Types the text and one key for each hit expected; the search must then
@@ -47,7 +47,7 @@ class SearchScreen : public ::testing::Test {
   void searchToTheEnd(bool byTerm, const std::string& text, size_t hitKeys) {
     p.console.type(text + "\r");
     p.console.type(std::string(hitKeys, ' '));
-    EXPECT_THROW(runSearch(p.program, byTerm), KeysExhausted) << text;
+    EXPECT_THROW(runSearch(p.program, p.program.lookup(), byTerm), KeysExhausted) << text;
     EXPECT_NE(p.console.find("Suche beendet. Taste dr\xC3\xBC" "cken...").second, 0) << text;
   }
 
@@ -80,7 +80,7 @@ TEST_F(SearchScreen, AWordSearchReadsTheBlockOfItsFirstLetterOrAllOfThem) {
     const int before = diskReads(fresh.program);
     fresh.console.type(std::string(c.pattern) + "\r");
     fresh.console.type(std::string(c.hits.size(), ' '));
-    EXPECT_THROW(runSearch(fresh.program, kByWord), KeysExhausted);
+    EXPECT_THROW(runSearch(fresh.program, fresh.program.lookup(), kByWord), KeysExhausted);
     EXPECT_EQ(diskReads(fresh.program) - before, c.blocksRead) << c.pattern;
     EXPECT_EQ(testing::asLines(shownHits(fresh.console)), c.hits) << c.pattern;
   }
@@ -181,7 +181,7 @@ TEST_F(SearchScreen, ASecondSearchInTheSameLetterReadsNothingFromTheDisk) {
   p.console.type("H??S\r    x");
   p.console.type("\r");
   const int before = diskReads(p.program);
-  runSearch(p.program, kByWord);
+  runSearch(p.program, p.program.lookup(), kByWord);
   EXPECT_EQ(diskReads(p.program) - before, 1);
   EXPECT_EQ(p.console.pendingKeys(), 0u);
 }
@@ -195,7 +195,7 @@ TEST_F(SearchScreen, EscOrAAtAHitEndsTheSearchAtOnceWithoutTheEndMessage) {
     fresh.console.type("?AUS\r");
     fresh.console.type(answer);
     fresh.console.type("\r");  // taken by the next search text, not the end message
-    runSearch(fresh.program, kByWord);
+    runSearch(fresh.program, fresh.program.lookup(), kByWord);
     EXPECT_EQ(diskReads(fresh.program) - before, 'H' - 'A' + 1) << "no block after H";
     EXPECT_EQ(fresh.console.pendingKeys(), 0u);
     EXPECT_EQ(fresh.console.bells(), 1) << "the closing beep";
@@ -223,7 +223,7 @@ TEST(SearchProgress, ADotForEveryHundredEntriesWithoutAHitAndHitsOnANewLine) {
   testing::TempDir dir;
   prepare(p, dir, longBlock());
   p.console.type("HAUS\r ");
-  EXPECT_THROW(runSearch(p.program, kByWord), KeysExhausted);
+  EXPECT_THROW(runSearch(p.program, p.program.lookup(), kByWord), KeysExhausted);
   // Dots at 100, none at 200 (the hit came at 151), then at 300 and 400.
   EXPECT_EQ(testing::rowsAfterHeading(p.console),
             (Lines{".", "Geb\xC3\xA4ude" + std::string(43, ' ') + "HAUS", ".."}));
@@ -236,7 +236,7 @@ TEST(SearchProgress, EscWaitingAtAHundredEntriesEndsTheSearch) {
   p.console.typeAhead = true;
   const int before = diskReads(p.program);
   p.console.type("?AUT\r\x1b\r");  // no hit anywhere: only the look for a key can stop it
-  runSearch(p.program, kByWord);
+  runSearch(p.program, p.program.lookup(), kByWord);
   EXPECT_EQ(diskReads(p.program) - before, 'H' - 'A' + 1) << "no block after H";
   EXPECT_EQ(p.console.pendingKeys(), 0u);
 }

@@ -39,9 +39,11 @@ struct BuilderRun : EditorRun {
     const BuildVariant variant = key == 'Q' ? BuildVariant::Dense : BuildVariant::Open;
     NeverAbort never;
     state.fillInView = true;
+    state.fillInRows = list().maxHeight;
+    state.fillInColumns = list().maxWidth;
     editor::drawGrid(t.program, state);
     try {
-      buildPuzzleCommand(t.program, state, variant, never);
+      buildPuzzleCommand(t.program, t.program.fillIn, state, variant, never);
     } catch (const platform::KeysExhausted&) {
       return false;
     }

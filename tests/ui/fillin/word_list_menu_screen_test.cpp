@@ -24,13 +24,13 @@ class WordListMenu : public ::testing::Test {
   // Runs the menu on the keys; it must end by itself (with V).
   void run(const std::string& keys) {
     r.console.type(keys);
-    runWordListMenu(r.program);
+    runWordListMenu(r.program, r.program.fillIn, r.program.lookup());
     EXPECT_EQ(r.console.pendingKeys(), 0u);
   }
   // Runs the menu until the keys are used up, to look at the screen.
   void runUntilWaiting(const std::string& keys) {
     r.console.type(keys);
-    EXPECT_THROW(runWordListMenu(r.program), platform::KeysExhausted);
+    EXPECT_THROW(runWordListMenu(r.program, r.program.fillIn, r.program.lookup()), platform::KeysExhausted);
   }
   bool onScreen(std::string_view utf8) const { return r.console.everShown(utf8); }
   FillInList& list() { return r.program.fillIn; }

@@ -39,7 +39,7 @@ class PrinterMenuTest : public ::testing::Test {
   // Runs the menu on the typed keys; it must end by itself.
   void run(std::string_view keys) {
     t.console.type(keys);
-    runPrinterMenu(t.program);
+    runPrinterMenu(t.program, t.program.configuration());
     EXPECT_EQ(t.console.pendingKeys(), 0u);
   }
 
@@ -94,7 +94,7 @@ TEST_F(PrinterMenuTest, AnAnswerKeepsEmptiesOrReplacesTheValue) {
 
 TEST_F(PrinterMenuTest, EachSettingShowsItsOldValueAndAsksForTheNew) {
   t.console.type("F" + keepRest(1 + kControlStrings - 1));
-  EXPECT_THROW(runPrinterMenu(t.program), platform::KeysExhausted);
+  EXPECT_THROW(runPrinterMenu(t.program, t.program.configuration()), platform::KeysExhausted);
   // Waiting at the last one: its three lines stand at the bottom.
   EXPECT_EQ(t.console.row(23),
             "Daten f\xC3\xBCr LEFTDOWN (\"=\" \xC3\xBC" "bernimmt alte Daten):");
@@ -107,7 +107,7 @@ TEST_F(PrinterMenuTest, EachSettingShowsItsOldValueAndAsksForTheNew) {
 
 TEST_F(PrinterMenuTest, TheFirstSettingIsThePrinterNameAsText) {
   t.console.type("F");
-  EXPECT_THROW(runPrinterMenu(t.program), platform::KeysExhausted);
+  EXPECT_THROW(runPrinterMenu(t.program, t.program.configuration()), platform::KeysExhausted);
   EXPECT_EQ(t.console.row(1), "Daten f\xC3\xBCr PRINTER (\"=\" \xC3\xBC" "bernimmt alte Daten):");
   EXPECT_EQ(t.console.row(2), "alt: DL2400");
   EXPECT_EQ(t.console.row(3), "neu:");
@@ -139,7 +139,7 @@ TEST_F(PrinterMenuTest, SSavesAndAListsWithAWait) {
   EXPECT_EQ(t.console.bells(), 0) << "no pause after a save that worked";
 
   t.console.type("A");
-  EXPECT_THROW(runPrinterMenu(t.program), platform::KeysExhausted);
+  EXPECT_THROW(runPrinterMenu(t.program, t.program.configuration()), platform::KeysExhausted);
   EXPECT_EQ(t.console.row(1), "SCREEN: DIREKT");
   EXPECT_EQ(t.console.row(9), "LF: 13,10");
   EXPECT_EQ(t.console.row(25), "Taste dr\xC3\xBC" "cken...");
@@ -148,7 +148,7 @@ TEST_F(PrinterMenuTest, SSavesAndAListsWithAWait) {
 TEST_F(PrinterMenuTest, AFailedSaveWaitsSoThatItsMessageCanBeRead) {
   t.program.shell.secondDataDir = dir.prefix() + "fehlt/";
   t.console.type("S");
-  EXPECT_THROW(runPrinterMenu(t.program), platform::KeysExhausted);
+  EXPECT_THROW(runPrinterMenu(t.program, t.program.configuration()), platform::KeysExhausted);
   EXPECT_NE(t.console.find("QUIBLOX.CFG nicht schaffbar!").first, 0);
   EXPECT_EQ(t.console.row(25), "Taste dr\xC3\xBC" "cken...");
 }

@@ -74,22 +74,23 @@ TEST_F(EmergencyCopyTest, WhileSolvingOnlyThePlayersGrid) {
 }
 
 TEST_F(EmergencyCopyTest, NoteTellsWhereOrThatItFailed) {
+  ShortText note;
   makePuzzle();
   state.modified = false;
-  saveEmergencyCopy(program, state);
-  EXPECT_TRUE(program.shell.exitNote.empty()) << "nothing unsaved, nothing written";
+  note = saveEmergencyCopy(state);
+  EXPECT_TRUE(note.empty()) << "nothing unsaved, nothing written";
   EXPECT_FALSE(exists("NOTKOP01.KXL"));
 
   state.modified = true;
-  saveEmergencyCopy(program, state);
-  EXPECT_EQ(program.shell.exitNote,
+  note = saveEmergencyCopy(state);
+  EXPECT_EQ(note,
             "Das ungespeicherte R\x84tsel steht in NOTKOP01.KXL und NOTKOP01.KXD.");
 
   // A folder that is not there: the current one, named in full.
   state.fileName = "FEHLT/X.KXL";
-  saveEmergencyCopy(program, state);
+  note = saveEmergencyCopy(state);
   const std::string here = platform::dosNameOfHostPath(fs::current_path()) + "/";
-  EXPECT_EQ(program.shell.exitNote, "Das ungespeicherte R\x84tsel steht in " + here +
+  EXPECT_EQ(note, "Das ungespeicherte R\x84tsel steht in " + here +
                                         "NOTKOP02.KXL und " + here + "NOTKOP02.KXD.");
 }
 
@@ -115,6 +116,7 @@ class ScopedHome {
 };
 
 TEST_F(EmergencyCopyTest, AReadOnlyFolderSendsTheCopyToTheCurrentThenTheHomeFolder) {
+  ShortText note;
   const fs::path puzzles = dir.path() / "RAETSEL";
   const fs::path home = dir.path() / "HEIM";
   fs::create_directory(puzzles);
@@ -128,9 +130,9 @@ TEST_F(EmergencyCopyTest, AReadOnlyFolderSendsTheCopyToTheCurrentThenTheHomeFold
     state.fileName = "RAETSEL/WOCHE.KXL";
     {
       testing::ReadOnlyDirectory readOnly(puzzles, {dir.path(), home});
-      saveEmergencyCopy(program, state);
+      note = saveEmergencyCopy(state);
     }
-    EXPECT_EQ(program.shell.exitNote, "Das ungespeicherte R\x84tsel steht in " + here +
+    EXPECT_EQ(note, "Das ungespeicherte R\x84tsel steht in " + here +
                                           "NOTKOP01.KXL und " + here + "NOTKOP01.KXD.");
     EXPECT_EQ(read("NOTKOP01.KXL"), "HAUS\r\n\r\nO  OTTO\r\n");
     EXPECT_TRUE(fs::is_empty(puzzles));
@@ -140,9 +142,9 @@ TEST_F(EmergencyCopyTest, AReadOnlyFolderSendsTheCopyToTheCurrentThenTheHomeFold
     state.fileName = "WOCHE.KXL";
     {
       testing::ReadOnlyDirectory readOnly(puzzles, {home});
-      saveEmergencyCopy(program, state);
+      note = saveEmergencyCopy(state);
     }
-    EXPECT_EQ(program.shell.exitNote, "Das ungespeicherte R\x84tsel steht in " + homeName +
+    EXPECT_EQ(note, "Das ungespeicherte R\x84tsel steht in " + homeName +
                                           "NOTKOP01.KXL und " + homeName + "NOTKOP01.KXD.");
     EXPECT_EQ(dir.read("HEIM/NOTKOP01.KXD"),
               "Waagrecht\r\nHAUS=Geb\x84ude\r\nSenkrecht\r\nU=Vokal\r\n");
@@ -154,9 +156,9 @@ TEST_F(EmergencyCopyTest, AReadOnlyFolderSendsTheCopyToTheCurrentThenTheHomeFold
     ScopedCwd inside(puzzles);
     {
       testing::ReadOnlyDirectory readOnly(puzzles);
-      saveEmergencyCopy(program, state);
+      note = saveEmergencyCopy(state);
     }
-    EXPECT_EQ(program.shell.exitNote,
+    EXPECT_EQ(note,
               "Das ungespeicherte R\x84tsel konnte nicht gesichert werden!");
     EXPECT_TRUE(fs::is_empty(puzzles));
   }

@@ -17,7 +17,7 @@
 #include "platform/heap_budget.h"
 #include "fakes/memory_console.h"
 #include "ui/help.h"
-#include "ui/program.h"
+#include "app/program.h"
 #include "support/test_program.h"
 
 namespace quiblox::testing {

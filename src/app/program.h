@@ -1,9 +1,11 @@
 // All program-wide state, grouped so that a test can set up a fresh program:
-// the platform it runs on, the shell's own settings and every subsystem's
-// single instance.
+// the screens' handle (ui.h), the shell's own settings and every
+// subsystem's single instance. Only the main menu, start-up and the
+// editor's key table and loop (app/) take the whole program; they hand each
+// screen the handle and the subsystem it uses.
 #pragma once
 
-#include "ui/layer.h"
+#include "app/layer.h"
 
 #include <cstdint>
 
@@ -11,12 +13,10 @@
 #include "dictionary/search_options.h"
 #include "fillin/dictionary_slots.h"
 #include "fillin/fill_in_list.h"
-#include "platform/clock.h"
-#include "platform/console.h"
 #include "platform/heap_budget.h"
+#include "printer/config_file.h"
 #include "printer/settings.h"
-#include "ui/console_reporter.h"
-#include "help/help_file.h"
+#include "ui/ui.h"
 #include "base/short_text.h"
 
 namespace quiblox {
@@ -38,18 +38,12 @@ struct ShellState {
   ShortText exitNote;
 };
 
-struct Program {
+struct Program : Ui {
   Program(platform::Console& consoleIn, platform::Clock& clockIn, platform::HeapBudget& heapIn,
           const dictionary::BlockDirectory& directory)
-      : console(consoleIn), clock(clockIn), heap(heapIn), dictionary(directory) {}
-
-  platform::Console& console;
-  platform::Clock& clock;
-  platform::HeapBudget& heap;
-  ConsoleReporter reporter{console};
+      : Ui(consoleIn, clockIn, heapIn), dictionary(directory) {}
 
   ShellState shell;
-  HelpText help;
   printer::Settings settings;
   dictionary::SearchOptions options;
   dictionary::Dictionary dictionary;
@@ -57,6 +51,14 @@ struct Program {
   fillin::FillInList fillIn{&heap};
   // The last slot pattern the dictionary had no word for, kept for the run.
   fillin::FailedPatternCache failedSlotPattern;
+
+  // The dictionary with the search options, as the search screens and the
+  // fill-in's dictionary commands take it.
+  fillin::DictionaryLookup lookup() { return {dictionary, options, failedSlotPattern}; }
+  // The settings with their file, beside the second dictionary file.
+  printer::Configuration configuration() {
+    return {settings, shell.secondDataDir + std::string(printer::kConfigFileName)};
+  }
 };
 
 }  // namespace quiblox
