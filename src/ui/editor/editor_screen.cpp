@@ -63,11 +63,12 @@ void writeRepeated(platform::Console& console, uint8_t byte, int count) {
 }
 
 // One block of the clue field: the mark line and up to two more.
-void showClueBlock(Program& program, const EditorState& state, bool across) {
+void showClueBlock(Program& program, const EditorState& state, Direction direction) {
   auto& console = program.console;
+  const bool across = direction == Direction::Across;
   const int first = across ? kAcrossBlockLine : kDownBlockLine;
   for (int line = first; line < first + 3; ++line) clearPanelLine(program, line);
-  const Definition* node = definitionAt(state.puzzle, state.cursorCol, state.cursorRow, across);
+  const Definition* node = definitionAt(state.puzzle, state.cursorCol, state.cursorRow, direction);
   if (node == nullptr) return;
   WrappedLines lines = wrapDefinition(node->text, kClueWidth, 4, false);
   console.gotoXY(kPanelColumn, first);
@@ -290,8 +291,8 @@ void drawCommandPanel(Program& program, const EditorState& state) {
 }
 
 void showCursorDefinitions(Program& program, const EditorState& state) {
-  showClueBlock(program, state, true);
-  showClueBlock(program, state, false);
+  showClueBlock(program, state, Direction::Across);
+  showClueBlock(program, state, Direction::Down);
 }
 
 // --- the whole screen ---------------------------------------------------
