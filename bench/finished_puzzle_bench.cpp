@@ -36,11 +36,11 @@ void fillPuzzle(editor::Puzzle& state) {
       state.grid.set(row, column, blocked ? '#' : static_cast<char>('A' + (row * column) % 26));
     }
   }
-  for (bool across : {true, false}) {
+  for (const Direction direction : kDirections) {
     int count = 0;
-    for (const editor::WordStart& start : editor::wordStarts(state.grid, across)) {
+    for (const editor::WordStart& start : editor::wordStarts(state.grid, direction)) {
       if (count++ == 250) break;
-      state.definitions(across).append(start.word, "Eine De|fi|ni|tion von vierzig Zeichen");
+      state.definitions(direction).append(start.word, "Eine De|fi|ni|tion von vierzig Zeichen");
     }
   }
 }

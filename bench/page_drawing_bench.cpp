@@ -66,8 +66,8 @@ void plainPage(const puzzlefiles::FinishedModel& model) {
   cairo_set_font_size(cr, 8.5);
   double y = 420;
   int column = 0;
-  for (bool across : {true, false}) {
-    for (const puzzlefiles::FinishedClue& clue : model.clues(across)) {
+  for (const Direction direction : kDirections) {
+    for (const puzzlefiles::FinishedClue& clue : model.clues(direction)) {
       const std::string line = std::to_string(clue.number) + " " + cp437::toUtf8(clue.text, false);
       cairo_move_to(cr, 42 + column * 170, y);
       cairo_show_text(cr, line.c_str());
@@ -89,8 +89,9 @@ void PuzzlePageAgainstPlainCairo(benchmark::State& state) {
   puzzlefiles::PuzzleLoadListener listener;
   puzzlefiles::loadPuzzleData(puzzleState, readSample("KREUZ15.KXL"), readSample("KREUZ15.KXD"),
                               listener);
-  const puzzlefiles::FinishedPuzzle puzzle{puzzleState.wordGrid(), puzzleState.definitions(true),
-                                           puzzleState.definitions(false), ShortText{}};
+  const puzzlefiles::FinishedPuzzle puzzle{puzzleState.wordGrid(),
+                                           puzzleState.definitions(Direction::Across),
+                                           puzzleState.definitions(Direction::Down), ShortText{}};
   puzzlefiles::FinishedModel model(puzzle.grid, puzzlefiles::Layout::Numbered);
   puzzlefiles::prepareFinishedModel(model, puzzle);
   printtool::PageOptions options;

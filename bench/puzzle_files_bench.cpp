@@ -39,11 +39,12 @@ void fillPuzzle(editor::Puzzle& state) {
       state.grid.set(row, column, black ? '#' : static_cast<char>('A' + (row * column) % 26));
     }
   }
-  for (bool across : {true, false}) {
+  for (const Direction direction : kDirections) {
     int count = 0;
-    for (const editor::WordStart& start : editor::wordStarts(state.grid, across)) {
+    for (const editor::WordStart& start : editor::wordStarts(state.grid, direction)) {
       if (count++ == 250) break;
-      if (!state.definitions(across).append(start.word, "Eine Definition von vierzig Zeichen Text")) {
+      if (!state.definitions(direction).append(start.word,
+                                               "Eine Definition von vierzig Zeichen Text")) {
         throw std::runtime_error("definitions did not fit");
       }
     }

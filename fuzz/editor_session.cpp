@@ -70,7 +70,8 @@ struct Start {
 };
 
 // Word starts of one direction in reading order, found plainly.
-NOT_STEERING std::vector<Start> plainWordStarts(const Grid& grid, bool across) {
+NOT_STEERING std::vector<Start> plainWordStarts(const Grid& grid, Direction direction) {
+  const bool across = direction == Direction::Across;
   const char* cells = grid.cells().data();  // row after row, 60 a row
   auto letter = [&](int row, int column) {
     if (row < 1 || row > 50 || column < 1 || column > 60) return false;
@@ -91,16 +92,17 @@ NOT_STEERING std::vector<Start> plainWordStarts(const Grid& grid, bool across) {
   return starts;
 }
 
-NOT_STEERING void checkPairing(const EditorState& state, bool across, const std::string& context) {
-  const std::vector<Start> starts = plainWordStarts(state.puzzle.wordGrid(), across);
-  const editor::DefinitionList& list = state.puzzle.definitions(across);
+NOT_STEERING void checkPairing(const EditorState& state, Direction direction,
+                               const std::string& context) {
+  const std::vector<Start> starts = plainWordStarts(state.puzzle.wordGrid(), direction);
+  const editor::DefinitionList& list = state.puzzle.definitions(direction);
   // The nodes of each word text, in list order.
   std::map<std::string, std::vector<size_t>> nodesOf;
   size_t index = 0;
   for (const editor::Definition& node : list) nodesOf[std::string(node.word)].push_back(index++);
   std::map<std::string, size_t> seen;
   std::vector<bool> describes(index, false);
-  const editor::DefinitionPairing pairing = editor::pairDefinitions(state.puzzle, across);
+  const editor::DefinitionPairing pairing = editor::pairDefinitions(state.puzzle, direction);
   FUZZ_PROMISE(pairing.words.size() == starts.size(),
                context + std::to_string(pairing.words.size()) + " word starts, want " + std::to_string(starts.size()));
   for (size_t i = 0; i < starts.size(); ++i) {
@@ -113,13 +115,15 @@ NOT_STEERING void checkPairing(const EditorState& state, bool across, const std:
     const editor::PairedWord& paired = pairing.words[i];
     FUZZ_PROMISE(paired.start.row == start.row && paired.start.column == start.column &&
                      paired.node.has_value() == defined && (!defined || *paired.node == node),
-                 context + (across ? "across" : "down") + " word " + start.text + " at " +
-                     std::to_string(start.row) + "," + std::to_string(start.column) + " paired with node " +
+                 context + (direction == Direction::Across ? "across" : "down") + " word " +
+                     start.text + " at " + std::to_string(start.row) + "," +
+                     std::to_string(start.column) + " paired with node " +
                      (paired.node ? std::to_string(*paired.node) : "none") + ", want " +
                      (defined ? std::to_string(node) : "none"));
     // What the panel shows for the cursor's cell.
     if (start.row == state.cursorRow && start.column == state.cursorCol) {
-      const editor::Definition* found = editor::definitionAt(state.puzzle, start.column, start.row, across);
+      const editor::Definition* found =
+          editor::definitionAt(state.puzzle, start.column, start.row, direction);
       FUZZ_PROMISE(found == (defined ? list.nodeAt(node) : nullptr), context + "definitionAt " + start.text);
     }
   }
@@ -141,8 +145,8 @@ NOT_STEERING void checkTurn(const EditorState& state, const std::string& context
     FUZZ_PROMISE(cells.find('\n') == std::string_view::npos && cells.find('\x1a') == std::string_view::npos,
                  context + "a cell holds a line feed or Ctrl+Z");
   }
-  checkPairing(state, true, context);
-  checkPairing(state, false, context);
+  checkPairing(state, Direction::Across, context);
+  checkPairing(state, Direction::Down, context);
 }
 
 }  // namespace

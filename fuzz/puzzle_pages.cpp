@@ -35,8 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                       puzzlefiles::Layout::Numbered}) {
     puzzlefiles::FinishedModel model(grid, layout);
     puzzlefiles::prepareFinishedModel(model, puzzle);
-    for (bool isAcross : {true, false}) {
-      for (const puzzlefiles::FinishedClue& clue : model.clues(isAcross)) {
+    for (const Direction direction : kDirections) {
+      const bool isAcross = direction == Direction::Across;
+      for (const puzzlefiles::FinishedClue& clue : model.clues(direction)) {
         FUZZ_PROMISE(clue.length >= 1 && clue.number >= 1, "a clue without word or number");
         FUZZ_PROMISE(model.numbers.at(clue.row, clue.column) == clue.number, "number elsewhere");
         for (int i = 0; i < clue.length; ++i) {

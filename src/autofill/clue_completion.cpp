@@ -19,13 +19,13 @@ ClueCompletion completeDefinitions(const editor::Grid& grid, editor::DefinitionL
       given[std::string(node.word.view())].insert(std::string(node.text.view()));
   std::set<std::string, std::less<>> reported;
 
-  for (const bool inAcross : {true, false}) {
-    editor::DefinitionList& list = inAcross ? across : down;
+  for (const Direction direction : kDirections) {
+    editor::DefinitionList& list = direction == Direction::Across ? across : down;
     // How many nodes each word has, and how many of its words came so far.
     std::map<std::string, size_t, std::less<>> nodes;
     for (const editor::Definition& node : list) ++nodes[std::string(node.word.view())];
     std::map<std::string, size_t, std::less<>> seen;
-    const editor::WordScan scan(grid, inAcross);
+    const editor::WordScan scan(grid, direction);
     for (size_t i = 0; i < scan.size(); ++i) {
       const std::string word(scan.word(i));
       if (word.size() < 2) continue;

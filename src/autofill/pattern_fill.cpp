@@ -161,7 +161,7 @@ std::vector<Slot> findSlots(const Grid& grid, int height, int width) {
     for (int column = 1; column <= width;) {
       int end = column;
       while (end <= width && isOpenFillCell(grid.at(row, end))) ++end;
-      if (end - column >= 2) slots.push_back(Slot{row, column, true, end - column});
+      if (end - column >= 2) slots.push_back(Slot{row, column, Direction::Across, end - column});
       column = end == column ? column + 1 : end;
     }
   }
@@ -170,7 +170,7 @@ std::vector<Slot> findSlots(const Grid& grid, int height, int width) {
     for (int row = 1; row <= height;) {
       int end = row;
       while (end <= height && isOpenFillCell(grid.at(end, column))) ++end;
-      if (end - row >= 2) down.push_back(Slot{row, column, false, end - row});
+      if (end - row >= 2) down.push_back(Slot{row, column, Direction::Down, end - row});
       row = end == row ? row + 1 : end;
     }
   }
@@ -205,12 +205,12 @@ bool Search::prepare() {
       {std::pair{-1, 0}, std::pair{-1, 0}});
   for (int s = 0; s < count; ++s)
     for (int place = 0; place < length(s); ++place)
-      through[cellIndex(slot(s).rowAt(place), slot(s).columnAt(place))][slot(s).across ? 0 : 1] =
+      through[cellIndex(slot(s).rowAt(place), slot(s).columnAt(place))][slot(s).across() ? 0 : 1] =
           {s, place};
   for (int s = 0; s < count; ++s) {
     for (int place = 0; place < length(s); ++place) {
       const auto& pair = through[cellIndex(slot(s).rowAt(place), slot(s).columnAt(place))];
-      const auto& other = pair[slot(s).across ? 1 : 0];
+      const auto& other = pair[slot(s).across() ? 1 : 0];
       if (other.first >= 0)
         crossings_[static_cast<size_t>(s)].push_back(Crossing{place, other.first, other.second});
     }

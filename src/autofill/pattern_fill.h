@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "autofill/fill_words.h"
+#include "base/direction.h"
 #include "puzzle/grid.h"
 
 namespace quiblox::autofill {
@@ -36,10 +37,11 @@ namespace quiblox::autofill {
 struct Slot {
   int row = 1;  // start cell
   int column = 1;
-  bool across = true;
+  Direction direction = Direction::Across;
   int length = 0;
-  int rowAt(int place) const { return across ? row : row + place; }        // place 0-based
-  int columnAt(int place) const { return across ? column + place : column; }
+  bool across() const { return direction == Direction::Across; }
+  int rowAt(int place) const { return across() ? row : row + place; }  // place 0-based
+  int columnAt(int place) const { return across() ? column + place : column; }
   friend bool operator==(const Slot&, const Slot&) = default;
 };
 

@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "base/direction.h"
+
 namespace quiblox::fillin {
 namespace {
 
@@ -27,16 +29,17 @@ Area areaOf(const FillInList& list) {
 struct RunInGrid {
   int row;
   int column;
-  bool across;
+  Direction direction;
   int length;
   ShortText text;
 
-  int rowOf(int i) const { return across ? row : row + i; }
-  int columnOf(int i) const { return across ? column + i : column; }
+  bool across() const { return direction == Direction::Across; }
+  int rowOf(int i) const { return across() ? row : row + i; }
+  int columnOf(int i) const { return across() ? column + i : column; }
 };
 
-RunInGrid readRun(const Grid& grid, int row, int column, bool across) {
-  RunInGrid run{row, column, across, 0, {}};
+RunInGrid readRun(const Grid& grid, int row, int column, Direction direction) {
+  RunInGrid run{row, column, direction, 0, {}};
   while (grid.letterAt(run.rowOf(run.length), run.columnOf(run.length))) {
     if (run.length < kMaxWordLength) run.text.push_back(grid.at(run.rowOf(run.length), run.columnOf(run.length)));
     ++run.length;
@@ -86,16 +89,16 @@ class WordTests {
   // The cells beside letter i of the run: above and below an across word
   // (within the area's rows), left and right of a down word.
   bool letterBefore(const RunInGrid& run, int i) const {
-    return run.across ? run.row > 1 && grid_.letterAt(run.row - 1, run.columnOf(i))
-                      : run.column > 1 && grid_.letterAt(run.rowOf(i), run.column - 1);
+    return run.across() ? run.row > 1 && grid_.letterAt(run.row - 1, run.columnOf(i))
+                        : run.column > 1 && grid_.letterAt(run.rowOf(i), run.column - 1);
   }
   bool onLastLine(const RunInGrid& run) const {
-    return run.across ? run.row >= area_.height : run.column >= area_.width;
+    return run.across() ? run.row >= area_.height : run.column >= area_.width;
   }
   bool letterAfter(const RunInGrid& run, int i) const {
     if (onLastLine(run)) return false;
-    return run.across ? grid_.letterAt(run.row + 1, run.columnOf(i))
-                      : grid_.letterAt(run.rowOf(i), run.column + 1);
+    return run.across() ? grid_.letterAt(run.row + 1, run.columnOf(i))
+                        : grid_.letterAt(run.rowOf(i), run.column + 1);
   }
 
   bool connection(const RunInGrid& run) {
@@ -120,8 +123,9 @@ class WordTests {
   bool allRight_ = true;
 };
 
-bool startsWord(const Grid& grid, int row, int column, bool across) {
+bool startsWord(const Grid& grid, int row, int column, Direction direction) {
   if (!grid.letterAt(row, column)) return false;
+  const bool across = direction == Direction::Across;
   const bool continues = across ? grid.letterAt(row, column - 1) : grid.letterAt(row - 1, column);
   if (continues) return false;
   return across ? grid.letterAt(row, column + 1) : grid.letterAt(row + 1, column);
@@ -179,11 +183,11 @@ bool checkFillInGrid(const Grid& grid, FillInList& list, CheckReporter& reporter
   list.resetUseCounts();
   const Area area = areaOf(list);
   WordTests tests(grid, list, area, reporter);
-  for (const bool across : {true, false})
+  for (const Direction direction : kDirections)
     for (int row = 1; row <= area.height; ++row)
       for (int column = 1; column <= area.width; ++column)
-        if (startsWord(grid, row, column, across) &&
-            !tests.check(readRun(grid, row, column, across)))
+        if (startsWord(grid, row, column, direction) &&
+            !tests.check(readRun(grid, row, column, direction)))
           return false;
   if (!tests.allRight()) return false;
   if (lettersOutside(grid, area)) {

@@ -43,7 +43,7 @@ bool isListWord(const FillInList& list, const std::string& text) {
 // The runs of two letters or more, across in reading order, then down.
 std::vector<Run> runsOf(const Grid& grid, FillInArea area) {
   std::vector<Run> runs;
-  for (const Direction direction : {Direction::Across, Direction::Down}) {
+  for (const Direction direction : kDirections) {
     for (int row = 1; row <= area.maxHeight; ++row) {
       for (int column = 1; column <= area.maxWidth; ++column) {
         const Cell cell{row, column};

@@ -89,8 +89,7 @@ bool PuzzleBuilder::makeAttempt() {
 }
 
 bool PuzzleBuilder::findFirstWord(FirstWord& first) {
-  Direction direction = conditions_.direction == 'S'   ? Direction::Down
-                        : conditions_.direction == 'W' ? Direction::Across
+  Direction direction = conditions_.direction ? *conditions_.direction
                         : random_.below(static_cast<uint32_t>(wordCount())) % 2 == 1
                             ? Direction::Across
                             : Direction::Down;
@@ -123,7 +122,7 @@ bool PuzzleBuilder::findFirstWord(FirstWord& first) {
     if (fellBack || !reporter_.impossibleStart()) return false;
     fellBack = true;
     conditions_.startCell = {1, 1};
-    conditions_.direction = 'Z';
+    conditions_.direction = std::nullopt;
     conditions_.minLength = 0;
     template_ = TemplateGrid{};
     grid_ = template_.grid;
@@ -217,7 +216,7 @@ void PuzzleBuilder::seedEmptyParts() {
   const FillInArea area = context_.area;
   for (int row = 1; row <= area.maxHeight; ++row)
     for (int column = 1; column <= area.maxWidth; ++column)
-      for (Direction direction : {Direction::Across, Direction::Down}) {
+      for (const Direction direction : kDirections) {
         // A stop asked for ends the growing, seed words included.
         if (context_.aborted) return;
         const Cell cell{row, column};

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "puzzle/grid.h"
 #include "puzzle/grid_observer.h"
@@ -41,8 +42,8 @@ class RandomSource {
 // The start conditions as the dialogue settled them.
 struct StartConditions {
   Cell startCell{1, 1};
-  char direction = 'Z';  // 'S' down, 'W' across, 'Z' at random
-  int minLength = 0;     // of the first word; 0 for any
+  std::optional<Direction> direction;  // of the first word; none: drawn at random
+  int minLength = 0;                   // of the first word; 0 for any
   char firstLetter = 'A';
   bool keepBlackCells = false;
 };

@@ -24,7 +24,7 @@ void forEachWordStart(const PlacementContext& context, Direction direction, Visi
   const bool across = direction == Direction::Across;
   for (int row = 1; row <= areaHeight(context); ++row) {
     for (int column = 1; column <= areaWidth(context); ++column) {
-      const ShortText word = editor::extractWord(context.grid, column, row, across);
+      const ShortText word = editor::extractWord(context.grid, column, row, direction);
       if (word.empty()) continue;
       if (!visit(Cell{row, column}, word)) return;
       if (across) column += static_cast<int>(word.size()) - 1;
@@ -137,7 +137,7 @@ void extendAcrossWord(DictionaryStep& step, Cell start, Direction direction, int
 
 ListAddition findListAddition(PlacementContext& context) {
   ListAddition best;
-  for (Direction direction : {Direction::Across, Direction::Down}) {
+  for (const Direction direction : kDirections) {
     forEachWordStart(context, direction, [&](Cell start, const ShortText& word) {
       if (word.size() >= 2) bestCrossingOfWord(context, start, direction, word, best);
       return true;
@@ -159,13 +159,13 @@ DictionaryAddition findDictionaryAddition(DictionaryStep& step, int stepNumber) 
   const int height = areaHeight(context);
   const int increment = height > 0 ? 100 / (2 * height) : 0;
   int percent = 0;
-  for (Direction direction : {Direction::Across, Direction::Down}) {
+  for (const Direction direction : kDirections) {
     const bool across = direction == Direction::Across;
     for (int row = 1; row <= height && !context.aborted; ++row) {
       step.panel.write(kPercentLine, std::to_string(percent) + "% gemacht  ");
       percent += increment;
       for (int column = 1; column <= areaWidth(context) && !context.aborted; ++column) {
-        const ShortText word = editor::extractWord(context.grid, column, row, across);
+        const ShortText word = editor::extractWord(context.grid, column, row, direction);
         if (word.empty()) continue;
         extendAcrossWord(step, Cell{row, column}, direction, static_cast<int>(word.size()), best);
         if (across) column += static_cast<int>(word.size()) - 1;

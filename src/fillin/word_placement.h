@@ -30,6 +30,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "base/direction.h"
 #include "puzzle/grid.h"
 #include "puzzle/grid_observer.h"
 #include "fillin/fill_in_list.h"
@@ -42,12 +43,6 @@ inline constexpr char kEndMarker = '+';
 inline constexpr int kLookAheadDepthLimit = 8;
 // No run is longer than the grid is wide.
 inline constexpr int kMaxRunLength = editor::kGridColumns;
-
-enum class Direction : uint8_t { Across, Down };
-
-inline constexpr Direction perpendicular(Direction direction) {
-  return direction == Direction::Across ? Direction::Down : Direction::Across;
-}
 
 struct Cell {
   int row = 0;

@@ -101,42 +101,44 @@ void visitPairing(const WordScan& words, const DefinitionList& list, Visit visit
   for (size_t i = 0; i < words.size(); ++i) visit(words, i, queues.take(words.word(i)));
 }
 template <typename Visit>
-void visitPairing(const Grid& grid, const DefinitionList& list, bool across, Visit visit) {
-  visitPairing(WordScan(grid, across), list, visit);
+void visitPairing(const Grid& grid, const DefinitionList& list, Direction direction, Visit visit) {
+  visitPairing(WordScan(grid, direction), list, visit);
 }
 
 }  // namespace
 
-DefinitionPairing pairDefinitions(const Grid& grid, const DefinitionList& list, bool across) {
+DefinitionPairing pairDefinitions(const Grid& grid, const DefinitionList& list,
+                                  Direction direction) {
   DefinitionPairing pairing;
   std::vector<bool> paired(list.size(), false);
-  visitPairing(grid, list, across, [&](const WordScan& words, size_t i, std::optional<size_t> node) {
-    if (node) paired[*node] = true;
-    if (pairing.words.empty()) pairing.words.reserve(words.size());
-    pairing.words.push_back(PairedWord{words.start(i), node});
-  });
+  visitPairing(grid, list, direction,
+               [&](const WordScan& words, size_t i, std::optional<size_t> node) {
+                 if (node) paired[*node] = true;
+                 if (pairing.words.empty()) pairing.words.reserve(words.size());
+                 pairing.words.push_back(PairedWord{words.start(i), node});
+               });
   for (size_t i = 0; i < paired.size(); ++i) {
     if (!paired[i]) pairing.orphans.push_back(i);
   }
   return pairing;
 }
 
-DefinitionPairing pairDefinitions(const Puzzle& puzzle, bool across) {
-  return pairDefinitions(puzzle.wordGrid(), puzzle.definitions(across), across);
+DefinitionPairing pairDefinitions(const Puzzle& puzzle, Direction direction) {
+  return pairDefinitions(puzzle.wordGrid(), puzzle.definitions(direction), direction);
 }
 
-Definition* definitionAt(Puzzle& puzzle, int column, int row, bool across) {
-  if (!isWordStart(puzzle.wordGrid(), column, row, across)) return nullptr;
+Definition* definitionAt(Puzzle& puzzle, int column, int row, Direction direction) {
+  if (!isWordStart(puzzle.wordGrid(), column, row, direction)) return nullptr;
   std::optional<size_t> found;
-  visitPairing(puzzle.wordGrid(), puzzle.definitions(across), across,
+  visitPairing(puzzle.wordGrid(), puzzle.definitions(direction), direction,
                [&](const WordScan& words, size_t i, std::optional<size_t> node) {
                  if (words.row(i) == row && words.column(i) == column) found = node;
                });
-  return found ? puzzle.definitions(across).nodeAt(*found) : nullptr;
+  return found ? puzzle.definitions(direction).nodeAt(*found) : nullptr;
 }
 
-const Definition* definitionAt(const Puzzle& puzzle, int column, int row, bool across) {
-  return definitionAt(const_cast<Puzzle&>(puzzle), column, row, across);
+const Definition* definitionAt(const Puzzle& puzzle, int column, int row, Direction direction) {
+  return definitionAt(const_cast<Puzzle&>(puzzle), column, row, direction);
 }
 
 namespace {
@@ -172,11 +174,11 @@ uint64_t quickWordHash(std::string_view word) {
 // empty, though perhaps by another word, ends the pass with false and the
 // full pairing decides. There are at least eight buckets per node left, so
 // that a word without a node rarely finds its bucket taken.
-bool alreadyAligned(const Grid& grid, bool across, const DefinitionList& list) {
+bool alreadyAligned(const Grid& grid, Direction direction, const DefinitionList& list) {
   std::vector<uint32_t> left;  // per bucket, once counted
   size_t mask = 0;
   const Definition* next = list.head();
-  for (WordWalk words(grid, across); next != nullptr && words.next();) {
+  for (WordWalk words(grid, direction); next != nullptr && words.next();) {
     const std::string_view word = words.word();
     if (next->word == word) {
       if (!left.empty()) --left[quickWordHash(word) & mask];
@@ -199,11 +201,11 @@ bool alreadyAligned(const Grid& grid, bool across, const DefinitionList& list) {
   return next == nullptr;
 }
 
-std::vector<DefinitionList::Removed> alignOne(Puzzle& puzzle, bool across) {
-  DefinitionList& list = puzzle.definitions(across);
+std::vector<DefinitionList::Removed> alignOne(Puzzle& puzzle, Direction direction) {
+  DefinitionList& list = puzzle.definitions(direction);
   if (list.empty()) return {};
-  if (alreadyAligned(puzzle.wordGrid(), across, list)) return {};
-  const WordScan words(puzzle.wordGrid(), across);
+  if (alreadyAligned(puzzle.wordGrid(), direction, list)) return {};
+  const WordScan words(puzzle.wordGrid(), direction);
   std::vector<size_t> order;
   order.reserve(list.size());
   visitPairing(words, list, [&order](const WordScan&, size_t, std::optional<size_t> node) {
@@ -216,8 +218,8 @@ std::vector<DefinitionList::Removed> alignOne(Puzzle& puzzle, bool across) {
 
 AlignResult alignDefinitionLists(Puzzle& puzzle) {
   AlignResult result;
-  result.removedAcross = alignOne(puzzle, true);
-  result.removedDown = alignOne(puzzle, false);
+  result.removedAcross = alignOne(puzzle, Direction::Across);
+  result.removedDown = alignOne(puzzle, Direction::Down);
   return result;
 }
 

@@ -30,13 +30,14 @@ struct DefinitionPairing {
   const PairedWord* at(int row, int column) const;
 };
 
-DefinitionPairing pairDefinitions(const Grid& grid, const DefinitionList& list, bool across);
-DefinitionPairing pairDefinitions(const Puzzle& puzzle, bool across);
+DefinitionPairing pairDefinitions(const Grid& grid, const DefinitionList& list,
+                                  Direction direction);
+DefinitionPairing pairDefinitions(const Puzzle& puzzle, Direction direction);
 
 // The node describing the word that starts at the cell in that direction,
 // or nullptr (no word starts there, or the word has no definition).
-const Definition* definitionAt(const Puzzle& puzzle, int column, int row, bool across);
-Definition* definitionAt(Puzzle& puzzle, int column, int row, bool across);
+const Definition* definitionAt(const Puzzle& puzzle, int column, int row, Direction direction);
+Definition* definitionAt(Puzzle& puzzle, int column, int row, Direction direction);
 
 // The pure part of aligning both lists, across first: each list is put into
 // the reading order of its words and its orphans are freed. Returns the

@@ -11,7 +11,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "base/direction.h"
 #include "base/short_text.h"
 #include "platform/heap_budget.h"
 #include "puzzle/puzzle.h"
@@ -49,9 +51,9 @@ struct EditorState {
   // Presets of the automatic construction.
   int presetStartCol = 1;
   int presetStartRow = 1;
-  int presetMinLength = 0;       // 0 = any length
-  char presetDirection = 'Z';    // 'S' down, 'W' across, 'Z' at random
-  char presetFirstLetter = 'A';  // 'A'..'Z'
+  int presetMinLength = 0;                   // 0 = any length
+  std::optional<Direction> presetDirection;  // none: drawn at random
+  char presetFirstLetter = 'A';              // 'A'..'Z'
   bool presetKeepBlackCells = false;
   // How long the pattern fill (F5) searches before it asks for more time.
   int fillSeconds = 30;

@@ -5,6 +5,7 @@
 // take only this.
 #pragma once
 
+#include "base/direction.h"
 #include "base/short_text.h"
 #include "platform/heap_budget.h"
 #include "puzzle/definition_list.h"
@@ -28,9 +29,11 @@ struct Puzzle {
 
   // The grid that words are read from: the solution while solving.
   const Grid& wordGrid() const { return solving ? solutionGrid : grid; }
-  DefinitionList& definitions(bool across) { return across ? acrossDefinitions : downDefinitions; }
-  const DefinitionList& definitions(bool across) const {
-    return across ? acrossDefinitions : downDefinitions;
+  DefinitionList& definitions(Direction direction) {
+    return direction == Direction::Across ? acrossDefinitions : downDefinitions;
+  }
+  const DefinitionList& definitions(Direction direction) const {
+    return direction == Direction::Across ? acrossDefinitions : downDefinitions;
   }
 
   // Frees every definition; blank grid and solution, no key, not solving.

@@ -6,17 +6,18 @@
 
 namespace quiblox::editor {
 
-bool isWordStart(const Grid& grid, int column, int row, bool across) {
+bool isWordStart(const Grid& grid, int column, int row, Direction direction) {
   if (!grid.letterAt(row, column)) return false;
-  return across ? !grid.letterAt(row, column - 1) : !grid.letterAt(row - 1, column);
+  return direction == Direction::Across ? !grid.letterAt(row, column - 1)
+                                        : !grid.letterAt(row - 1, column);
 }
 
-ShortText extractWord(const Grid& grid, int column, int row, bool across) {
+ShortText extractWord(const Grid& grid, int column, int row, Direction direction) {
   ShortText word;
-  if (!isWordStart(grid, column, row, across)) return word;
+  if (!isWordStart(grid, column, row, direction)) return word;
   while (word.size() < kWordMax && grid.letterAt(row, column)) {
     word.push_back(grid.at(row, column));
-    if (across) {
+    if (direction == Direction::Across) {
       ++column;
     } else {
       ++row;
@@ -25,8 +26,8 @@ ShortText extractWord(const Grid& grid, int column, int row, bool across) {
   return word;
 }
 
-ShortText extractWord(const Puzzle& puzzle, int column, int row, bool across) {
-  return extractWord(puzzle.wordGrid(), column, row, across);
+ShortText extractWord(const Puzzle& puzzle, int column, int row, Direction direction) {
+  return extractWord(puzzle.wordGrid(), column, row, direction);
 }
 
 namespace {
@@ -59,7 +60,7 @@ uint64_t letterMask(std::string_view cells) {
 
 }  // namespace
 
-WordScan::WordScan(const Grid& grid, bool across) {
+WordScan::WordScan(const Grid& grid, Direction direction) {
   // One mask of letter cells per row (row 0 above the grid and row 51 below
   // it have none): a start across is a letter with no letter before it in
   // its row, a start down one with no letter above it.
@@ -70,7 +71,7 @@ WordScan::WordScan(const Grid& grid, bool across) {
   starts_.reserve(kGridRows * kGridColumns / 2);
   constexpr auto kRows = static_cast<size_t>(kGridRows);
   constexpr auto kColumns = static_cast<size_t>(kGridColumns);
-  if (across) {
+  if (direction == Direction::Across) {
     for (size_t row = 1; row <= kRows; ++row) {
       const uint64_t here = letters[row];
       const size_t first = (row - 1) * kColumns;
@@ -104,8 +105,8 @@ WordScan::WordScan(const Grid& grid, bool across) {
   }
 }
 
-std::vector<WordStart> wordStarts(const Grid& grid, bool across) {
-  const WordScan scan(grid, across);
+std::vector<WordStart> wordStarts(const Grid& grid, Direction direction) {
+  const WordScan scan(grid, direction);
   std::vector<WordStart> starts;
   starts.reserve(scan.size());
   for (size_t i = 0; i < scan.size(); ++i) starts.push_back(scan.start(i));
@@ -117,7 +118,7 @@ bool WordWalk::nextRow() {
   ++row_;
   above_ = here_;
   here_ = letterMask(cells_.substr(static_cast<size_t>(row_ - 1) * kGridColumns, kGridColumns));
-  starts_ = across_ ? here_ & ~(here_ << 1) : here_ & ~above_;
+  starts_ = direction_ == Direction::Across ? here_ & ~(here_ << 1) : here_ & ~above_;
   return true;
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/direction.h"
 #include "base/short_text.h"
 #include "puzzle/puzzle.h"
 #include "puzzle/grid.h"
@@ -19,13 +20,13 @@ namespace quiblox::editor {
 inline constexpr size_t kWordMax = 30;
 
 // True when a word in that direction starts at the cell.
-bool isWordStart(const Grid& grid, int column, int row, bool across);
+bool isWordStart(const Grid& grid, int column, int row, Direction direction);
 
 // The text of the word that starts at the cell in that direction, or empty
 // when none starts there (also for a cell outside the grid).
-ShortText extractWord(const Grid& grid, int column, int row, bool across);
+ShortText extractWord(const Grid& grid, int column, int row, Direction direction);
 // The same on the grid words are read from: the solution while solving.
-ShortText extractWord(const Puzzle& puzzle, int column, int row, bool across);
+ShortText extractWord(const Puzzle& puzzle, int column, int row, Direction direction);
 
 struct WordStart {
   int row = 0;
@@ -43,7 +44,7 @@ struct WordStart {
 // and alignment compare words without building a text for each.
 class WordScan {
  public:
-  WordScan(const Grid& grid, bool across);
+  WordScan(const Grid& grid, Direction direction);
 
   size_t size() const { return starts_.size(); }
   int row(size_t index) const { return starts_[index].row; }
@@ -68,7 +69,7 @@ class WordScan {
 };
 
 // The same starts with their texts.
-std::vector<WordStart> wordStarts(const Grid& grid, bool across);
+std::vector<WordStart> wordStarts(const Grid& grid, Direction direction);
 
 // The word starts of one direction one at a time, in the reading order of
 // WordScan, read from the grid only as far as the walk has come: a caller
@@ -77,7 +78,7 @@ std::vector<WordStart> wordStarts(const Grid& grid, bool across);
 // the grid, which must not change during the walk.
 class WordWalk {
  public:
-  WordWalk(const Grid& grid, bool across) : cells_(grid.cells()), across_(across) {}
+  WordWalk(const Grid& grid, Direction direction) : cells_(grid.cells()), direction_(direction) {}
 
   // Moves to the next word start; false when there is none left.
   bool next() {
@@ -88,7 +89,7 @@ class WordWalk {
     starts_ &= starts_ - 1;
     column_ = static_cast<int>(column) + 1;
     const char* first = cells_.data() + static_cast<size_t>(row_ - 1) * kGridColumns + column;
-    if (across_) {
+    if (direction_ == Direction::Across) {
       word_ = std::string_view(first, std::min(static_cast<size_t>(std::countr_one(here_ >> column)), kWordMax));
       return true;
     }
@@ -113,7 +114,7 @@ class WordWalk {
   bool nextRow();
 
   std::string_view cells_;
-  bool across_;
+  Direction direction_;
   int row_ = 0;            // the row the walk is in; 0 before the first
   int column_ = 0;
   uint64_t above_ = 0;     // letter cells of the row above, bit c-1 for column c

@@ -78,10 +78,10 @@ struct ListWriter {
   }
 };
 
-void writeNumberedPass(FinishedOutput& run, ListWriter& writer, bool across) {
+void writeNumberedPass(FinishedOutput& run, ListWriter& writer, Direction direction) {
   for (int d = 1; d <= run.rows; ++d) {
     for (int c = 1; c <= run.columns; ++c) {
-      const ShortText& clue = run.cluesAt(across).at(d, c);
+      const ShortText& clue = run.cluesAt(direction).at(d, c);
       const uint16_t number = run.numbers.at(d, c);
       if (clue.empty() || number == 0) continue;
       if (!writer.pending.empty()) writer.writeWrapped("", writer.pending, true);
@@ -167,7 +167,7 @@ void writeClueLists(FinishedOutput& run) {
   writer.lineLength = 0;
   writer.pending.clear();
   if (numbered) {
-    writeNumberedPass(run, writer, true);
+    writeNumberedPass(run, writer, Direction::Across);
   } else {
     writeCoordinateRows(run, writer);
   }
@@ -182,7 +182,7 @@ void writeClueLists(FinishedOutput& run) {
   writer.lineLength = 0;
   writer.pending.clear();
   if (numbered) {
-    writeNumberedPass(run, writer, false);
+    writeNumberedPass(run, writer, Direction::Down);
   } else {
     writeCoordinateColumns(run, writer);
   }

@@ -9,30 +9,31 @@
 namespace quiblox::puzzlefiles {
 namespace {
 
-int wordLength(const editor::Grid& grid, int row, int column, bool across) {
+int wordLength(const editor::Grid& grid, int row, int column, Direction direction) {
   int length = 0;
   while (grid.letterAt(row, column)) {
     ++length;
-    (across ? column : row) += 1;
+    (direction == Direction::Across ? column : row) += 1;
   }
   return length;
 }
 
 // Every word start of one direction with the clue its node gives, paired
 // once for the whole model, in reading order.
-void collectClues(FinishedModel& model, const editor::DefinitionList& list, bool across) {
+void collectClues(FinishedModel& model, const editor::DefinitionList& list, Direction direction) {
+  const bool across = direction == Direction::Across;
   CellTable<ShortText>& atCell = across ? model.acrossClue : model.downClue;
   std::vector<FinishedClue>& clues = across ? model.across : model.down;
-  const editor::DefinitionPairing pairing = editor::pairDefinitions(model.grid, list, across);
+  const editor::DefinitionPairing pairing = editor::pairDefinitions(model.grid, list, direction);
   for (const editor::PairedWord& word : pairing.words) {
     if (!word.node) continue;
     ShortText text = printableClue(list.nodeAt(*word.node)->text);
     if (text.empty()) continue;
     FinishedClue clue;
-    clue.across = across;
+    clue.direction = direction;
     clue.row = word.start.row;
     clue.column = word.start.column;
-    clue.length = wordLength(model.grid, clue.row, clue.column, across);
+    clue.length = wordLength(model.grid, clue.row, clue.column, direction);
     clue.text = text;
     atCell.at(clue.row, clue.column) = std::move(text);
     clues.push_back(std::move(clue));
@@ -51,9 +52,8 @@ void numberWords(FinishedModel& model) {
       if (across || down) model.numbers.at(row, column) = ++next;
     }
   }
-  for (bool across : {true, false}) {
-    for (FinishedClue& clue : across ? model.across : model.down)
-      clue.number = model.numbers.at(clue.row, clue.column);
+  for (std::vector<FinishedClue>* clues : {&model.across, &model.down}) {
+    for (FinishedClue& clue : *clues) clue.number = model.numbers.at(clue.row, clue.column);
   }
 }
 
@@ -169,8 +169,8 @@ void prepareFinishedModel(FinishedModel& model, const FinishedPuzzle& puzzle,
   const editor::UsedExtent extent = editor::measureUsedExtent(model.grid);
   model.rows = extent.height;
   model.columns = extent.width;
-  collectClues(model, puzzle.across, true);
-  collectClues(model, puzzle.down, false);
+  collectClues(model, puzzle.across, Direction::Across);
+  collectClues(model, puzzle.down, Direction::Down);
   // Every layout numbers its start cells: the numbered layout prints the
   // numbers, the others hand them to the ipuz export.
   numberWords(model);

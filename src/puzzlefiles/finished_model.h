@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/direction.h"
 #include "base/short_text.h"
 #include "puzzle/definition_list.h"
 #include "puzzle/grid.h"
@@ -58,7 +59,7 @@ inline constexpr char kMarkDownLeft = 'T';
 
 // One defined word of the finished puzzle.
 struct FinishedClue {
-  bool across = true;
+  Direction direction = Direction::Across;
   int row = 0, column = 0;  // its first letter
   int length = 0;           // its letter cells, from the first on
   int number = 0;           // its start cell's number, in reading order
@@ -101,8 +102,12 @@ struct FinishedModel {
   CellTable<ShortText> cellClue;
   int cluesWithoutPlace = 0;
 
-  const std::vector<FinishedClue>& clues(bool isAcross) const { return isAcross ? across : down; }
-  const CellTable<ShortText>& cluesAt(bool isAcross) const { return isAcross ? acrossClue : downClue; }
+  const std::vector<FinishedClue>& clues(Direction direction) const {
+    return direction == Direction::Across ? across : down;
+  }
+  const CellTable<ShortText>& cluesAt(Direction direction) const {
+    return direction == Direction::Across ? acrossClue : downClue;
+  }
   // Neither a letter nor a blank.
   bool blocked(int row, int column) const;
   bool letter(int row, int column) const { return editor::isGridLetter(grid.at(row, column)); }

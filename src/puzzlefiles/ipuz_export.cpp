@@ -83,7 +83,8 @@ class IpuzWriter {
     std::string out = "[";
     for (int i = 0; i < clue.length; ++i) {
       if (i > 0) out += ", ";
-      out += clue.across ? position(clue.row, clue.column + i) : position(clue.row + i, clue.column);
+      out += clue.direction == Direction::Across ? position(clue.row, clue.column + i)
+                                                 : position(clue.row + i, clue.column);
     }
     return out + "]";
   }
@@ -149,7 +150,8 @@ std::string ipuzText(std::string_view cp437) {
 IpuzExport exportIpuz(const editor::Puzzle& puzzle, std::string_view titleCp437,
                       IpuzLayout layout, bool withSolution) {
   const editor::Grid& grid = puzzle.wordGrid();
-  const FinishedPuzzle finished{grid, puzzle.definitions(true), puzzle.definitions(false), {}};
+  const FinishedPuzzle finished{
+      grid, puzzle.definitions(Direction::Across), puzzle.definitions(Direction::Down), {}};
   FinishedModel model(grid, layoutOf(layout));
   prepareFinishedModel(model, finished);
   IpuzExport result;

@@ -42,8 +42,9 @@ TEST(FindSlots, RunsOfTwoOrMoreOpenCellsBetweenClosedCellsAndTheEdge) {
   const editor::Grid grid = gridOf({"  # ", "# A ", " ## ", "#   "});
   const std::vector<Slot> slots = findSlots(grid, 4, 4);
   const std::vector<Slot> expected = {
-      {1, 1, true, 2}, {2, 2, true, 3}, {4, 2, true, 3},                      // across
-      {1, 2, false, 2}, {1, 4, false, 4}, {2, 3, false, 1 + 0 * 0}};           // placeholder
+      {1, 1, Direction::Across, 2}, {2, 2, Direction::Across, 3},
+      {4, 2, Direction::Across, 3}, {1, 2, Direction::Down, 2},
+      {1, 4, Direction::Down, 4},   {2, 3, Direction::Down, 1 + 0 * 0}};  // placeholder
   // Across: row 1 "  " (1,1..2); row 2 " A " (2,2..4); row 3 none; row 4 (4,2..4).
   // Down: column 1 none ((1,1) alone, (3,1) alone); column 2 rows 1..2;
   // column 3 none ((2,3) and (4,3) apart); column 4 rows 1..4.
@@ -123,7 +124,8 @@ TEST(PatternFill, ASlotGivenWholeMustBeAWordOfTheList) {
   const FillResult result = fill(frame, 2, 3, words);
   EXPECT_EQ(result.end, FillEnd::NoFill);
   ASSERT_GE(result.hardestSlot, 0);
-  EXPECT_EQ(result.slots[static_cast<size_t>(result.hardestSlot)], (Slot{1, 1, true, 3}));
+  EXPECT_EQ(result.slots[static_cast<size_t>(result.hardestSlot)],
+            (Slot{1, 1, Direction::Across, 3}));
 }
 
 // A Schwedenrätsel frame: clue cells ('#') close the runs like black cells;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ using editor::isGridLetter;
 using testing::AbortAfter;
 using testing::fillList;
 using testing::fillMadeUpList;
+
+// The first word's direction as the start conditions give it.
+constexpr std::optional<Direction> kAcross = Direction::Across;
+constexpr std::optional<Direction> kDown = Direction::Down;
+constexpr std::optional<Direction> kAtRandom = std::nullopt;
 
 struct Attempt {
   int32_t number;
@@ -124,27 +130,27 @@ TEST(PuzzleBuilder, MakesTheSameAttemptsAsThePlainBuilder) {
   const BuildVariant open = BuildVariant::Open;
   const SameBuildCase cases[] = {
       {"dense, small list", 60, 6, 6, 6, dense, {}, {}, 0, true},
-      {"dense, beating a high start", 120, 7, 8, 8, dense, {{1, 1}, 'W', 0, 'A', false}, {}, 60,
+      {"dense, beating a high start", 120, 7, 8, 8, dense, {{1, 1}, kAcross, 0, 'A', false}, {}, 60,
        true},
-      {"dense, down from the middle", 200, 8, 9, 7, dense, {{5, 4}, 'S', 4, 'M', false}, {}, 40,
+      {"dense, down from the middle", 200, 8, 9, 7, dense, {{5, 4}, kDown, 4, 'M', false}, {}, 40,
        true},
       {"open, small list", 80, 6, 7, 7, open, {}, {}, 0, true},
-      {"open, beating a high start", 200, 8, 10, 10, open, {{3, 3}, 'Z', 0, 'K', false}, {}, 70,
-       true},
-      {"black cells, dense", 200, 6, 6, 6, dense, {{1, 1}, 'W', 0, 'A', true},
+      {"open, beating a high start", 200, 8, 10, 10, open, {{3, 3}, kAtRandom, 0, 'K', false}, {},
+       70, true},
+      {"black cells, dense", 200, 6, 6, 6, dense, {{1, 1}, kAcross, 0, 'A', true},
        {"   #", "#", "  #  #", "", "#   #", "  #"}, 10, true},
-      {"black cells, open", 200, 6, 6, 6, open, {{2, 2}, 'S', 0, 'A', true},
+      {"black cells, open", 200, 6, 6, 6, open, {{2, 2}, kDown, 0, 'A', true},
        {"   #", "#", "  #  #", "", "#   #", "  #"}, 10, true},
-      {"black cells ignored", 150, 6, 6, 6, dense, {{1, 1}, 'Z', 0, 'A', false},
+      {"black cells ignored", 150, 6, 6, 6, dense, {{1, 1}, kAtRandom, 0, 'A', false},
        {"   #", "#", "  #  #"}, 30, true},
       {"dense, words repeat", 60, 6, 7, 7, dense, {}, {}, 60, false},
-      {"open, words repeat", 80, 6, 8, 8, open, {{2, 3}, 'Z', 0, 'D', false}, {}, 60, false},
-      {"black cells, open, words repeat", 200, 6, 6, 6, open, {{2, 2}, 'S', 0, 'A', true},
+      {"open, words repeat", 80, 6, 8, 8, open, {{2, 3}, kAtRandom, 0, 'D', false}, {}, 60, false},
+      {"black cells, open, words repeat", 200, 6, 6, 6, open, {{2, 2}, kDown, 0, 'A', true},
        {"   #", "#", "  #  #", "", "#   #", "  #"}, 30, false},
-      {"dense, larger area", 400, 9, 12, 12, dense, {{6, 6}, 'Z', 0, 'C', false}, {}, 150,
+      {"dense, larger area", 400, 9, 12, 12, dense, {{6, 6}, kAtRandom, 0, 'C', false}, {}, 150,
        true},
       {"dense, larger area, words repeat", 400, 9, 12, 12, dense, {}, {}, 150, false},
-      {"open, wide area", 400, 9, 14, 16, open, {{7, 8}, 'W', 0, 'A', false}, {}, 150, true},
+      {"open, wide area", 400, 9, 14, 16, open, {{7, 8}, kAcross, 0, 'A', false}, {}, 150, true},
   };
   for (const SameBuildCase& c : cases) {
     for (uint32_t seed : {1u, 77u, 4242u}) {
@@ -219,7 +225,7 @@ TEST(PuzzleBuilder, EvaluatesLikeThePlainEvaluationOnBuiltGrids) {
   for (int row = 1; row <= 7; ++row)
     for (int column = 1; column <= 7; ++column) {
       if (!isGridLetter(grid.at(row, column))) continue;
-      for (Direction direction : {Direction::Across, Direction::Down})
+      for (const Direction direction : kDirections)
         for (bool exact : {false, true})
           list.forEachEntry([&](FillInEntry& entry) {
             for (int place = 1; place <= static_cast<int>(entry.word.size()); ++place) {
@@ -264,7 +270,8 @@ TEST(PuzzleBuilder, WithNoLetterWorthPointsEveryAttemptIsMadeAndNoCrossingWordLa
   FillInList list;
   fillList(list, {"ABER", "BERG", "EGEL", "REGEN", "GRAS", "SAGE"}, 6, 6, 0);
   for (BuildVariant variant : {BuildVariant::Dense, BuildVariant::Open}) {
-    BuildRun run = build<PuzzleBuilder>(list, Grid(), variant, 3, {{1, 1}, 'W', 0, 'A', false}, 0);
+    BuildRun run =
+        build<PuzzleBuilder>(list, Grid(), variant, 3, {{1, 1}, kAcross, 0, 'A', false}, 0);
     EXPECT_EQ(run.outcome.attempts, 6);
     EXPECT_EQ(run.outcome.score, 0);
     // Open: only the first word. Dense: the first word and seed words;
@@ -281,8 +288,8 @@ TEST(PuzzleBuilder, WithNoLetterWorthPointsEveryAttemptIsMadeAndNoCrossingWordLa
 TEST(PuzzleBuilder, AStartInTheLastColumnGoesDown) {
   FillInList list;
   fillList(list, {"ABER", "BERG"}, 6, 6);
-  BuildRun run =
-      build<PuzzleBuilder>(list, Grid(), BuildVariant::Open, 3, {{2, 6}, 'W', 0, 'B', false}, 0);
+  BuildRun run = build<PuzzleBuilder>(list, Grid(), BuildVariant::Open, 3,
+                                      {{2, 6}, kAcross, 0, 'B', false}, 0);
   EXPECT_EQ(editor::rowText(run.grid, 2, 6), "     B");
   EXPECT_EQ(run.grid.at(5, 6), 'G');
 }
@@ -301,21 +308,21 @@ TEST(PuzzleBuilder, StartConditionsNoWordFits) {
   const ImpossibleCase cases[] = {
       {"too long a minimum: the defaults, across at 1,1",
        {"ABER", "BERG"},
-       {{3, 3}, 'S', 5, 'A', false},
+       {{3, 3}, kDown, 5, 'A', false},
        true,
        1,
        BuildOutcome::End::Finished,
        "ABER  "},
       {"no word fits the defaults either: told once, the build ends",
        {"ABENTEUER", "BERGSTEIGER"},
-       {{1, 1}, 'W', 0, 'A', false},
+       {{1, 1}, kAcross, 0, 'A', false},
        true,
        1,
        BuildOutcome::End::Impossible,
        "      "},
       {"stopped at the message",
        {"ABER", "BERG"},
-       {{3, 3}, 'S', 5, 'A', false},
+       {{3, 3}, kDown, 5, 'A', false},
        false,
        1,
        BuildOutcome::End::Impossible,
@@ -350,7 +357,7 @@ void expectEveryAttemptFallsBackAcross(const char* which) {
     FillInList list;
     fillList(list, {"DIIAR", "DDIIR"}, 4, 6);
     BuildRun run =
-        build<Builder>(list, Grid(), BuildVariant::Open, seed, {{2, 3}, 'W', 0, 'A', false}, 9);
+        build<Builder>(list, Grid(), BuildVariant::Open, seed, {{2, 3}, kAcross, 0, 'A', false}, 9);
     const std::string what = std::string(which) + ", seed " + std::to_string(seed);
     EXPECT_EQ(run.outcome.end, BuildOutcome::End::Finished) << what;
     ASSERT_EQ(run.attempts.size(), 2u) << what;
@@ -372,7 +379,7 @@ TEST(PuzzleBuilder, TheFallbackLaysAFirstWordAcrossInEveryAttempt) {
 // before and after it.
 template <class Visit>
 void forEachWord(const Grid& grid, int height, int width, Visit&& visit) {
-  for (Direction direction : {Direction::Across, Direction::Down})
+  for (const Direction direction : kDirections)
     for (int row = 1; row <= height; ++row)
       for (int column = 1; column <= width; ++column) {
         Cell cell{row, column};
@@ -396,7 +403,7 @@ TEST(PuzzleBuilder, WithBlackCellsEveryWordFillsItsSlot) {
   const Grid start = gridOf({"   #", "#", "  #  #", "", "#   #", "  #"});
   for (BuildVariant variant : {BuildVariant::Dense, BuildVariant::Open}) {
     BuildRun run =
-        build<PuzzleBuilder>(list, start, variant, 8, {{1, 1}, 'W', 0, 'A', true}, 1000);
+        build<PuzzleBuilder>(list, start, variant, 8, {{1, 1}, kAcross, 0, 'A', true}, 1000);
     ASSERT_FALSE(run.attempts.empty());
     for (const Attempt& attempt : run.attempts)
       for (int row = 1; row <= 6; ++row)
@@ -474,7 +481,7 @@ TEST(PuzzleBuilder, EveryAttemptOfTheDenseBuildPassesTheCheck) {
     FillInList list;
     fillMadeUpList(list, c.words, c.seed, c.maxLength, c.side, c.side);
     list.eachWordOnce = c.eachWordOnce;
-    const StartConditions conditions{{1, 1}, 'Z', 0, 'A', c.blackCells};
+    const StartConditions conditions{{1, 1}, kAtRandom, 0, 'A', c.blackCells};
     for (uint32_t seed = c.seed; seed < c.seed + 4; ++seed) {
       // A start score of a few letters: the first attempts that lay more.
       BuildRun run = build<PuzzleBuilder>(list, c.blackCells ? blackCells : Grid(),

@@ -157,8 +157,9 @@ bool ReferenceBuilder::makeAttempt() {
 bool ReferenceBuilder::layFirstWord() {
   const uint32_t wordCount = static_cast<uint32_t>(entries_.size());
   Direction direction = Direction::Across;
-  if (conditions_.direction == 'S') direction = Direction::Down;
-  if (conditions_.direction == 'Z')
+  if (conditions_.direction)
+    direction = *conditions_.direction;
+  else
     direction = random_.below(wordCount) % 2 == 1 ? Direction::Across : Direction::Down;
   GridRun run =
       readRun(grid_, context_.area, conditions_.startCell, direction, false, template_.hasBlackCells);
@@ -183,7 +184,7 @@ bool ReferenceBuilder::layFirstWord() {
     if (fellBack || !reporter_.impossibleStart()) return false;
     fellBack = true;
     conditions_.startCell = {1, 1};
-    conditions_.direction = 'Z';
+    conditions_.direction = std::nullopt;
     conditions_.minLength = 0;
     template_ = TemplateGrid{};
     grid_ = template_.grid;
@@ -255,7 +256,7 @@ void ReferenceBuilder::growFromWord(Cell cell, Direction direction, FillInEntry&
 void ReferenceBuilder::seed() {
   for (int row = 1; row <= context_.area.maxHeight; ++row)
     for (int column = 1; column <= context_.area.maxWidth; ++column)
-      for (Direction direction : {Direction::Across, Direction::Down}) {
+      for (const Direction direction : kDirections) {
         if (context_.aborted) return;
         if (grid_.at(row, column) != kBlankCell) continue;
         GridRun run = readRun(grid_, context_.area, {row, column}, direction, false, true);

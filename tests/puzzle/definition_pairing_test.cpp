@@ -44,25 +44,26 @@ TEST(DefinitionPairing, TheKthNodeOfAWordDescribesItsKthOccurrence) {
   for (const auto& c : cases) {
     Puzzle state = ottoTwice();
     for (auto [word, text] : c.nodes) ASSERT_TRUE(state.acrossDefinitions.append(word, text));
-    const Definition* row2 = definitionAt(state, 1, 2, true);
-    const Definition* row5 = definitionAt(state, 1, 5, true);
+    const Definition* row2 = definitionAt(state, 1, 2, Direction::Across);
+    const Definition* row5 = definitionAt(state, 1, 5, Direction::Across);
     EXPECT_EQ(row2 ? row2->text : "", c.atRow2);
     EXPECT_EQ(row5 ? row5->text : "", c.atRow5);
-    EXPECT_EQ(pairDefinitions(state, true).orphans, c.orphans);
+    EXPECT_EQ(pairDefinitions(state, Direction::Across).orphans, c.orphans);
   }
 }
 
 // The occurrence rule as plainly as it can be said: for each word start in
 // reading order, the first node of the list with that word not yet taken.
-DefinitionPairing plainPairing(const Grid& grid, const DefinitionList& list, bool across) {
+DefinitionPairing plainPairing(const Grid& grid, const DefinitionList& list, Direction direction) {
   DefinitionPairing pairing;
   std::vector<const Definition*> nodes;
   for (const Definition& node : list) nodes.push_back(&node);
   std::vector<bool> taken(nodes.size(), false);
   for (int row = 1; row <= kGridRows; ++row) {
     for (int column = 1; column <= kGridColumns; ++column) {
-      if (!isWordStart(grid, column, row, across)) continue;
-      PairedWord paired{WordStart{row, column, extractWord(grid, column, row, across)}, std::nullopt};
+      if (!isWordStart(grid, column, row, direction)) continue;
+      PairedWord paired{WordStart{row, column, extractWord(grid, column, row, direction)},
+                        std::nullopt};
       for (size_t i = 0; i < nodes.size(); ++i) {
         if (!taken[i] && nodes[i]->word == paired.start.word) {
           taken[i] = true;
@@ -87,9 +88,9 @@ TEST(DefinitionPairing, AgreesWithThePlainRuleOnGeneratedPuzzles) {
     for (uint32_t seed : {7u, 8u}) {
       GridGenerator generator(seed);
       const Grid grid = generator.grid(mix);
-      for (bool across : {true, false}) {
+      for (const Direction direction : kDirections) {
         DefinitionList list;
-        const std::vector<WordStart> starts = wordStarts(grid, across);
+        const std::vector<WordStart> starts = wordStarts(grid, direction);
         for (size_t i = 0; i < starts.size() * 2; ++i) {
           const WordStart& start = starts[generator.next(static_cast<uint32_t>(starts.size()))];
           switch (generator.next(4)) {
@@ -98,8 +99,8 @@ TEST(DefinitionPairing, AgreesWithThePlainRuleOnGeneratedPuzzles) {
             default: ASSERT_TRUE(list.append(start.word, std::to_string(i))); break;
           }
         }
-        const DefinitionPairing expected = plainPairing(grid, list, across);
-        const DefinitionPairing actual = pairDefinitions(grid, list, across);
+        const DefinitionPairing expected = plainPairing(grid, list, direction);
+        const DefinitionPairing actual = pairDefinitions(grid, list, direction);
         EXPECT_EQ(actual.words, expected.words) << "mix \"" << mix << "\" seed " << seed;
         EXPECT_EQ(actual.orphans, expected.orphans) << "mix \"" << mix << "\" seed " << seed;
 
@@ -107,7 +108,8 @@ TEST(DefinitionPairing, AgreesWithThePlainRuleOnGeneratedPuzzles) {
         // their words, and gives back the orphans in list order.
         Puzzle state;
         state.grid = grid;
-        for (const Definition& node : list) ASSERT_TRUE(state.definitions(across).append(node.word, node.text));
+        for (const Definition& node : list)
+          ASSERT_TRUE(state.definitions(direction).append(node.word, node.text));
         const AlignResult aligned = alignDefinitionLists(state);
         std::vector<std::string> texts, kept, removed;
         for (const Definition& node : list) texts.push_back(node.text);
@@ -116,8 +118,10 @@ TEST(DefinitionPairing, AgreesWithThePlainRuleOnGeneratedPuzzles) {
         }
         for (size_t orphan : expected.orphans) removed.push_back(texts[orphan]);
         std::vector<std::string> keptTexts, removedTexts;
-        for (const Definition& node : state.definitions(across)) keptTexts.push_back(node.text);
-        for (const auto& gone : across ? aligned.removedAcross : aligned.removedDown) removedTexts.push_back(gone.text);
+        for (const Definition& node : state.definitions(direction)) keptTexts.push_back(node.text);
+        for (const auto& gone :
+             direction == Direction::Across ? aligned.removedAcross : aligned.removedDown)
+          removedTexts.push_back(gone.text);
         EXPECT_EQ(keptTexts, kept) << "mix \"" << mix << "\" seed " << seed;
         EXPECT_EQ(removedTexts, removed) << "mix \"" << mix << "\" seed " << seed;
       }
@@ -128,12 +132,14 @@ TEST(DefinitionPairing, AgreesWithThePlainRuleOnGeneratedPuzzles) {
 // Alignment keeps exactly the nodes the plain rule pairs, in the reading
 // order of their words, and gives back the others in list order. Node texts
 // are unique, so they tell which node went where.
-void expectAlignedAsThePlainRule(const Grid& grid, const std::vector<std::pair<std::string, std::string>>& nodes,
-                                 bool across, const std::string& label) {
+void expectAlignedAsThePlainRule(const Grid& grid,
+                                 const std::vector<std::pair<std::string, std::string>>& nodes,
+                                 Direction direction, const std::string& label) {
   Puzzle state;
   state.grid = grid;
-  for (const auto& [word, text] : nodes) ASSERT_TRUE(state.definitions(across).append(word, text));
-  const DefinitionPairing expected = plainPairing(grid, state.definitions(across), across);
+  for (const auto& [word, text] : nodes)
+    ASSERT_TRUE(state.definitions(direction).append(word, text));
+  const DefinitionPairing expected = plainPairing(grid, state.definitions(direction), direction);
   std::vector<std::string> kept, removed;
   for (const PairedWord& paired : expected.words) {
     if (paired.node) kept.push_back(nodes[*paired.node].second);
@@ -141,11 +147,13 @@ void expectAlignedAsThePlainRule(const Grid& grid, const std::vector<std::pair<s
   for (size_t orphan : expected.orphans) removed.push_back(nodes[orphan].second);
   const AlignResult aligned = alignDefinitionLists(state);
   std::vector<std::string> keptTexts, removedTexts;
-  for (const Definition& node : state.definitions(across)) keptTexts.push_back(node.text);
-  for (const auto& gone : across ? aligned.removedAcross : aligned.removedDown) removedTexts.push_back(gone.text);
+  for (const Definition& node : state.definitions(direction)) keptTexts.push_back(node.text);
+  for (const auto& gone :
+       direction == Direction::Across ? aligned.removedAcross : aligned.removedDown)
+    removedTexts.push_back(gone.text);
   EXPECT_EQ(keptTexts, kept) << label;
   EXPECT_EQ(removedTexts, removed) << label;
-  EXPECT_EQ(state.definitions(across).size(), kept.size()) << label;
+  EXPECT_EQ(state.definitions(direction).size(), kept.size()) << label;
 }
 
 TEST(AlignDefinitions, ListsInGridOrderAndTheirNearMissesFollowThePlainRule) {
@@ -169,9 +177,9 @@ TEST(AlignDefinitions, ListsInGridOrderAndTheirNearMissesFollowThePlainRule) {
     for (uint32_t seed : {3u, 4u, 5u}) {
       GridGenerator generator(seed);
       const Grid grid = generator.grid(mix);
-      for (bool across : {true, false}) {
+      for (const Direction direction : kDirections) {
         std::vector<std::pair<std::string, std::string>> saved;
-        for (const WordStart& start : wordStarts(grid, across)) {
+        for (const WordStart& start : wordStarts(grid, direction)) {
           if (generator.next(3) != 0) saved.emplace_back(start.word, "n" + std::to_string(saved.size()));
         }
         if (saved.size() < 2) continue;
@@ -187,9 +195,10 @@ TEST(AlignDefinitions, ListsInGridOrderAndTheirNearMissesFollowThePlainRule) {
             case kOrphanAtFront: nodes.insert(nodes.begin(), {"QQ", "orphan"}); break;
             case kDuplicateFirst: nodes.emplace_back(nodes.front().first, "again"); break;
           }
-          expectAlignedAsThePlainRule(grid, nodes, across,
-                                      std::string(c.name) + ", mix \"" + std::string(mix) + "\" seed " +
-                                          std::to_string(seed) + (across ? " across" : " down"));
+          expectAlignedAsThePlainRule(grid, nodes, direction,
+                                      std::string(c.name) + ", mix \"" + std::string(mix) +
+                                          "\" seed " + std::to_string(seed) +
+                                          (direction == Direction::Across ? " across" : " down"));
         }
       }
     }
@@ -201,24 +210,25 @@ TEST(AlignDefinitions, ANodeAheadOfAnEarlierOccurrenceOfItsWordMovesThere) {
   // first and then OTTO: in list order it could describe the second OTTO,
   // but the first OTTO has no node, so it describes that one.
   const Grid grid = gridOf({"", "OTTO", "EMU", "", "OTTO"});
-  expectAlignedAsThePlainRule(grid, {{"EMU", "Vogel"}, {"OTTO", "Vorname"}}, true, "EMU, OTTO");
+  expectAlignedAsThePlainRule(grid, {{"EMU", "Vogel"}, {"OTTO", "Vorname"}}, Direction::Across,
+                              "EMU, OTTO");
   Puzzle state;
   state.grid = grid;
   ASSERT_TRUE(state.acrossDefinitions.append("EMU", "Vogel"));
   ASSERT_TRUE(state.acrossDefinitions.append("OTTO", "Vorname"));
   EXPECT_FALSE(alignDefinitionLists(state).removedAny());
   EXPECT_EQ(texts(state.acrossDefinitions), (std::vector<std::string>{"OTTO=Vorname", "EMU=Vogel"}));
-  EXPECT_EQ(definitionAt(state, 1, 2, true)->text, "Vorname");
-  EXPECT_EQ(definitionAt(state, 1, 5, true), nullptr);
+  EXPECT_EQ(definitionAt(state, 1, 2, Direction::Across)->text, "Vorname");
+  EXPECT_EQ(definitionAt(state, 1, 5, Direction::Across), nullptr);
 }
 
 TEST(DefinitionPairing, GivesNothingWhereNoWordStarts) {
   Puzzle state = ottoTwice();
   ASSERT_TRUE(state.acrossDefinitions.append("OTTO", "x"));
   ASSERT_TRUE(state.acrossDefinitions.append("TTO", "y"));
-  EXPECT_EQ(definitionAt(state, 2, 2, true), nullptr);  // inside OTTO
-  EXPECT_EQ(definitionAt(state, 1, 1, true), nullptr);  // blank
-  EXPECT_EQ(definitionAt(state, 1, 2, false), nullptr);  // no down nodes
+  EXPECT_EQ(definitionAt(state, 2, 2, Direction::Across), nullptr);  // inside OTTO
+  EXPECT_EQ(definitionAt(state, 1, 1, Direction::Across), nullptr);  // blank
+  EXPECT_EQ(definitionAt(state, 1, 2, Direction::Down), nullptr);    // no down nodes
 }
 
 TEST(DefinitionPairing, DirectionsArePairedApart) {
@@ -226,9 +236,9 @@ TEST(DefinitionPairing, DirectionsArePairedApart) {
   state.grid = gridOf({"AB", "C"});  // across AB, C; down AC, B
   ASSERT_TRUE(state.downDefinitions.append("B", "down B"));
   ASSERT_TRUE(state.acrossDefinitions.append("B", "no across B"));
-  EXPECT_EQ(definitionAt(state, 2, 1, false)->text, "down B");
-  EXPECT_EQ(definitionAt(state, 2, 1, true), nullptr);
-  EXPECT_EQ(pairDefinitions(state, true).orphans, std::vector<size_t>{0});
+  EXPECT_EQ(definitionAt(state, 2, 1, Direction::Down)->text, "down B");
+  EXPECT_EQ(definitionAt(state, 2, 1, Direction::Across), nullptr);
+  EXPECT_EQ(pairDefinitions(state, Direction::Across).orphans, std::vector<size_t>{0});
 }
 
 TEST(DefinitionPairing, ReadsTheSolutionWhileSolving) {
@@ -236,9 +246,9 @@ TEST(DefinitionPairing, ReadsTheSolutionWhileSolving) {
   state.solutionGrid = gridOf({"OTTO"});
   state.grid = gridOf({"#"});
   ASSERT_TRUE(state.acrossDefinitions.append("OTTO", "Vorname"));
-  EXPECT_EQ(definitionAt(state, 1, 1, true), nullptr);
+  EXPECT_EQ(definitionAt(state, 1, 1, Direction::Across), nullptr);
   state.solving = true;
-  ASSERT_NE(definitionAt(state, 1, 1, true), nullptr);
+  ASSERT_NE(definitionAt(state, 1, 1, Direction::Across), nullptr);
 }
 
 TEST(AlignDefinitions, SortsIntoGridOrderAndFreesOrphans) {
@@ -267,8 +277,8 @@ TEST(AlignDefinitions, ALaterEntryForAWordDescribesItsFirstUndefinedOccurrence) 
   Puzzle state = ottoTwice();
   ASSERT_TRUE(state.acrossDefinitions.append("OTTO", "Vorname"));
   EXPECT_FALSE(alignDefinitionLists(state).removedAny());
-  EXPECT_EQ(definitionAt(state, 1, 2, true)->text, "Vorname");
-  EXPECT_EQ(definitionAt(state, 1, 5, true), nullptr);
+  EXPECT_EQ(definitionAt(state, 1, 2, Direction::Across)->text, "Vorname");
+  EXPECT_EQ(definitionAt(state, 1, 5, Direction::Across), nullptr);
 }
 
 }  // namespace

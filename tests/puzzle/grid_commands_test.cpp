@@ -116,8 +116,8 @@ TEST(TransposeGrid, ExchangesTheSquareAndTheListsAndLeavesColumnsPast50) {
   EXPECT_EQ(state.grid.at(1, 50), 'E');
   EXPECT_EQ(state.grid.at(50, 1), ' ');
   EXPECT_EQ(state.grid.at(3, 55), 'Q');
-  EXPECT_EQ(definitionAt(state, 1, 1, true)->text, "Bauernhof");
-  EXPECT_EQ(definitionAt(state, 1, 1, false)->text, "Gebäude");
+  EXPECT_EQ(definitionAt(state, 1, 1, Direction::Across)->text, "Bauernhof");
+  EXPECT_EQ(definitionAt(state, 1, 1, Direction::Down)->text, "Gebäude");
   EXPECT_EQ(removed.removedAcross, (std::vector<DefinitionList::Removed>{{"GONE", "weg"}}));
   EXPECT_EQ(observer.redraws, 1);
   transposeSquare(state.grid);

@@ -45,7 +45,7 @@ TEST(Grid, OnlyCapitalsAreLetters) {
 
 TEST(EditorState, StartsAsTheEditorIsEntered) {
   EditorState state;
-  EXPECT_EQ(state.presetDirection, 'Z');
+  EXPECT_EQ(state.presetDirection, std::nullopt);  // drawn at random
   EXPECT_EQ(state.presetFirstLetter, 'A');
   EXPECT_EQ(state.columnLimit, 60);
   EXPECT_EQ(state.cursorRow, 1);

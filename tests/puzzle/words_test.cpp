@@ -17,20 +17,22 @@ TEST(ExtractWord, GivesTheWordOnlyAtItsStart) {
       "O  ABC",   // row 2
       "F \x84#XY", // row 3: the CP437 umlaut is no letter
   });
+  constexpr Direction across = Direction::Across, down = Direction::Down;
   const struct {
     int column, row;
-    bool across;
+    Direction direction;
     const char* word;
   } cases[] = {
-      {1, 1, true, "HAUS"}, {2, 1, true, ""},   {1, 1, false, "HOF"}, {1, 2, false, ""},
-      {6, 1, true, "A"},    {6, 1, false, "ACY"}, {4, 2, true, "ABC"}, {4, 2, false, ""},
-      {5, 2, false, "BX"},  {4, 1, false, "SA"},   {3, 3, true, ""},    {5, 3, true, "XY"},
-      {2, 2, true, ""},     {5, 1, true, ""},    {0, 1, true, ""},    {61, 1, true, ""},
-      {1, 51, false, ""},
+      {1, 1, across, "HAUS"}, {2, 1, across, ""},  {1, 1, down, "HOF"},   {1, 2, down, ""},
+      {6, 1, across, "A"},    {6, 1, down, "ACY"}, {4, 2, across, "ABC"}, {4, 2, down, ""},
+      {5, 2, down, "BX"},     {4, 1, down, "SA"},  {3, 3, across, ""},    {5, 3, across, "XY"},
+      {2, 2, across, ""},     {5, 1, across, ""},  {0, 1, across, ""},    {61, 1, across, ""},
+      {1, 51, down, ""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(extractWord(grid, c.column, c.row, c.across), c.word)
-        << "column " << c.column << " row " << c.row << (c.across ? " across" : " down");
+    EXPECT_EQ(extractWord(grid, c.column, c.row, c.direction), c.word)
+        << "column " << c.column << " row " << c.row
+        << (c.direction == Direction::Across ? " across" : " down");
   }
 }
 
@@ -38,11 +40,11 @@ TEST(ExtractWord, StopsAtTheGridEdges) {
   Grid grid;
   for (int column = 57; column <= 60; ++column) grid.set(3, column, 'E');
   for (int row = 48; row <= 50; ++row) grid.set(row, 9, 'D');
-  EXPECT_EQ(extractWord(grid, 57, 3, true), "EEEE");
-  EXPECT_EQ(extractWord(grid, 9, 48, false), "DDD");
+  EXPECT_EQ(extractWord(grid, 57, 3, Direction::Across), "EEEE");
+  EXPECT_EQ(extractWord(grid, 9, 48, Direction::Down), "DDD");
   grid.set(50, 60, 'Z');
-  EXPECT_EQ(extractWord(grid, 60, 50, true), "Z");
-  EXPECT_EQ(extractWord(grid, 60, 50, false), "Z");
+  EXPECT_EQ(extractWord(grid, 60, 50, Direction::Across), "Z");
+  EXPECT_EQ(extractWord(grid, 60, 50, Direction::Down), "Z");
 }
 
 TEST(ExtractWord, TakesTheFirstThirtyLettersOfALongerRun) {
@@ -52,29 +54,29 @@ TEST(ExtractWord, TakesTheFirstThirtyLettersOfALongerRun) {
     grid.set(2, static_cast<int>(i) + 1, run[i]);
     grid.set(static_cast<int>(i) + 1, 40, run[i]);
   }
-  EXPECT_EQ(extractWord(grid, 1, 2, true), run.substr(0, 30));
-  EXPECT_EQ(extractWord(grid, 40, 1, false), run.substr(0, 30));
+  EXPECT_EQ(extractWord(grid, 1, 2, Direction::Across), run.substr(0, 30));
+  EXPECT_EQ(extractWord(grid, 40, 1, Direction::Down), run.substr(0, 30));
   // The letters past the 30th start no word of their own.
-  EXPECT_EQ(extractWord(grid, 31, 2, true), "");
+  EXPECT_EQ(extractWord(grid, 31, 2, Direction::Across), "");
   // The run, and a word of one letter across in each of the 35 rows of column 40.
-  EXPECT_EQ(wordStarts(grid, true).size(), 1u + 35u);
+  EXPECT_EQ(wordStarts(grid, Direction::Across).size(), 1u + 35u);
 }
 
 TEST(ExtractWord, ReadsTheSolutionWhileSolving) {
   EditorState state;
   state.puzzle.solutionGrid = gridOf({"OTTO"});
   state.puzzle.grid = gridOf({"O"});
-  EXPECT_EQ(extractWord(state.puzzle, 1, 1, true), "O");
+  EXPECT_EQ(extractWord(state.puzzle, 1, 1, Direction::Across), "O");
   state.puzzle.solving = true;
-  EXPECT_EQ(extractWord(state.puzzle, 1, 1, true), "OTTO");
+  EXPECT_EQ(extractWord(state.puzzle, 1, 1, Direction::Across), "OTTO");
 }
 
 TEST(WordStarts, ListsStartsInReadingOrder) {
   const Grid grid = gridOf({"AB C", "D  E"});
   const std::vector<WordStart> across = {{1, 1, "AB"}, {1, 4, "C"}, {2, 1, "D"}, {2, 4, "E"}};
   const std::vector<WordStart> down = {{1, 1, "AD"}, {1, 2, "B"}, {1, 4, "CE"}};
-  EXPECT_EQ(wordStarts(grid, true), across);
-  EXPECT_EQ(wordStarts(grid, false), down);
+  EXPECT_EQ(wordStarts(grid, Direction::Across), across);
+  EXPECT_EQ(wordStarts(grid, Direction::Down), down);
 }
 
 TEST(WordStarts, AgreeWithTheCellByCellRuleOnGeneratedGrids) {
@@ -84,22 +86,24 @@ TEST(WordStarts, AgreeWithTheCellByCellRuleOnGeneratedGrids) {
   for (std::string_view mix : kGeneratedCellMixes) {
     for (uint32_t seed : {1u, 2u, 3u}) {
       const Grid grid = GridGenerator(seed).grid(mix);
-      for (bool across : {true, false}) {
+      for (const Direction direction : kDirections) {
         std::vector<WordStart> expected;
         for (int row = 1; row <= kGridRows; ++row) {
           for (int column = 1; column <= kGridColumns; ++column) {
-            if (isWordStart(grid, column, row, across)) {
-              expected.push_back(WordStart{row, column, extractWord(grid, column, row, across)});
+            if (isWordStart(grid, column, row, direction)) {
+              expected.push_back(WordStart{row, column, extractWord(grid, column, row, direction)});
             }
           }
         }
-        EXPECT_EQ(wordStarts(grid, across), expected)
-            << "mix \"" << mix << "\" seed " << seed << (across ? " across" : " down");
+        EXPECT_EQ(wordStarts(grid, direction), expected)
+            << "mix \"" << mix << "\" seed " << seed
+            << (direction == Direction::Across ? " across" : " down");
         std::vector<WordStart> walked;
-        for (WordWalk walk(grid, across); walk.next();) {
+        for (WordWalk walk(grid, direction); walk.next();) {
           walked.push_back(WordStart{walk.row(), walk.column(), ShortText(walk.word())});
         }
-        EXPECT_EQ(walked, expected) << "walk, mix \"" << mix << "\" seed " << seed << (across ? " across" : " down");
+        EXPECT_EQ(walked, expected) << "walk, mix \"" << mix << "\" seed " << seed
+                                    << (direction == Direction::Across ? " across" : " down");
       }
     }
   }
@@ -167,7 +171,7 @@ TEST(ResetPuzzleData, EmptiesThePuzzleAndKeepsPresetsAndName) {
   ASSERT_TRUE(state.puzzle.downDefinitions.append("H", "h"));
   state.puzzle.solutionKey = "key";
   state.fileName = "P.KXL";
-  state.presetDirection = 'W';
+  state.presetDirection = Direction::Across;
   state.puzzle.solving = state.modified = state.doubleWidth = state.fillInView = true;
   state.columnLimit = 30;
   state.cursorRow = 30;
@@ -188,7 +192,7 @@ TEST(ResetPuzzleData, EmptiesThePuzzleAndKeepsPresetsAndName) {
   EXPECT_EQ(state.usedHeight, 0);
   EXPECT_EQ(state.usedWidth, 0);
   EXPECT_EQ(state.fileName, "P.KXL");
-  EXPECT_EQ(state.presetDirection, 'W');
+  EXPECT_EQ(state.presetDirection, Direction::Across);
   EXPECT_EQ(state.menuPage, '3');
 }
 

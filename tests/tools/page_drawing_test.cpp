@@ -46,8 +46,9 @@ void load(LoadedPuzzle& p, const std::string& name, char layout) {
   const std::string definitions = readFile(kPuzzles / (name + ".KXD"));
   ASSERT_FALSE(grid.empty()) << name;
   puzzlefiles::loadPuzzleData(p.state, grid, definitions, listener);
-  const puzzlefiles::FinishedPuzzle puzzle{p.state.wordGrid(), p.state.definitions(true),
-                                           p.state.definitions(false), ShortText{}};
+  const puzzlefiles::FinishedPuzzle puzzle{p.state.wordGrid(),
+                                           p.state.definitions(Direction::Across),
+                                           p.state.definitions(Direction::Down), ShortText{}};
   p.model = std::make_unique<puzzlefiles::FinishedModel>(p.state.wordGrid(),
                                                          *puzzlefiles::layoutOf(layout));
   puzzlefiles::prepareFinishedModel(*p.model, puzzle);

@@ -114,7 +114,7 @@ class SilentLoad final : public puzzlefiles::PuzzleLoadListener {};
 
 std::string slotName(const Slot& slot) {
   return "Zeile " + std::to_string(slot.row) + ", Kolonne " + std::to_string(slot.column) + ", " +
-         (slot.across ? "waagrecht" : "senkrecht") + " (" + std::to_string(slot.length) +
+         (slot.across() ? "waagrecht" : "senkrecht") + " (" + std::to_string(slot.length) +
          " Felder)";
 }
 

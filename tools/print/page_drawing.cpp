@@ -515,8 +515,8 @@ struct PuzzlePages::Plan {
   const Hyphenation& listHyphenation() const {
     if (!listHyphenation_) {
       std::vector<std::string> clues;
-      for (bool across : {true, false})
-        for (const FinishedClue& clue : model.clues(across)) clues.push_back(clue.text);
+      for (const Direction direction : kDirections)
+        for (const FinishedClue& clue : model.clues(direction)) clues.push_back(clue.text);
       listHyphenation_ = hyphenationFor(clues);
     }
     return *listHyphenation_;
@@ -538,9 +538,9 @@ struct PuzzlePages::Plan {
 
   std::vector<Item> numberedLists(double width) const {
     std::vector<Item> items;
-    for (bool across : {true, false}) {
-      items.push_back(heading(across ? "Waagrecht" : "Senkrecht"));
-      for (const FinishedClue& clue : model.clues(across)) {
+    for (const Direction direction : kDirections) {
+      items.push_back(heading(direction == Direction::Across ? "Waagrecht" : "Senkrecht"));
+      for (const FinishedClue& clue : model.clues(direction)) {
         const ShortText text = listClue(clue.text);
         items.push_back(entry(
             std::to_string(clue.number), [&text](const Hyphenation* h) { return pageText(text, h); },

@@ -287,8 +287,8 @@ int drawPuzzle(const Options& o, std::ostream& output, std::ostream& errors) {
     return kPrintFailed;
   }
   const puzzlefiles::Layout layout = *puzzlefiles::layoutOf(o.layout);
-  const puzzlefiles::FinishedPuzzle puzzle{loaded.wordGrid(), loaded.definitions(true),
-                                           loaded.definitions(false), ShortText{}};
+  const puzzlefiles::FinishedPuzzle puzzle{loaded.wordGrid(), loaded.definitions(Direction::Across),
+                                           loaded.definitions(Direction::Down), ShortText{}};
   puzzlefiles::FinishedModel model(puzzle.grid, layout);
   puzzlefiles::prepareFinishedModel(model, puzzle);
   PageOptions pageOptions;

@@ -63,7 +63,7 @@ class FillScreen final : public FillObserver {
 
 std::string slotPlace(const Slot& slot) {
   return "Zeile " + std::to_string(slot.row) + ", Kol. " + std::to_string(slot.column) + " " +
-         (slot.across ? "waagrecht" : "senkrecht");
+         (slot.across() ? "waagrecht" : "senkrecht");
 }
 
 // Draws the slot's cells in the warning colour (or, with `on` false, as

@@ -1,5 +1,6 @@
 #include "ui/editor/definition_commands.h"
 
+#include <optional>
 #include <string>
 
 #include "puzzle/definition_pairing.h"
@@ -18,19 +19,18 @@ constexpr std::string_view kReplaceTail = " ersetzen (J/N) ? ";
 // The direction of the clue: across or down when only one word starts at
 // the cursor, otherwise the user's choice; nothing when no word starts
 // there or the user chose neither.
-enum class Choice { Across, Down, None };
-
-Choice chooseDirection(Ui& ui, EditorState& state, bool hasAcross, bool hasDown) {
+std::optional<Direction> chooseDirection(Ui& ui, EditorState& state, bool hasAcross,
+                                         bool hasDown) {
   if (!hasAcross && !hasDown) {
     beep(ui);
-    return Choice::None;
+    return std::nullopt;
   }
-  if (hasAcross != hasDown) return hasAcross ? Choice::Across : Choice::Down;
+  if (hasAcross != hasDown) return hasAcross ? Direction::Across : Direction::Down;
   showMessage(ui, state, "Senkrecht oder Waagrecht ? ");
   switch (readLetterKey(ui)) {
-    case 'W': return Choice::Across;
-    case 'S': return Choice::Down;
-    default: hideMessage(ui, state); return Choice::None;
+    case 'W': return Direction::Across;
+    case 'S': return Direction::Down;
+    default: hideMessage(ui, state); return std::nullopt;
   }
 }
 
@@ -48,12 +48,12 @@ bool confirmReplace(Ui& ui, EditorState& state, const Definition& node) {
 
 void enterDefinition(Ui& ui, EditorState& state) {
   const int row = state.cursorRow, column = state.cursorCol;
-  const ShortText acrossWord = extractWord(state.puzzle, column, row, true);
-  const ShortText downWord = extractWord(state.puzzle, column, row, false);
-  const Choice choice = chooseDirection(ui, state, !acrossWord.empty(), !downWord.empty());
-  if (choice == Choice::None) return;
-  const bool across = choice == Choice::Across;
-  const ShortText& word = across ? acrossWord : downWord;
+  const ShortText acrossWord = extractWord(state.puzzle, column, row, Direction::Across);
+  const ShortText downWord = extractWord(state.puzzle, column, row, Direction::Down);
+  const std::optional<Direction> direction =
+      chooseDirection(ui, state, !acrossWord.empty(), !downWord.empty());
+  if (!direction) return;
+  const ShortText& word = *direction == Direction::Across ? acrossWord : downWord;
 
   storeCut(state.messageText, word + " = ", kMessageTextMax);
   showMessage(ui, state, state.messageText);
@@ -66,12 +66,12 @@ void enterDefinition(Ui& ui, EditorState& state) {
     return;
   }
 
-  if (Definition* node = definitionAt(state.puzzle, column, row, across)) {
+  if (Definition* node = definitionAt(state.puzzle, column, row, *direction)) {
     if (confirmReplace(ui, state, *node)) {
       node->text.assign(text);
       state.modified = true;
     }
-  } else if (state.puzzle.definitions(across).append(word, text)) {
+  } else if (state.puzzle.definitions(*direction).append(word, text)) {
     state.modified = true;
     // The new clue goes to the place of its word in reading order.
     alignDefinitions(ui, state);
@@ -87,8 +87,9 @@ void showUndefinedCells(Ui& ui, EditorState& state) {
   alignDefinitions(ui, state);
   hideMessage(ui, state);
   // On screen only: every cell of a word that has a clue, across and down.
-  for (const bool across : {true, false}) {
-    for (const PairedWord& paired : pairDefinitions(state.puzzle, across).words) {
+  for (const Direction direction : kDirections) {
+    const bool across = direction == Direction::Across;
+    for (const PairedWord& paired : pairDefinitions(state.puzzle, direction).words) {
       if (!paired.node) continue;
       const WordStart& start = paired.start;
       for (int i = 0; i < static_cast<int>(start.word.size()); ++i) {

@@ -63,11 +63,12 @@ void writeRepeated(platform::Console& console, uint8_t byte, int count) {
 }
 
 // One block of the clue field: the mark line and up to two more.
-void showClueBlock(Ui& ui, const EditorState& state, bool across) {
+void showClueBlock(Ui& ui, const EditorState& state, Direction direction) {
   auto& console = ui.console;
+  const bool across = direction == Direction::Across;
   const int first = across ? kAcrossBlockLine : kDownBlockLine;
   for (int line = first; line < first + 3; ++line) clearPanelLine(ui, line);
-  const Definition* node = definitionAt(state.puzzle, state.cursorCol, state.cursorRow, across);
+  const Definition* node = definitionAt(state.puzzle, state.cursorCol, state.cursorRow, direction);
   if (node == nullptr) return;
   WrappedLines lines = wrapDefinition(node->text, kClueWidth, 4, false);
   console.gotoXY(kPanelColumn, first);
@@ -285,8 +286,8 @@ void drawCommandPanel(Ui& ui, const EditorState& state) {
 }
 
 void showCursorDefinitions(Ui& ui, const EditorState& state) {
-  showClueBlock(ui, state, true);
-  showClueBlock(ui, state, false);
+  showClueBlock(ui, state, Direction::Across);
+  showClueBlock(ui, state, Direction::Down);
 }
 
 // --- the whole screen ---------------------------------------------------

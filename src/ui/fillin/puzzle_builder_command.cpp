@@ -1,5 +1,6 @@
 #include "ui/fillin/puzzle_builder_command.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,8 +61,8 @@ class StartDialogue {
     askAll_ = askYesNo(ui_);
     settle([&] { return validCell(state_.presetStartRow, state_.presetStartCol); },
            [&] { return askStartCell(); });
-    settle([&] { return validDirection(state_.presetDirection); },
-           [&] { return askDirection(); });
+    // Every direction preset is valid: it is asked only with the others.
+    settle([] { return true; }, [&] { return askDirection(); });
     settle([&] { return validMinLength(state_.presetMinLength); },
            [&] { return askMinLength(); });
     settle([&] { return editor::isGridLetter(state_.presetFirstLetter); },
@@ -93,9 +94,6 @@ class StartDialogue {
   bool validCell(int row, int column) const {
     return row >= 1 && row <= list_.maxHeight && column >= 1 && column <= list_.maxWidth;
   }
-  static bool validDirection(char direction) {
-    return direction == 'S' || direction == 'W' || direction == 'Z';
-  }
   bool validMinLength(int length) const {
     return length >= 0 && (length <= list_.maxHeight || length <= list_.maxWidth);
   }
@@ -116,11 +114,13 @@ class StartDialogue {
 
   bool askDirection() {
     showMessage(ui_, state_, kDirectionQuestion);
-    uint8_t key = readCommandKey(ui_);
-    if (key == Enter) key = 'Z';
-    if (!validDirection(static_cast<char>(key))) return false;
-    state_.presetDirection = static_cast<char>(key);
-    return true;
+    switch (readCommandKey(ui_)) {
+      case 'S': state_.presetDirection = Direction::Down; return true;
+      case 'W': state_.presetDirection = Direction::Across; return true;
+      case 'Z':
+      case Enter: state_.presetDirection = std::nullopt; return true;
+      default: return false;
+    }
   }
 
   bool askMinLength() {

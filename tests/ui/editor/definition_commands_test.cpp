@@ -17,9 +17,10 @@ using testing::CommandRun;
 
 class DefinitionCommandTest : public ::testing::Test, protected CommandRun {
  protected:
-  std::vector<std::string> clues(bool across) const {
+  std::vector<std::string> clues(Direction direction) const {
     std::vector<std::string> out;
-    for (const Definition& d : state.puzzle.definitions(across)) out.push_back(d.word + "=" + d.text);
+    for (const Definition& d : state.puzzle.definitions(direction))
+      out.push_back(d.word + "=" + d.text);
     return out;
   }
 };
@@ -34,8 +35,8 @@ TEST_F(DefinitionCommandTest, WordAcrossOnlyGoesStraightToTheText) {
   control('E');
   type("Vorname\r");
   runKeys();
-  EXPECT_EQ(clues(true), std::vector<std::string>{"OTTO=Vorname"});
-  EXPECT_TRUE(clues(false).empty());
+  EXPECT_EQ(clues(Direction::Across), std::vector<std::string>{"OTTO=Vorname"});
+  EXPECT_TRUE(clues(Direction::Down).empty());
   EXPECT_TRUE(state.modified);
   EXPECT_FALSE(state.messageBoxShown);
   EXPECT_EQ(panel(20), "w Vorname");
@@ -114,7 +115,7 @@ TEST_F(DefinitionCommandTest, SingleLetterIsAWordBothWays) {
   control('E');
   type("SBuchstabe\r");
   runKeys();
-  EXPECT_EQ(clues(false), std::vector<std::string>{"Q=Buchstabe"});
+  EXPECT_EQ(clues(Direction::Down), std::vector<std::string>{"Q=Buchstabe"});
 }
 
 TEST_F(DefinitionCommandTest, NoWordStartsHereOnlyBeeps) {
@@ -145,7 +146,7 @@ TEST_F(DefinitionCommandTest, ClueAtTheSecondOccurrenceDescribesTheFirst) {
   control('E');
   type("WVorname\r");
   runKeys();
-  EXPECT_EQ(clues(true), std::vector<std::string>{"OTTO=Vorname"});
+  EXPECT_EQ(clues(Direction::Across), std::vector<std::string>{"OTTO=Vorname"});
   EXPECT_EQ(panel(20), "") << "nothing at row 5";
   cursorTo(2, 2);
   console.typeExtended(platform::scan::Left);
@@ -161,7 +162,7 @@ TEST_F(DefinitionCommandTest, SecondClueForTheSecondOccurrence) {
   control('E');
   type("WPalindrom\r");
   runKeys();
-  EXPECT_EQ(clues(true), (std::vector<std::string>{"OTTO=Vorname", "OTTO=Palindrom"}));
+  EXPECT_EQ(clues(Direction::Across), (std::vector<std::string>{"OTTO=Vorname", "OTTO=Palindrom"}));
   EXPECT_EQ(panel(20), "w Palindrom");
 }
 
@@ -176,7 +177,7 @@ TEST_F(DefinitionCommandTest, NewClueIsSortedIntoReadingOrder) {
   control('E');
   type("WGestreift\r");
   runKeys();
-  EXPECT_EQ(clues(true), (std::vector<std::string>{"ZEBRA=Gestreift", "AFFE=Tier"}));
+  EXPECT_EQ(clues(Direction::Across), (std::vector<std::string>{"ZEBRA=Gestreift", "AFFE=Tier"}));
 }
 
 TEST_F(DefinitionCommandTest, ReplaceQuestionShowsTheOldClue) {
@@ -260,7 +261,7 @@ TEST_F(DefinitionCommandTest, CluesOfDefinedWordsAreKeptWhenADefinitionIsAdded) 
   control('E');
   type("WAnfang\r");
   runKeys();
-  EXPECT_EQ(clues(true), std::vector<std::string>{"ABC=Anfang"});
+  EXPECT_EQ(clues(Direction::Across), std::vector<std::string>{"ABC=Anfang"});
   EXPECT_EQ(bells(), 1);
   EXPECT_FALSE(state.messageBoxShown);
 }

@@ -139,7 +139,7 @@ TEST(BuildPuzzleCommand, AsksEveryQuestionAgainUntilTheAnswerIsValid) {
   EXPECT_FALSE(run.build('Q'));  // waits at the score
   EXPECT_EQ(run.state.presetStartRow, 3);
   EXPECT_EQ(run.state.presetStartCol, 12);
-  EXPECT_EQ(run.state.presetDirection, 'W');
+  EXPECT_EQ(run.state.presetDirection, Direction::Across);
   EXPECT_EQ(run.state.presetMinLength, 4);
   EXPECT_EQ(run.state.presetFirstLetter, 'A');
   EXPECT_FALSE(run.state.presetKeepBlackCells);
@@ -154,7 +154,7 @@ TEST(BuildPuzzleCommand, AnInvalidPresetAsksFromThatQuestionOn) {
   run.type("N");            // black cells
   EXPECT_FALSE(run.build('X'));
   EXPECT_EQ(run.state.presetStartRow, 2);
-  EXPECT_EQ(run.state.presetDirection, 'S');
+  EXPECT_EQ(run.state.presetDirection, Direction::Down);
   EXPECT_EQ(run.state.presetFirstLetter, 'B');
 }
 

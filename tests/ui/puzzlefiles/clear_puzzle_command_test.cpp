@@ -15,7 +15,7 @@ class ClearPuzzleTest : public ::testing::Test, protected PuzzleFilesRun {
  protected:
   void makeSavedPuzzle() {
     setGrid({"HAUS"});
-    define(true, "HAUS", "Geb\x84ude");
+    define(Direction::Across, "HAUS", "Geb\x84ude");
     state.fileName = "HAUS.KXL";
     editor::showFileName(program, state);
   }

@@ -28,8 +28,8 @@ class EmergencyCopyTest : public ::testing::Test, protected PuzzleFilesRun {
  protected:
   void makePuzzle() {
     setGrid({"HAUS", "", "O  OTTO"});
-    define(true, "HAUS", "Geb\x84ude");
-    define(false, "U", "Vokal");
+    define(Direction::Across, "HAUS", "Geb\x84ude");
+    define(Direction::Down, "U", "Vokal");
   }
   ScopedCwd cwd{dir.path()};
 };

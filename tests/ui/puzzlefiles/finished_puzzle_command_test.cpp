@@ -38,9 +38,9 @@ class FinishedPuzzleCommandTest : public ::testing::Test, protected PuzzleFilesR
   // The across list out of grid order: the run puts it in order first.
   void makePuzzle() {
     setGrid({"#HAUS", "#", "#OTTO"});
-    define(true, "OTTO", "Name");
-    define(true, "HAUS", "Geb\x84ude");
-    define(false, "H", "Buchstabe");
+    define(Direction::Across, "OTTO", "Name");
+    define(Direction::Across, "HAUS", "Geb\x84ude");
+    define(Direction::Down, "H", "Buchstabe");
   }
   const printer::PrinterProfile& profile() const { return program.settings.profile; }
 
@@ -169,8 +169,8 @@ TEST_F(FinishedPuzzleCommandTest, AFailingPrinterCommandGivesWriteErrorAndTheEdi
 
 TEST_F(FinishedPuzzleCommandTest, CluesWithoutAPlaceInTheGridAreCounted) {
   setGrid({"AB", "CD"});
-  define(true, "AB", "oben");
-  define(true, "CD", "unten");
+  define(Direction::Across, "AB", "oben");
+  define(Direction::Across, "CD", "unten");
   control('F');
   type("Sohne\r");
   runKeys();
@@ -181,7 +181,7 @@ TEST_F(FinishedPuzzleCommandTest, CluesWithoutAPlaceInTheGridAreCounted) {
 
 TEST_F(FinishedPuzzleCommandTest, ALongClueLineIsShownAndTheRunGoesOn) {
   setGrid({"#AB"});
-  define(true, "AB", "Donaudampfschiff");
+  define(Direction::Across, "AB", "Donaudampfschiff");
   control('F');
   type("Slang\r");
   runKeys();

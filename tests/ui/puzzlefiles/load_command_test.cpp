@@ -27,9 +27,9 @@ class LoadCommandTest : public ::testing::Test, protected PuzzleFilesRun {
  protected:
   void makePuzzle() {
     setGrid({"HAUS", "", "O  OTTO"});
-    define(true, "HAUS", "Geb\x84ude");
-    define(true, "OTTO", "Name");
-    define(false, "U", "Vokal");
+    define(Direction::Across, "HAUS", "Geb\x84ude");
+    define(Direction::Across, "OTTO", "Name");
+    define(Direction::Down, "U", "Vokal");
   }
   // A file the system fails to read (it opens, but reading gives an error).
 

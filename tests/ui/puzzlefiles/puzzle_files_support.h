@@ -87,8 +87,8 @@ struct PuzzleFilesRun {
 
   // Rows from row 1 on (the puzzle counts as changed).
   void setGrid(std::initializer_list<std::string_view> rows);
-  void define(bool across, std::string_view word, std::string_view text) {
-    state.puzzle.definitions(across).append(word, text);
+  void define(Direction direction, std::string_view word, std::string_view text) {
+    state.puzzle.definitions(direction).append(word, text);
   }
 
   std::string row(int line) const { return console.row(line); }

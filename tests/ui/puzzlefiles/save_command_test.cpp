@@ -40,9 +40,9 @@ class SaveCommandTest : public ::testing::Test, protected PuzzleFilesRun {
   // A puzzle whose across list is out of grid order.
   void makePuzzle() {
     setGrid({"HAUS", "", "O  OTTO"});
-    define(true, "OTTO", "Name");
-    define(true, "HAUS", "Geb\x84ude");
-    define(false, "U", "Vokal");
+    define(Direction::Across, "OTTO", "Name");
+    define(Direction::Across, "HAUS", "Geb\x84ude");
+    define(Direction::Down, "U", "Vokal");
   }
   static constexpr std::string_view kGridFile = "HAUS\r\n\r\nO  OTTO\r\n";
   static constexpr std::string_view kDefinitionsFile =
@@ -309,7 +309,7 @@ TEST_F(SaveCommandTest, AnExistingPairInAReadOnlyFolderIsAskedAboutBeforeTheRefu
 
 TEST_F(SaveCommandTest, CluesWhoseWordIsGoneAreDroppedWithAWarning) {
   makePuzzle();
-  define(true, "WEG", "Nicht mehr da");
+  define(Direction::Across, "WEG", "Nicht mehr da");
   control('S');
   type("raetsel\rn");
   runKeys();
