@@ -10,7 +10,7 @@
 #include "app/editor_loop.h"
 #include "ui/editor/editor_operations.h"
 #include "ui/editor/editor_screen.h"
-#include "puzzle/editor_state.h"
+#include "ui/editor/editor_state.h"
 #include "fakes/fake_clock.h"
 #include "platform/heap_budget.h"
 #include "fakes/memory_console.h"

@@ -38,7 +38,7 @@
 #include "base/text.h"
 #include "dictionary/dictionary.h"
 #include "ui/editor/editor_screen.h"
-#include "puzzle/editor_state.h"
+#include "ui/editor/editor_state.h"
 #include "ui/fillin/builder_screen.h"
 #include "fillin/fill_in_check.h"
 #include "fillin/fill_in_list.h"

@@ -25,7 +25,7 @@
 #include "dictionary_builder.h"
 #include "platform/atomic_file.h"
 #include "puzzle/definition_pairing.h"
-#include "puzzle/editor_state.h"
+#include "ui/editor/editor_state.h"
 #include "puzzle/words.h"
 #include "puzzlefiles/puzzle_format.h"
 #include "support/fuzz_support.h"

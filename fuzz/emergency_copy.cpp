@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/editor_state.h"
+#include "ui/editor/editor_state.h"
 #include "puzzlefiles/puzzle_format.h"
 #include "puzzlefiles/puzzle_load.h"
 #include "support/fuzz_support.h"

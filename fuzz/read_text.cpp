@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/editor_state.h"
+#include "ui/editor/editor_state.h"
 #include "puzzle/grid_commands.h"
 #include "puzzlefiles/puzzle_format.h"
 #include "support/fuzz_support.h"

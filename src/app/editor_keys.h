@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-#include "puzzle/editor_state.h"
+#include "ui/editor/editor_state.h"
 
 namespace quiblox {
 struct Program;

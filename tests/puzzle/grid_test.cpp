@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "puzzle/editor_state.h"
+#include "puzzle/puzzle.h"
 
 namespace quiblox::editor {
 namespace {
@@ -43,26 +43,12 @@ TEST(Grid, OnlyCapitalsAreLetters) {
   }
 }
 
-TEST(EditorState, StartsAsTheEditorIsEntered) {
-  EditorState state;
-  EXPECT_EQ(state.presetDirection, std::nullopt);  // drawn at random
-  EXPECT_EQ(state.presetFirstLetter, 'A');
-  EXPECT_EQ(state.columnLimit, 60);
-  EXPECT_EQ(state.cursorRow, 1);
-  EXPECT_EQ(state.cursorCol, 1);
-  EXPECT_EQ(state.menuPage, '1');
-  EXPECT_TRUE(state.puzzle.acrossDefinitions.empty());
-  EXPECT_TRUE(state.puzzle.downDefinitions.empty());
-  EXPECT_EQ(state.puzzle.grid, Grid());
-  EXPECT_EQ(state.puzzle.solutionGrid, Grid());
-}
-
-TEST(EditorState, WordsAreReadFromTheSolutionWhileSolving) {
-  EditorState state;
-  state.puzzle.solutionGrid.set(1, 1, 'X');
-  EXPECT_EQ(state.puzzle.wordGrid().at(1, 1), ' ');
-  state.puzzle.solving = true;
-  EXPECT_EQ(state.puzzle.wordGrid().at(1, 1), 'X');
+TEST(Puzzle, WordsAreReadFromTheSolutionWhileSolving) {
+  Puzzle puzzle;
+  puzzle.solutionGrid.set(1, 1, 'X');
+  EXPECT_EQ(puzzle.wordGrid().at(1, 1), ' ');
+  puzzle.solving = true;
+  EXPECT_EQ(puzzle.wordGrid().at(1, 1), 'X');
 }
 
 }  // namespace

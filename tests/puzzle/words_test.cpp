@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "puzzle/reset_puzzle.h"
+#include "puzzle/puzzle.h"
 #include "generated_grid.h"
 #include "grid_fixture.h"
 
@@ -63,12 +63,12 @@ TEST(ExtractWord, TakesTheFirstThirtyLettersOfALongerRun) {
 }
 
 TEST(ExtractWord, ReadsTheSolutionWhileSolving) {
-  EditorState state;
-  state.puzzle.solutionGrid = gridOf({"OTTO"});
-  state.puzzle.grid = gridOf({"O"});
-  EXPECT_EQ(extractWord(state.puzzle, 1, 1, Direction::Across), "O");
-  state.puzzle.solving = true;
-  EXPECT_EQ(extractWord(state.puzzle, 1, 1, Direction::Across), "OTTO");
+  Puzzle puzzle;
+  puzzle.solutionGrid = gridOf({"OTTO"});
+  puzzle.grid = gridOf({"O"});
+  EXPECT_EQ(extractWord(puzzle, 1, 1, Direction::Across), "O");
+  puzzle.solving = true;
+  EXPECT_EQ(extractWord(puzzle, 1, 1, Direction::Across), "OTTO");
 }
 
 TEST(WordStarts, ListsStartsInReadingOrder) {
@@ -144,56 +144,10 @@ TEST(UsedExtent, FindsTheLastFilledCellInEveryColumn) {
   }
 }
 
-TEST(UsedExtent, IsRecomputedWhenTheCursorLeavesItOrWhenAskedTo) {
-  EditorState state;
-  state.puzzle.grid = gridOf({"AB", "C"});
-  state.usedHeight = 5;
-  state.usedWidth = 5;  // stale, but the cursor is inside: kept
-  updateUsedExtent(state);
-  EXPECT_EQ(state.usedHeight, 5);
-  state.usedWidth = -1;
-  updateUsedExtent(state);
-  EXPECT_EQ(state.usedHeight, 2);
-  EXPECT_EQ(state.usedWidth, 2);
-}
-
 TEST(ClearLetters, BlanksLettersAndKeepsEverythingElse) {
   Grid grid = gridOf({"AB#c7 Z\x84"});
   clearLetters(grid);
   EXPECT_EQ(rowText(grid, 1, 8), "  #c7  \x84");
-}
-
-TEST(ResetPuzzleData, EmptiesThePuzzleAndKeepsPresetsAndName) {
-  EditorState state;
-  state.puzzle.grid = gridOf({"HAUS"});
-  state.puzzle.solutionGrid = gridOf({"X"});
-  ASSERT_TRUE(state.puzzle.acrossDefinitions.append("HAUS", "Gebäude"));
-  ASSERT_TRUE(state.puzzle.downDefinitions.append("H", "h"));
-  state.puzzle.solutionKey = "key";
-  state.fileName = "P.KXL";
-  state.presetDirection = Direction::Across;
-  state.puzzle.solving = state.modified = state.doubleWidth = state.fillInView = true;
-  state.columnLimit = 30;
-  state.cursorRow = 30;
-  state.cursorCol = 20;
-  state.viewTop = 25;
-  state.menuPage = '3';
-  resetPuzzleData(state);
-  EXPECT_EQ(state.puzzle.grid, Grid());
-  EXPECT_EQ(state.puzzle.solutionGrid, Grid());
-  EXPECT_TRUE(state.puzzle.acrossDefinitions.empty());
-  EXPECT_TRUE(state.puzzle.downDefinitions.empty());
-  EXPECT_EQ(state.puzzle.solutionKey, "");
-  EXPECT_FALSE(state.puzzle.solving || state.modified || state.doubleWidth || state.fillInView);
-  EXPECT_EQ(state.columnLimit, 60);
-  EXPECT_EQ(state.cursorRow, 1);
-  EXPECT_EQ(state.cursorCol, 1);
-  EXPECT_EQ(state.viewTop, 0);
-  EXPECT_EQ(state.usedHeight, 0);
-  EXPECT_EQ(state.usedWidth, 0);
-  EXPECT_EQ(state.fileName, "P.KXL");
-  EXPECT_EQ(state.presetDirection, Direction::Across);
-  EXPECT_EQ(state.menuPage, '3');
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "ui/layer.h"
-#include "puzzle/editor_state.h"
+#include "ui/editor/editor_state.h"
 #include "dictionary/dictionary.h"
 #include "fillin/fill_in_list.h"
 #include "fillin/word_placement.h"

@@ -2,7 +2,7 @@
 
 #include "puzzle/definition_pairing.h"
 #include "ui/editor/editor_screen.h"
-#include "puzzle/reset_puzzle.h"
+#include "ui/editor/reset_puzzle.h"
 #include "ui/input.h"
 #include "ui/ui.h"
 

@@ -25,7 +25,7 @@
 #include <string_view>
 
 #include "base/short_text.h"
-#include "puzzle/editor_state.h"
+#include "ui/editor/editor_state.h"
 #include "puzzle/grid_observer.h"
 
 namespace quiblox {

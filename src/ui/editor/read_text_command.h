@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-#include "puzzle/editor_state.h"
+#include "ui/editor/editor_state.h"
 
 namespace quiblox {
 struct Ui;

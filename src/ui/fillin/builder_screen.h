@@ -22,7 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "puzzle/editor_state.h"
+#include "ui/editor/editor_state.h"
 #include "puzzle/grid.h"
 #include "puzzle/grid_observer.h"
 #include "fillin/word_placement.h"

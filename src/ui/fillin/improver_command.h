@@ -6,7 +6,7 @@
 #include "ui/layer.h"
 #include "fillin/dictionary_slots.h"
 #include "fillin/fill_in_list.h"
-#include "puzzle/editor_state.h"
+#include "ui/editor/editor_state.h"
 
 namespace quiblox {
 struct Ui;

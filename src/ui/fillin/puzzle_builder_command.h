@@ -7,7 +7,7 @@
 #pragma once
 
 #include "ui/layer.h"
-#include "puzzle/editor_state.h"
+#include "ui/editor/editor_state.h"
 #include "fillin/fill_in_list.h"
 #include "fillin/puzzle_builder.h"
 

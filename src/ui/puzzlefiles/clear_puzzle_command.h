@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ui/layer.h"
-#include "puzzle/editor_state.h"
+#include "ui/editor/editor_state.h"
 
 namespace quiblox {
 struct Ui;

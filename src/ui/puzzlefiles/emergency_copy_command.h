@@ -17,7 +17,7 @@
 #include <optional>
 
 #include "base/short_text.h"
-#include "puzzle/editor_state.h"
+#include "ui/editor/editor_state.h"
 
 namespace quiblox::puzzlefiles {
 

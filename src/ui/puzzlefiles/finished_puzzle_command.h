@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "puzzle/editor_state.h"
+#include "ui/editor/editor_state.h"
 #include "platform/printer_port.h"
 #include "printer/settings.h"
 

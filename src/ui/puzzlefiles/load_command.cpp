@@ -7,7 +7,7 @@
 #include "ui/editor/editor_cursor.h"
 #include "ui/editor/editor_operations.h"
 #include "ui/editor/editor_screen.h"
-#include "puzzle/reset_puzzle.h"
+#include "ui/editor/reset_puzzle.h"
 #include "puzzle/words.h"
 #include "platform/dos_files.h"
 #include "puzzlefiles/puzzle_format.h"

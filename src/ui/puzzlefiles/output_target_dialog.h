@@ -6,7 +6,7 @@
 
 #include "ui/layer.h"
 #include "base/short_text.h"
-#include "puzzle/editor_state.h"
+#include "ui/editor/editor_state.h"
 #include <memory>
 
 #include "platform/byte_sink.h"

@@ -11,7 +11,7 @@
 
 #include "ui/layer.h"
 #include "printer/settings.h"
-#include "puzzle/editor_state.h"
+#include "ui/editor/editor_state.h"
 
 namespace quiblox {
 struct Ui;

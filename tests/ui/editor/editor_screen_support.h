@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "app/editor_loop.h"
-#include "puzzle/editor_state.h"
+#include "ui/editor/editor_state.h"
 #include "platform/keys.h"
 #include "fakes/memory_console.h"
 #include "ui/help.h"

@@ -11,7 +11,7 @@
 
 #include "dictionary/block_format.h"
 #include "app/editor_loop.h"
-#include "puzzle/editor_state.h"
+#include "ui/editor/editor_state.h"
 #include "fakes/fake_clock.h"
 #include "platform/heap_budget.h"
 #include "fakes/memory_console.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/editor_loop.h"
-#include "puzzle/editor_state.h"
+#include "ui/editor/editor_state.h"
 #include "fakes/fake_clock.h"
 #include "platform/heap_budget.h"
 #include "fakes/memory_console.h"

@@ -1,4 +1,4 @@
-#include "puzzle/reset_puzzle.h"
+#include "ui/editor/reset_puzzle.h"
 
 namespace quiblox::editor {
 

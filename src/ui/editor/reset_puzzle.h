@@ -2,7 +2,8 @@
 // without the screen: the caller shows the free memory and the start row.
 #pragma once
 
-#include "puzzle/editor_state.h"
+#include "ui/layer.h"
+#include "ui/editor/editor_state.h"
 
 namespace quiblox::editor {
 

@@ -10,6 +10,8 @@
 // renamed into place), so the record keeps no open file between commands.
 #pragma once
 
+#include "ui/layer.h"
+
 #include <cstdint>
 #include <optional>
 
