@@ -8,14 +8,14 @@
 #include <string>
 
 #include "app/editor_loop.h"
+#include "app/program.h"
+#include "fakes/fake_clock.h"
+#include "fakes/memory_console.h"
+#include "platform/heap_budget.h"
+#include "platform/terminal_renderer.h"
 #include "ui/editor/editor_operations.h"
 #include "ui/editor/editor_screen.h"
 #include "ui/editor/editor_state.h"
-#include "fakes/fake_clock.h"
-#include "platform/heap_budget.h"
-#include "fakes/memory_console.h"
-#include "platform/terminal_renderer.h"
-#include "app/program.h"
 
 namespace quiblox {
 namespace {

@@ -35,21 +35,21 @@
 #include <thread>
 #include <vector>
 
+#include "app/program.h"
 #include "base/text.h"
 #include "dictionary/dictionary.h"
-#include "ui/editor/editor_screen.h"
-#include "ui/editor/editor_state.h"
-#include "ui/fillin/builder_screen.h"
+#include "fakes/fake_clock.h"
+#include "fakes/memory_console.h"
 #include "fillin/fill_in_check.h"
 #include "fillin/fill_in_list.h"
 #include "fillin/puzzle_builder.h"
 #include "fillin/reference_builder.h"
-#include "fakes/fake_clock.h"
 #include "platform/console.h"
 #include "platform/heap_budget.h"
-#include "fakes/memory_console.h"
 #include "platform/terminal_console.h"
-#include "app/program.h"
+#include "ui/editor/editor_screen.h"
+#include "ui/editor/editor_state.h"
+#include "ui/fillin/builder_screen.h"
 
 namespace quiblox {
 namespace {
@@ -71,8 +71,10 @@ using fillin::FillInList;
 
 // Points as a German word game values the letters.
 void setPoints(FillInList& list, int height, int width) {
+  // clang-format off
   static constexpr uint8_t kPoints[26] = {1, 3, 4, 1, 1, 4, 2, 2, 1, 6, 4, 2, 3,
                                           1, 2, 4, 10, 1, 1, 1, 1, 6, 3, 8, 10, 3};
+  // clang-format on
   for (size_t i = 0; i < 26; ++i) list.letterPoints[i] = kPoints[i];
   list.maxHeight = static_cast<int16_t>(height);
   list.maxWidth = static_cast<int16_t>(width);
@@ -100,8 +102,8 @@ const std::vector<std::string>& dictionaryWords() {
            entry = dictionary::nextEntry(dict)) {
         const size_t equals = entry.find('=');
         if (equals == std::string::npos) continue;
-        ShortText word = normalizeKey(std::string_view(entry).substr(0, equals),
-                                      static_cast<int>(equals), '4');
+        ShortText word =
+            normalizeKey(std::string_view(entry).substr(0, equals), static_cast<int>(equals), '4');
         if (word.size() >= 2 && word.size() <= 10 && isCapitalWord(word)) list.add(word);
       }
     }
@@ -140,9 +142,11 @@ constexpr Area kFrame{12, 12, true};
 
 // The frame: black cells ('#') in a fixed pattern of short slots.
 Grid frameGrid() {
+  // clang-format off
   static const char* const kRows[12] = {
       "     #     ", "# #     #  #", "   #  #    ", "  #     #   ", "     #  #  #", "#   #      ",
       "      #   #", "  #  #     ", "   #     #  ", "    #  #   ", "  #     # # ", "     #      "};
+  // clang-format on
   Grid grid;
   for (int row = 0; row < 12; ++row)
     for (int column = 0; kRows[row][column] != '\0'; ++column)
@@ -270,14 +274,14 @@ double validShare(const std::vector<Grid>& grids, FillInList& list) {
   int valid = 0;
   int withLetters = 0;
   for (const Grid& grid : grids) {
-    if (grid.cells().find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string_view::npos) continue;
+    if (grid.cells().find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string_view::npos)
+      continue;
     ++withLetters;
     SilentCheck check;
     if (fillin::checkFillInGrid(grid, list, check)) ++valid;
   }
   return withLetters == 0 ? 0 : static_cast<double>(valid) / static_cast<double>(withLetters);
 }
-
 
 void Build(benchmark::State& state, ListKind kind, Area area, BuildVariant variant, int attempts) {
   FillInList list;
@@ -302,10 +306,12 @@ BENCHMARK_CAPTURE(Build, dictionary_10x10_X, ListKind::Dictionary, kSmall, Build
 BENCHMARK_CAPTURE(Build, dictionary_20x20_X, ListKind::Dictionary, kLarge, BuildVariant::Open, 5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Build, dictionary_20x20_Q, ListKind::Dictionary, kLarge, BuildVariant::Dense, 1)
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(Build, dictionary_20x20_Q_11_attempts, ListKind::Dictionary, kLarge,
                   BuildVariant::Dense, 11)
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // --- the builder against the plain implementation ----------------------------
 
@@ -339,25 +345,33 @@ void FastAgainstPlain(benchmark::State& state, ListKind kind, Area area, BuildVa
   state.counters["plain_evaluations"] = static_cast<double>(b.counters.evaluations);
 }
 
-BENCHMARK_CAPTURE(FastAgainstPlain, sample_10x10_Q, ListKind::Sample, kSmall, BuildVariant::Dense, 3)
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(FastAgainstPlain, sample_10x10_X, ListKind::Sample, kSmall, BuildVariant::Open, 20)
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(FastAgainstPlain, sample_10x10_Q, ListKind::Sample, kSmall, BuildVariant::Dense,
+                  3)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(FastAgainstPlain, sample_10x10_X, ListKind::Sample, kSmall, BuildVariant::Open,
+                  20)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(FastAgainstPlain, dictionary_10x10_X, ListKind::Dictionary, kSmall,
                   BuildVariant::Open, 5)
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 // The plain builder needs hours for a whole attempt of ^Q on 20 x 20 with
 // the dictionary: after about 50 letters its look-ahead walks the list some
 // million times. Both builders are measured on the first 45 letters.
 BENCHMARK_CAPTURE(FastAgainstPlain, dictionary_20x20_Q_45_letters, ListKind::Dictionary, kLarge,
                   BuildVariant::Dense, 1, 45)
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(FastAgainstPlain, dictionary_20x20_X, ListKind::Dictionary, kLarge,
                   BuildVariant::Open, 5)
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(FastAgainstPlain, dictionary_frame_Q, ListKind::Dictionary, kFrame,
                   BuildVariant::Dense, 3)
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // --- the screen -------------------------------------------------------------
 
@@ -480,21 +494,23 @@ void Screen(benchmark::State& state, ListKind kind, Area area, BuildVariant vari
 BENCHMARK_CAPTURE(Screen, sample_10x10_Q_direct, ListKind::Sample, kSmall, BuildVariant::Dense,
                   true, 5)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Screen, sample_10x10_Q_bios, ListKind::Sample, kSmall, BuildVariant::Dense,
-                  false, 5)
+BENCHMARK_CAPTURE(Screen, sample_10x10_Q_bios, ListKind::Sample, kSmall, BuildVariant::Dense, false,
+                  5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Screen, dictionary_10x10_X_direct, ListKind::Dictionary, kSmall,
                   BuildVariant::Open, true, 20)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Screen, dictionary_10x10_X_bios, ListKind::Dictionary, kSmall,
-                  BuildVariant::Open, false, 20)
+BENCHMARK_CAPTURE(Screen, dictionary_10x10_X_bios, ListKind::Dictionary, kSmall, BuildVariant::Open,
+                  false, 20)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Screen, dictionary_20x20_Q_60_letters_direct, ListKind::Dictionary, kLarge,
                   BuildVariant::Dense, true, 1, 60)
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(Screen, dictionary_20x20_Q_60_letters_bios, ListKind::Dictionary, kLarge,
                   BuildVariant::Dense, false, 1, 60)
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(Screen, dictionary_frame_Q_direct, ListKind::Dictionary, kFrame,
                   BuildVariant::Dense, true, 5)
     ->Unit(benchmark::kMillisecond);
@@ -521,13 +537,17 @@ void FillRate(benchmark::State& state, ListKind kind, BuildVariant variant, int 
 }
 
 BENCHMARK_CAPTURE(FillRate, dictionary_frame_Q, ListKind::Dictionary, BuildVariant::Dense, 20)
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(FillRate, dictionary_frame_X, ListKind::Dictionary, BuildVariant::Open, 20)
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(FillRate, sample_frame_Q, ListKind::Sample, BuildVariant::Dense, 20)
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(FillRate, sample_frame_X, ListKind::Sample, BuildVariant::Open, 20)
-    ->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace quiblox

@@ -14,10 +14,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "puzzle/puzzle.h"
-#include "puzzle/words.h"
 #include "platform/atomic_file.h"
 #include "printer/printer_stream.h"
+#include "puzzle/puzzle.h"
+#include "puzzle/words.h"
 #include "puzzlefiles/finished_output.h"
 #include "puzzlefiles/output_channel.h"
 
@@ -105,7 +105,8 @@ void FinishedPuzzleAgainstStdio(benchmark::State& state) {
   {
     std::FILE* file = std::fopen(name.c_str(), "rb");
     char buffer[8192];
-    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) reference.append(buffer, got);
+    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+      reference.append(buffer, got);
     std::fclose(file);
   }
   Clock::duration stdio{}, kxf{};

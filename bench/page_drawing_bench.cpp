@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/puzzle.h"
 #include "page_drawing.h"
 #include "platform/cp437.h"
+#include "puzzle/puzzle.h"
 #include "puzzlefiles/finished_model.h"
 #include "puzzlefiles/puzzle_load.h"
 

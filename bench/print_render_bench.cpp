@@ -86,7 +86,8 @@ cairo_status_t discard(void*, const unsigned char*, unsigned int) { return CAIRO
 void plainPdf(const std::vector<std::string>& lines) {
   cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(discard, nullptr, 612, 792);
   cairo_t* cr = cairo_create(surface);
-  cairo_select_font_face(cr, printtool::kPrintFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_select_font_face(cr, printtool::kPrintFont, CAIRO_FONT_SLANT_NORMAL,
+                         CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, 10);
   double y = 40;
   for (const std::string& line : lines) {
@@ -109,11 +110,14 @@ void PrintPageAgainstPlainCairo(benchmark::State& state) {
     const auto t0 = Clock::now();
     plainPdf(page.plainLines);
     const auto t1 = Clock::now();
-    const printer::PrintedDocument document = printer::layOutPrintStream(page.stream, settings.profile);
+    const printer::PrintedDocument document =
+        printer::layOutPrintStream(page.stream, settings.profile);
     const auto t2 = Clock::now();
-    benchmark::DoNotOptimize(printtool::drawDocument(document, printtool::ImageFormat::kPdf).size());
+    benchmark::DoNotOptimize(
+        printtool::drawDocument(document, printtool::ImageFormat::kPdf).size());
     const auto t3 = Clock::now();
-    benchmark::DoNotOptimize(printtool::drawDocument(document, printtool::ImageFormat::kPng).size());
+    benchmark::DoNotOptimize(
+        printtool::drawDocument(document, printtool::ImageFormat::kPng).size());
     const auto t4 = Clock::now();
     plain += t1 - t0;
     layout += t2 - t1;

@@ -18,9 +18,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/dos_files.h"
 #include "puzzle/puzzle.h"
 #include "puzzle/words.h"
-#include "platform/dos_files.h"
 #include "puzzlefiles/puzzle_load.h"
 #include "puzzlefiles/puzzle_save.h"
 
@@ -81,7 +81,8 @@ std::string readWhole(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) throw std::runtime_error("cannot read " + path);
   char buffer[8192];
-  for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.append(buffer, got);
+  for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+    bytes.append(buffer, got);
   std::fclose(file);
   return bytes;
 }
@@ -139,7 +140,8 @@ void PuzzleSaveLoadAgainstStdio(benchmark::State& state) {
   state.counters["load_us"] = Us(load).count() / n;
   state.counters["save_ratio"] = Us(save).count() / Us(stdioSave).count();
   state.counters["load_ratio"] = Us(load).count() / Us(stdioLoad).count();
-  state.counters["bytes"] = static_cast<double>(reference.grid.size() + reference.definitions->size());
+  state.counters["bytes"] =
+      static_cast<double>(reference.grid.size() + reference.definitions->size());
 }
 BENCHMARK(PuzzleSaveLoadAgainstStdio)->Unit(benchmark::kMicrosecond);
 

@@ -111,7 +111,7 @@ void runSingleCellWrites(benchmark::State& state, bool direct) {
       console.gotoXY(columnOf(i), rowOf(i));
       console.write(letterOf(i));
       console.gotoXY(columnOf(i) + 1, rowOf(i));  // the cursor to the next cell
-      console.showFrame();  // the key wait; in bios mode all is shown already
+      console.showFrame();                        // the key wait; in bios mode all is shown already
     }
     auto middle = Clock::now();
     for (int n = 0; n < kWritesPerRound; ++n) baseline.write(i - kWritesPerRound + n);
@@ -121,7 +121,8 @@ void runSingleCellWrites(benchmark::State& state, bool direct) {
     bytes += console.bytesSent - before;
     writes += kWritesPerRound;
   }
-  const double writeNs = std::chrono::duration<double, std::nano>(writeTime).count() / static_cast<double>(writes);
+  const double writeNs =
+      std::chrono::duration<double, std::nano>(writeTime).count() / static_cast<double>(writes);
   const double baselineNs =
       std::chrono::duration<double, std::nano>(baselineTime).count() / static_cast<double>(writes);
   state.counters["write_ns"] = writeNs;
@@ -158,8 +159,8 @@ void runGridDraw(benchmark::State& state, bool direct) {
     ++round;
   }
   state.counters["bytes_per_cell"] = static_cast<double>(bytes) / static_cast<double>(cells);
-  state.counters["cells"] = benchmark::Counter(static_cast<double>(cells),
-                                               benchmark::Counter::kIsRate);
+  state.counters["cells"] =
+      benchmark::Counter(static_cast<double>(cells), benchmark::Counter::kIsRate);
 }
 
 void GridDrawDirect(benchmark::State& state) { runGridDraw(state, true); }

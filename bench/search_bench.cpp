@@ -16,16 +16,16 @@
 #include <stdexcept>
 #include <string>
 
-#include "dictionary/dictionary.h"
-#include "dictionary/search_engine.h"
-#include "ui/dictionary/search_options_screen.h"
-#include "ui/dictionary/search_screen.h"
-#include "fakes/fake_clock.h"
-#include "platform/heap_budget.h"
-#include "fakes/memory_console.h"
-#include "printer/settings.h"
 #include "app/program.h"
 #include "base/text.h"
+#include "dictionary/dictionary.h"
+#include "dictionary/search_engine.h"
+#include "fakes/fake_clock.h"
+#include "fakes/memory_console.h"
+#include "platform/heap_budget.h"
+#include "printer/settings.h"
+#include "ui/dictionary/search_options_screen.h"
+#include "ui/dictionary/search_screen.h"
 
 namespace quiblox {
 namespace {
@@ -61,7 +61,8 @@ struct Dictionary {
     if (!dictionary::allocateBlockBuffer(program.dictionary, heap) ||
         dictionary::openDictionaryFiles(program.dictionary, dir, dir) != 0)
       throw std::runtime_error("dictionary files not found in " + dir);
-    if (!dictionary::loadAbbreviations(program.dictionary, heap, program.reporter)) throw std::runtime_error("abbreviations did not load");
+    if (!dictionary::loadAbbreviations(program.dictionary, heap, program.reporter))
+      throw std::runtime_error("abbreviations did not load");
   }
 };
 

@@ -31,7 +31,8 @@ bool plainRecords(std::string_view block, std::vector<Record>& records) {
   std::string key;
   size_t position = 0;
   while (position < block.size()) {
-    size_t length = std::min<size_t>(static_cast<uint8_t>(block[position]), block.size() - position - 1);
+    size_t length =
+        std::min<size_t>(static_cast<uint8_t>(block[position]), block.size() - position - 1);
     std::string text(block.substr(position + 1, length));
     position += 1 + length;
     if (text.empty()) break;
@@ -83,13 +84,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_PROMISE(!list.empty() && list.back().abbreviation.empty() && list.back().expansion.empty(),
                "the list does not end in its sentinel");
   FUZZ_PROMISE(loaded == wellFormed, std::string(loaded ? "loads" : "refuses") + " a " +
-                                        (wellFormed ? "well-formed" : "malformed") + " block");
+                                         (wellFormed ? "well-formed" : "malformed") + " block");
   if (!wellFormed) {
     FUZZ_PROMISE(reporter.lines.find("Fehlerhafte Datei") != std::string::npos, reporter.lines);
     return 0;
   }
   std::vector<Record> records;
-  for (size_t i = 0; i + 1 < list.size(); ++i) records.push_back({list[i].abbreviation, list[i].expansion});
+  for (size_t i = 0; i + 1 < list.size(); ++i)
+    records.push_back({list[i].abbreviation, list[i].expansion});
   FUZZ_PROMISE(records == expected, "records differ from the block's entries");
 
   ShortText searchText(text);
@@ -98,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool found = dictionary::expandAbbreviations(dictionary, expanded);
   FUZZ_PROMISE(expanded.size() <= kShortTextMax, escaped(expanded));
   FUZZ_PROMISE(found || expanded == searchText,
-               "the text changed although nothing was written out: " + escaped(searchText) + " -> " +
-                   escaped(expanded));
+               "the text changed although nothing was written out: " + escaped(searchText) +
+                   " -> " + escaped(expanded));
   return 0;
 }

@@ -37,7 +37,8 @@ constexpr int kErrors[] = {EIO, ENOSPC, EDQUOT, EFBIG, EINVAL, EACCES, EROFS, EX
 
 enum class Call { none, mkostemp, fwrite, fflush, fsync, fclose, rename };
 const char* callName(Call call) {
-  static const char* const kNames[] = {"none", "mkostemp", "fwrite", "fflush", "fsync", "fclose", "rename"};
+  static const char* const kNames[] = {"none",  "mkostemp", "fwrite", "fflush",
+                                       "fsync", "fclose",   "rename"};
   return kNames[static_cast<int>(call)];
 }
 
@@ -172,10 +173,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Injection& injected = gInjection;
   const bool tolerated = injected.failed == Call::fsync && injected.error == EINVAL;
   const bool mustFail = !keep || (injected.failed != Call::none && !tolerated);
-  const std::string context = std::string("failed call ") + callName(injected.failed) + " (" +
-                              std::to_string(injected.failAt) + " of " + std::to_string(injected.calls) +
-                              ", errno " + std::to_string(injected.error) + "), result " +
-                              std::to_string(result) + ": ";
+  const std::string context =
+      std::string("failed call ") + callName(injected.failed) + " (" +
+      std::to_string(injected.failAt) + " of " + std::to_string(injected.calls) + ", errno " +
+      std::to_string(injected.error) + "), result " + std::to_string(result) + ": ";
   FUZZ_PROMISE((result != 0) == mustFail, context + "the commit's result");
 
   std::set<std::string> expectedNames;
@@ -187,7 +188,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (want) expectedNames.insert(targets[i].filename().string());
   }
   std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(directory)) names.insert(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(directory))
+    names.insert(entry.path().filename().string());
   std::string listed;
   for (const std::string& name : names) listed += " " + escaped(name);
   FUZZ_PROMISE(names == expectedNames, context + "the directory holds" + listed);

@@ -60,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> arguments;
   for (std::string_view part : splitAt(asText(data, size), '\0')) arguments.emplace_back(part);
   bool help = false;
-  for (const std::string& argument : arguments) help = help || argument == "-h" || argument == "--help";
+  for (const std::string& argument : arguments)
+    help = help || argument == "-h" || argument == "--help";
 
   std::ostringstream out, err;
   const int code = dictionary::runBatchFind(arguments, gDirectory, out, err);

@@ -24,7 +24,8 @@ std::vector<std::string> plainWalk(std::string_view block) {
   std::string key;
   size_t position = 0;
   while (position < block.size()) {
-    size_t length = std::min<size_t>(static_cast<uint8_t>(block[position]), block.size() - position - 1);
+    size_t length =
+        std::min<size_t>(static_cast<uint8_t>(block[position]), block.size() - position - 1);
     std::string text(block.substr(position + 1, length));
     position += 1 + length;
     if (text.empty()) break;
@@ -77,9 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const std::vector<std::string> expected = plainWalk(plain);
   for (int pass = 0; pass < 2; ++pass) {
-    FUZZ_PROMISE(dictionary::readBlock(dictionary, directory[1], reporter), "the block was not read");
+    FUZZ_PROMISE(dictionary::readBlock(dictionary, directory[1], reporter),
+                 "the block was not read");
     const std::vector<std::string> entries = readEntries(dictionary);
-    FUZZ_PROMISE(entries == expected, "read:\n" + describe(entries) + "expected:\n" + describe(expected));
+    FUZZ_PROMISE(entries == expected,
+                 "read:\n" + describe(entries) + "expected:\n" + describe(expected));
   }
   return 0;
 }

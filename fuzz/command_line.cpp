@@ -38,8 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_PROMISE(line.firstDataDir.find(' ') == std::string::npos, describe(line));
   FUZZ_PROMISE(!line.secondDataDir.empty() || line.firstDataDir.empty(), describe(line));
   for (const ShortText& prefix : {line.firstDataDir, line.secondDataDir}) {
-    FUZZ_PROMISE(prefix.empty() || prefix.back() == ':' || prefix.back() == '\\' || prefix.size() == 60,
-                 describe(line));
+    FUZZ_PROMISE(
+        prefix.empty() || prefix.back() == ':' || prefix.back() == '\\' || prefix.size() == 60,
+        describe(line));
   }
   if (size > 0 && size < 40 && arguments.size() == 1 && arguments[0] == "/B")
     FUZZ_PROMISE(line.biosSwitch && line.firstDataDir.empty(), describe(line));

@@ -19,12 +19,18 @@ using printer::Settings;
 
 std::string describe(const Settings& s) {
   const printer::PrinterProfile& p = s.profile;
-  const std::string* fields[] = {&s.screenSetting, &s.optionsSetting, &p.printerName, &p.initCode,
-                                 &p.endCode, &p.pitch10, &p.pitch12, &p.pitch20, &p.lineFeed,
-                                 &p.reverseLineFeed, &p.halfLineFeed, &p.reverseHalfLineFeed,
-                                 &p.quarterLineFeed, &p.reverseQuarterLineFeed, &p.backspace,
-                                 &p.formFeed, &p.blockedCellFill, &p.arrowRight, &p.arrowDownRight,
-                                 &p.arrowUpRight, &p.arrowRightDown, &p.arrowDown, &p.arrowLeftDown};
+  const std::string* fields[] = {&s.screenSetting,   &s.optionsSetting,
+                                 &p.printerName,     &p.initCode,
+                                 &p.endCode,         &p.pitch10,
+                                 &p.pitch12,         &p.pitch20,
+                                 &p.lineFeed,        &p.reverseLineFeed,
+                                 &p.halfLineFeed,    &p.reverseHalfLineFeed,
+                                 &p.quarterLineFeed, &p.reverseQuarterLineFeed,
+                                 &p.backspace,       &p.formFeed,
+                                 &p.blockedCellFill, &p.arrowRight,
+                                 &p.arrowDownRight,  &p.arrowUpRight,
+                                 &p.arrowRightDown,  &p.arrowDown,
+                                 &p.arrowLeftDown};
   std::string out;
   for (const std::string* field : fields) out += "  [" + escaped(*field) + "]\n";
   return out;

@@ -23,8 +23,11 @@ using namespace quiblox::fuzzing;
 int referenceDecode(std::string_view s, char32_t& codePoint) {
   if (s.empty()) return 0;
   const auto lead = static_cast<uint8_t>(s[0]);
-  int need = lead < 0x80 ? 1 : lead >= 0xC0 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                         : lead >= 0xF0 && lead < 0xF8 ? 4 : -1;
+  int need = lead < 0x80                   ? 1
+             : lead >= 0xC0 && lead < 0xE0 ? 2
+             : lead >= 0xE0 && lead < 0xF0 ? 3
+             : lead >= 0xF0 && lead < 0xF8 ? 4
+                                           : -1;
   if (need < 0) return -1;
   char32_t value = need == 1 ? lead : lead & (0x7F >> need);
   for (int i = 1; i < need; ++i) {
@@ -34,7 +37,8 @@ int referenceDecode(std::string_view s, char32_t& codePoint) {
     value = (value << 6) | (b & 0x3F);
   }
   constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (value < kSmallest[need] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return -1;
+  if (value < kSmallest[need] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+    return -1;
   codePoint = value;
   return need;
 }

@@ -44,18 +44,20 @@ class StopAt final : public fillin::ImportListener {
 };
 
 bool capitals(std::string_view word) {
-  return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  return !word.empty() &&
+         std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
 // The keys offered, in the order they are offered, by the rule read plainly.
 std::vector<std::string> offeredKeys(dictionary::Dictionary& dictionary, char mode,
-                                     const std::vector<ShortText>& exceptions, fillin::WordLengths lengths,
-                                     int stopAt) {
+                                     const std::vector<ShortText>& exceptions,
+                                     fillin::WordLengths lengths, int stopAt) {
   std::vector<std::string> offered;
   RecordingReporter reporter;
   int checkpoints = 0;
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
-    if (!dictionary::readBlock(dictionary, dictionary.blockDirectory[static_cast<size_t>(letter - 'A' + 1)], reporter))
+    if (!dictionary::readBlock(
+            dictionary, dictionary.blockDirectory[static_cast<size_t>(letter - 'A' + 1)], reporter))
       continue;
     std::string previous;
     bool stop = false;
@@ -65,11 +67,12 @@ std::vector<std::string> offeredKeys(dictionary::Dictionary& dictionary, char mo
       if (count % 100 == 0 && ++checkpoints == stopAt) stop = true;
       const size_t equals = entry.find('=');
       bool excluded = equals == ShortText::npos;
-      for (const ShortText& exception : exceptions) excluded = excluded || entry.find(exception) != ShortText::npos;
+      for (const ShortText& exception : exceptions)
+        excluded = excluded || entry.find(exception) != ShortText::npos;
       if (!excluded) {
         const std::string key(normalizeKey(entry, static_cast<int>(equals), mode));
-        if (static_cast<int>(key.size()) >= lengths.minimum && static_cast<int>(key.size()) <= lengths.maximum &&
-            capitals(key) && key != previous) {
+        if (static_cast<int>(key.size()) >= lengths.minimum &&
+            static_cast<int>(key.size()) <= lengths.maximum && capitals(key) && key != previous) {
           previous = key;
           offered.push_back(key);
         }
@@ -93,14 +96,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<ShortText> exceptions;
   for (std::string_view line : splitAt(rest.substr(0, split), '\n'))
     if (!line.empty()) exceptions.emplace_back(line.substr(0, 30));
-  const std::string_view source = split == std::string_view::npos ? std::string_view() : rest.substr(split + 1);
+  const std::string_view source =
+      split == std::string_view::npos ? std::string_view() : rest.substr(split + 1);
 
   dictbuild::PlainBlocks blocks;
   if (!source.empty()) {
     for (std::string_view line : splitAt(source, '\n')) {
       if (line.empty()) continue;
       const auto first = static_cast<uint8_t>(line[0]);
-      const int block = first >= 'A' && first <= 'Z' ? first - 'A' + 1
+      const int block = first >= 'A' && first <= 'Z'   ? first - 'A' + 1
                         : first >= 'a' && first <= 'z' ? first - 'a' + 1
                                                        : 1 + first % 26;
       dictbuild::appendEntry(blocks[static_cast<size_t>(block)], line.substr(0, 255));
@@ -114,7 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   dictionary::Dictionary dictionary(built.directory);
   dictionary::openDictionaryBytes(dictionary, built.file1, built.file2);
-  const std::vector<std::string> offered = offeredKeys(dictionary, mode, exceptions, lengths, stopAt);
+  const std::vector<std::string> offered =
+      offeredKeys(dictionary, mode, exceptions, lengths, stopAt);
   // Each key once, in the order first offered.
   std::vector<std::string> expected;
   std::set<std::string> seen;
@@ -139,12 +144,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_PROMISE(std::is_sorted(words.begin(), words.end()) &&
                      std::adjacent_find(words.begin(), words.end()) == words.end(),
                  "not in order:" + shown);
-    FUZZ_PROMISE(result.wordsAdded == list.wordCount() && static_cast<size_t>(list.wordCount()) == words.size(),
-                 "added " + std::to_string(result.wordsAdded) + ", counted " + std::to_string(list.wordCount()));
+    FUZZ_PROMISE(result.wordsAdded == list.wordCount() &&
+                     static_cast<size_t>(list.wordCount()) == words.size(),
+                 "added " + std::to_string(result.wordsAdded) + ", counted " +
+                     std::to_string(list.wordCount()));
     const bool outOfRoom = heap.refusedAny();
     FUZZ_PROMISE(words.size() == expected.size() || (outOfRoom && words.size() < expected.size()),
-                 std::to_string(words.size()) + " words, " + std::to_string(expected.size()) + " offered:" + shown);
-    std::vector<std::string> first(expected.begin(), expected.begin() + static_cast<long>(words.size()));
+                 std::to_string(words.size()) + " words, " + std::to_string(expected.size()) +
+                     " offered:" + shown);
+    std::vector<std::string> first(expected.begin(),
+                                   expected.begin() + static_cast<long>(words.size()));
     std::sort(first.begin(), first.end());
     FUZZ_PROMISE(words == first, "the list holds:" + shown);
     FUZZ_PROMISE(!outOfRoom || result.stopped, "out of room, yet not stopped");

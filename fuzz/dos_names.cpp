@@ -36,7 +36,8 @@ const std::vector<std::vector<std::string>> kFixtureFiles = {
     {"Daten", "R\xC3\xA4tsel.kxd"},
     {"Daten", "Unter Ordner", "liste.Txt"},
     {"puzzles", "a.b.c"},
-    {"\xC3\x84RGER", "\xC3\xBC" "ber.kxl"},
+    {"\xC3\x84RGER",
+     "\xC3\xBC" "ber.kxl"},
     {"stern*name.kxd"},
 };
 
@@ -47,15 +48,18 @@ struct ListedName {
   std::string shown;
 };
 const std::vector<ListedName> kTopDirectory = {
-    {"QUIBLOX1.DAT", "QUIBLOX1.DAT"}, {"DATEN", "DATEN"},          {"PUZZLES", "PUZZLES"},
-    {"\x8ERGER", "\x8ERGER"},          {"STERN*NAME.KXD", "STERN*NA.KXD"},
+    {"QUIBLOX1.DAT", "QUIBLOX1.DAT"},
+    {"DATEN", "DATEN"},
+    {"PUZZLES", "PUZZLES"},
+    {"\x8ERGER", "\x8ERGER"},
+    {"STERN*NAME.KXD", "STERN*NA.KXD"},
 };
 
 // Upper case as DOS shows names, umlauts and accented letters included.
 std::string upperDos(std::string_view text) {
-  static constexpr std::pair<char, char> kPairs[] = {{'\x84', '\x8E'}, {'\x94', '\x99'}, {'\x81', '\x9A'},
-                                                     {'\x82', '\x90'}, {'\x86', '\x8F'}, {'\x87', '\x80'},
-                                                     {'\x91', '\x92'}, {'\xA4', '\xA5'}};
+  static constexpr std::pair<char, char> kPairs[] = {
+      {'\x84', '\x8E'}, {'\x94', '\x99'}, {'\x81', '\x9A'}, {'\x82', '\x90'},
+      {'\x86', '\x8F'}, {'\x87', '\x80'}, {'\x91', '\x92'}, {'\xA4', '\xA5'}};
   std::string out(text);
   for (char& c : out) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
@@ -111,7 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const auto& parts = kFixtureFiles[data[0] % kFixtureFiles.size()];
   uint32_t bits = 0x9E3779B9u * (data[0] + 1u);
-  for (size_t i = 0; i < name.size() && i < 4; ++i) bits ^= static_cast<uint32_t>(static_cast<uint8_t>(name[i])) << (8 * i);
+  for (size_t i = 0; i < name.size() && i < 4; ++i)
+    bits ^= static_cast<uint32_t>(static_cast<uint8_t>(name[i])) << (8 * i);
   const bool withDrive = (data[0] & 0x40) != 0;
   std::string dosName = withDrive ? ((data[0] & 0x80) ? "q:\\" : "Q:") : "";
   fs::path expected = withDrive ? scratchDirectory() : fs::path();

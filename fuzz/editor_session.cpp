@@ -25,10 +25,10 @@
 #include "dictionary_builder.h"
 #include "platform/atomic_file.h"
 #include "puzzle/definition_pairing.h"
-#include "ui/editor/editor_state.h"
 #include "puzzle/words.h"
 #include "puzzlefiles/puzzle_format.h"
 #include "support/fuzz_support.h"
+#include "ui/editor/editor_state.h"
 
 namespace {
 
@@ -104,7 +104,8 @@ NOT_STEERING void checkPairing(const EditorState& state, Direction direction,
   std::vector<bool> describes(index, false);
   const editor::DefinitionPairing pairing = editor::pairDefinitions(state.puzzle, direction);
   FUZZ_PROMISE(pairing.words.size() == starts.size(),
-               context + std::to_string(pairing.words.size()) + " word starts, want " + std::to_string(starts.size()));
+               context + std::to_string(pairing.words.size()) + " word starts, want " +
+                   std::to_string(starts.size()));
   for (size_t i = 0; i < starts.size(); ++i) {
     const Start& start = starts[i];
     const size_t k = seen[start.text]++;
@@ -124,7 +125,8 @@ NOT_STEERING void checkPairing(const EditorState& state, Direction direction,
     if (start.row == state.cursorRow && start.column == state.cursorCol) {
       const editor::Definition* found =
           editor::definitionAt(state.puzzle, start.column, start.row, direction);
-      FUZZ_PROMISE(found == (defined ? list.nodeAt(node) : nullptr), context + "definitionAt " + start.text);
+      FUZZ_PROMISE(found == (defined ? list.nodeAt(node) : nullptr),
+                   context + "definitionAt " + start.text);
     }
   }
   std::vector<size_t> orphans;
@@ -134,16 +136,21 @@ NOT_STEERING void checkPairing(const EditorState& state, Direction direction,
 }
 
 NOT_STEERING void checkTurn(const EditorState& state, const std::string& context) {
-  FUZZ_PROMISE(state.viewTop >= 0 && state.viewTop <= editor::kMaxViewTop, context + "view top " + std::to_string(state.viewTop));
-  FUZZ_PROMISE(state.columnLimit == (state.doubleWidth ? 30 : 60), context + "column limit " + std::to_string(state.columnLimit));
+  FUZZ_PROMISE(state.viewTop >= 0 && state.viewTop <= editor::kMaxViewTop,
+               context + "view top " + std::to_string(state.viewTop));
+  FUZZ_PROMISE(state.columnLimit == (state.doubleWidth ? 30 : 60),
+               context + "column limit " + std::to_string(state.columnLimit));
   FUZZ_PROMISE(state.cursorCol >= 1 && state.cursorCol <= state.columnLimit,
                context + "cursor column " + std::to_string(state.cursorCol));
-  FUZZ_PROMISE(state.cursorRow >= state.viewTop + 1 && state.cursorRow <= state.viewTop + editor::kViewRows,
-               context + "cursor row " + std::to_string(state.cursorRow) + " with view top " + std::to_string(state.viewTop));
+  FUZZ_PROMISE(
+      state.cursorRow >= state.viewTop + 1 && state.cursorRow <= state.viewTop + editor::kViewRows,
+      context + "cursor row " + std::to_string(state.cursorRow) + " with view top " +
+          std::to_string(state.viewTop));
   for (const Grid* grid : {&state.puzzle.grid, &state.puzzle.solutionGrid}) {
     const std::string_view cells = grid->cells();
-    FUZZ_PROMISE(cells.find('\n') == std::string_view::npos && cells.find('\x1a') == std::string_view::npos,
-                 context + "a cell holds a line feed or Ctrl+Z");
+    FUZZ_PROMISE(
+        cells.find('\n') == std::string_view::npos && cells.find('\x1a') == std::string_view::npos,
+        context + "a cell holds a line feed or Ctrl+Z");
   }
   checkPairing(state, Direction::Across, context);
   checkPairing(state, Direction::Down, context);
@@ -206,7 +213,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     editor::enterEditor(program, state);
     // The puzzle the editor starts with, as a load leaves it.
     state.puzzle.grid = puzzlefiles::decodeGridFile(gridFile);
-    puzzlefiles::decodeDefinitionsFile(definitionsFile, state.puzzle.acrossDefinitions, state.puzzle.downDefinitions);
+    puzzlefiles::decodeDefinitionsFile(definitionsFile, state.puzzle.acrossDefinitions,
+                                       state.puzzle.downDefinitions);
     if ((flags & 2) != 0) {
       state.puzzle.solving = true;
       state.puzzle.solutionGrid = state.puzzle.grid;

@@ -17,10 +17,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/editor/editor_state.h"
 #include "puzzlefiles/puzzle_format.h"
 #include "puzzlefiles/puzzle_load.h"
 #include "support/fuzz_support.h"
+#include "ui/editor/editor_state.h"
 #include "ui/puzzlefiles/emergency_copy_command.h"
 
 namespace {
@@ -48,14 +48,16 @@ void fillList(editor::DefinitionList& list, std::string_view lines) {
   for (std::string_view line : splitAt(lines, '\n')) {
     const size_t equals = line.find('=');
     const std::string word = storable(line.substr(0, equals));
-    const std::string text = equals == std::string_view::npos ? std::string() : storable(line.substr(equals + 1));
+    const std::string text =
+        equals == std::string_view::npos ? std::string() : storable(line.substr(equals + 1));
     list.append(word, text);
   }
 }
 
 std::vector<std::pair<std::string, std::string>> nodesOf(const editor::DefinitionList& list) {
   std::vector<std::pair<std::string, std::string>> nodes;
-  for (const editor::Definition& node : list) nodes.emplace_back(std::string(node.word), std::string(node.text));
+  for (const editor::Definition& node : list)
+    nodes.emplace_back(std::string(node.word), std::string(node.text));
   return nodes;
 }
 
@@ -105,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   int expected = 0;
   for (int number = 1; number <= 4 && expected == 0; ++number) {
     const bool gridTaken = fs::exists(fs::symlink_status(directory / copyName(number, ".KXL")));
-    const bool definitionsTaken = fs::exists(fs::symlink_status(directory / copyName(number, ".KXD")));
+    const bool definitionsTaken =
+        fs::exists(fs::symlink_status(directory / copyName(number, ".KXD")));
     if (!gridTaken && (state.puzzle.solving || !definitionsTaken)) expected = number;
   }
 
@@ -114,21 +117,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const fs::path gridPath = directory / copyName(expected, ".KXL");
   FUZZ_PROMISE(fs::path(std::string(copy->gridName)) == gridPath,
                "copy in " + escaped(copy->gridName) + ", want " + escaped(gridPath.string()));
-  FUZZ_PROMISE(copy->definitionsName.empty() == state.puzzle.solving, "definitions " + escaped(copy->definitionsName));
+  FUZZ_PROMISE(copy->definitionsName.empty() == state.puzzle.solving,
+               "definitions " + escaped(copy->definitionsName));
   for (const auto& [path, content] : userFiles)
     FUZZ_PROMISE(contentOf(path) == content, "the user's " + path.filename().string() + " changed");
 
   const std::optional<std::string> gridBytes = contentOf(gridPath);
   FUZZ_PROMISE(gridBytes.has_value(), "no grid file");
-  FUZZ_PROMISE(puzzlefiles::decodeGridFile(*gridBytes) == state.puzzle.grid, "grid file:\n" + escaped(*gridBytes));
+  FUZZ_PROMISE(puzzlefiles::decodeGridFile(*gridBytes) == state.puzzle.grid,
+               "grid file:\n" + escaped(*gridBytes));
   const fs::path definitionsPath = directory / copyName(expected, ".KXD");
   const std::optional<std::string> definitionsBytes =
       state.puzzle.solving ? std::nullopt : contentOf(definitionsPath);
   if (!state.puzzle.solving) {
     FUZZ_PROMISE(definitionsBytes.has_value(), "no definitions file");
     editor::DefinitionList across, down;
-    const puzzlefiles::DefinitionsRead read = puzzlefiles::decodeDefinitionsFile(*definitionsBytes, across, down);
-    FUZZ_PROMISE(!read.keyed && read.malformedLines.empty(), "definitions file:\n" + escaped(*definitionsBytes));
+    const puzzlefiles::DefinitionsRead read =
+        puzzlefiles::decodeDefinitionsFile(*definitionsBytes, across, down);
+    FUZZ_PROMISE(!read.keyed && read.malformedLines.empty(),
+                 "definitions file:\n" + escaped(*definitionsBytes));
     FUZZ_PROMISE(nodesOf(across) == nodesOf(state.puzzle.acrossDefinitions) &&
                      nodesOf(down) == nodesOf(state.puzzle.downDefinitions),
                  "definitions file:\n" + escaped(*definitionsBytes));

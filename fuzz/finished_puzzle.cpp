@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/definition_list.h"
 #include "platform/heap_budget.h"
 #include "printer/printer_stream.h"
+#include "puzzle/definition_list.h"
 #include "puzzlefiles/finished_output.h"
 #include "puzzlefiles/puzzle_format.h"
 #include "support/fuzz_support.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "help_compiler.h"
-#include "ui/help.h"
 #include "support/fuzz_support.h"
+#include "ui/help.h"
 
 namespace {
 
@@ -25,13 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   FuzzProgram fuzz;
   const int16_t result = loadHelpBytes(fuzz.program, "QUIBLOX.HLP", file);
-  FUZZ_PROMISE(result == 0, "the program refuses the compiled file (result " + std::to_string(result) +
-                                "): " + fuzz.console.text() + "\nfile: " + escaped(file));
+  FUZZ_PROMISE(result == 0, "the program refuses the compiled file (result " +
+                                std::to_string(result) + "): " + fuzz.console.text() +
+                                "\nfile: " + escaped(file));
   for (char letter : helpc::pageLetters(file))
     FUZZ_PROMISE(letter >= 'A' && letter <= 'Z' && fuzz.program.help.pageStart[letter - 'A'] > 0,
                  std::string("page ") + escaped(std::string(1, letter)) + " is missing");
   for (size_t i = 0; i < file.size(); ++i) {
-    if (file[i] == '\n') FUZZ_PROMISE(i > 0 && file[i - 1] == '\r', "LF without CR: " + escaped(file));
+    if (file[i] == '\n')
+      FUZZ_PROMISE(i > 0 && file[i - 1] == '\r', "LF without CR: " + escaped(file));
     if (file[i] == '\r') FUZZ_PROMISE(i + 1 < file.size() && file[i + 1] == '\n', "CR without LF");
   }
   return 0;

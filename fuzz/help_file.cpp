@@ -10,8 +10,8 @@
 #include <array>
 #include <string>
 
-#include "ui/help.h"
 #include "support/fuzz_support.h"
+#include "ui/help.h"
 
 namespace {
 

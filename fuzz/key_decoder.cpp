@@ -27,9 +27,7 @@ using platform::DecodedKey;
 struct Event {
   DecodedKey::Kind kind;
   platform::Key key;
-  bool operator==(const Event& other) const {
-    return kind == other.kind && key == other.key;
-  }
+  bool operator==(const Event& other) const { return kind == other.kind && key == other.key; }
 };
 
 // The lead byte of a combining mark (U+0300..U+036F) at `i`.
@@ -89,11 +87,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const std::vector<Event> whole = decodeStream(stream, erase, {stream.size() + 1});
   const std::vector<Event> byteByByte = decodeStream(stream, erase, {1});
-  const std::vector<Event> uneven = decodeStream(stream, erase, {static_cast<size_t>(1 + (control >> 2) % 7), 2, 5});
+  const std::vector<Event> uneven =
+      decodeStream(stream, erase, {static_cast<size_t>(1 + (control >> 2) % 7), 2, 5});
   FUZZ_PROMISE(byteByByte == whole, "one byte at a time:" + describe(byteByByte) +
-                                        "\nall at once:" + describe(whole) + "\nstream: " + escaped(stream));
-  FUZZ_PROMISE(uneven == whole, "in uneven pieces:" + describe(uneven) +
-                                    "\nall at once:" + describe(whole) + "\nstream: " + escaped(stream));
+                                        "\nall at once:" + describe(whole) +
+                                        "\nstream: " + escaped(stream));
+  FUZZ_PROMISE(uneven == whole, "in uneven pieces:" + describe(uneven) + "\nall at once:" +
+                                    describe(whole) + "\nstream: " + escaped(stream));
 
   // A stream without Esc: every printable ASCII byte is its own key.
   bool marks = false;
@@ -104,10 +104,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (c >= 0x20 && c < 0x7F) ++printable;
     size_t plainKeys = 0;
     for (const Event& e : whole)
-      if (e.kind == DecodedKey::Kind::Key && !e.key.extended && e.key.code >= 0x20 && e.key.code < 0x7F)
+      if (e.kind == DecodedKey::Kind::Key && !e.key.extended && e.key.code >= 0x20 &&
+          e.key.code < 0x7F)
         ++plainKeys;
     FUZZ_PROMISE(plainKeys == printable, "printable keys " + std::to_string(plainKeys) + " of " +
-                                              std::to_string(printable) + ": " + escaped(stream));
+                                             std::to_string(printable) + ": " + escaped(stream));
   }
   return 0;
 }

@@ -25,7 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int column = 1; column <= width; ++column) {
       const uint8_t byte = at < size ? data[at++] : 0;
       const int kind = byte % 8;
-      frame.set(row, column, kind < 4 ? ' ' : kind == 4 ? '#' : static_cast<char>('A' + byte / 8 % 4));
+      frame.set(row, column,
+                kind < 4    ? ' '
+                : kind == 4 ? '#'
+                            : static_cast<char>('A' + byte / 8 % 4));
     }
   }
   autofill::FillWords words;
@@ -47,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const autofill::FillResult result =
       autofill::fillPattern(frame, height, width, words, options, observer);
   if (result.end == autofill::FillEnd::Filled) {
-    const std::string fault = autofill::testing::fillFault(frame, result.grid, height, width, words);
+    const std::string fault =
+        autofill::testing::fillFault(frame, result.grid, height, width, words);
     FUZZ_PROMISE(fault.empty(), fault);
   }
   if (result.end == autofill::FillEnd::NoFill)

@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t offset = 0, expectedPrinted = 0, formFeeds = 0;
   std::vector<size_t> figureOffsets;
   for (const PrintToken& t : tokens) {
-    FUZZ_PROMISE(t.offset == offset && t.length > 0, "tokens leave a gap at " + std::to_string(offset));
+    FUZZ_PROMISE(t.offset == offset && t.length > 0,
+                 "tokens leave a gap at " + std::to_string(offset));
     const std::string_view own = profileString(profile, t.control);
     if (!own.empty()) {
       FUZZ_PROMISE(input.substr(t.offset, t.length) == own,
@@ -60,9 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (size_t i = 0; i < printer::kProfileControls; ++i) {
       const std::string_view other = profileString(profile, static_cast<PrintControl>(i));
-      FUZZ_PROMISE(other.size() <= t.length || !input.substr(t.offset).starts_with(other),
-                   "a longer control string " + escaped(other) + " matches at " +
-                       std::to_string(t.offset));
+      FUZZ_PROMISE(
+          other.size() <= t.length || !input.substr(t.offset).starts_with(other),
+          "a longer control string " + escaped(other) + " matches at " + std::to_string(t.offset));
     }
     if (t.control == PrintControl::kFormFeed) ++formFeeds;
     if (printer::isComposite(t.control)) {
@@ -89,8 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                std::to_string(document.sheets.size()) + " sheets from " +
                    std::to_string(formFeeds) + " form feeds");
   for (const printer::FigureBreach& b : document.breaches) {
-    FUZZ_PROMISE(std::find(figureOffsets.begin(), figureOffsets.end(), b.offset) != figureOffsets.end(),
-                 "breach at " + std::to_string(b.offset) + " where no figure starts");
+    FUZZ_PROMISE(
+        std::find(figureOffsets.begin(), figureOffsets.end(), b.offset) != figureOffsets.end(),
+        "breach at " + std::to_string(b.offset) + " where no figure starts");
   }
   return 0;
 }

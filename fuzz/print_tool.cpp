@@ -61,15 +61,18 @@ bool isUtf8(std::string_view text) {
 void checkIpuz(const std::string& json, std::string_view gridFile) {
   const nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
   FUZZ_PROMISE(!document.is_discarded(), "not JSON:\n" + escaped(json));
-  FUZZ_PROMISE(document.contains("dimensions") && document.contains("puzzle"), "no dimensions or puzzle");
+  FUZZ_PROMISE(document.contains("dimensions") && document.contains("puzzle"),
+               "no dimensions or puzzle");
   const int width = document["dimensions"].value("width", 0);
   const int height = document["dimensions"].value("height", 0);
   FUZZ_PROMISE(width >= 1 && width <= 60 && height >= 1 && height <= 50,
                "dimensions " + std::to_string(width) + "x" + std::to_string(height));
   auto checkShape = [&](const nlohmann::json& rows, const char* name) {
-    FUZZ_PROMISE(rows.is_array() && rows.size() == static_cast<size_t>(height), std::string(name) + " rows");
+    FUZZ_PROMISE(rows.is_array() && rows.size() == static_cast<size_t>(height),
+                 std::string(name) + " rows");
     for (const nlohmann::json& row : rows)
-      FUZZ_PROMISE(row.is_array() && row.size() == static_cast<size_t>(width), std::string(name) + " row width");
+      FUZZ_PROMISE(row.is_array() && row.size() == static_cast<size_t>(width),
+                   std::string(name) + " row width");
   };
   checkShape(document["puzzle"], "puzzle");
   if (!document.contains("solution")) return;
@@ -80,9 +83,11 @@ void checkIpuz(const std::string& json, std::string_view gridFile) {
     for (int column = 1; column <= width; ++column) {
       const char c = grid.at(row, column);
       if (c < 'A' || c > 'Z') continue;
-      const nlohmann::json& cell = solution[static_cast<size_t>(row - 1)][static_cast<size_t>(column - 1)];
-      FUZZ_PROMISE(cell.is_string() && cell.get<std::string>() == std::string(1, c),
-                   "solution at " + std::to_string(row) + "," + std::to_string(column) + ": " + cell.dump());
+      const nlohmann::json& cell =
+          solution[static_cast<size_t>(row - 1)][static_cast<size_t>(column - 1)];
+      FUZZ_PROMISE(
+          cell.is_string() && cell.get<std::string>() == std::string(1, c),
+          "solution at " + std::to_string(row) + "," + std::to_string(column) + ": " + cell.dump());
     }
   }
 }
@@ -142,7 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     arguments.push_back(toStdout ? "-" : output);
   }
   std::set<std::string> before;
-  for (const auto& entry : fs::directory_iterator(directory)) before.insert(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(directory))
+    before.insert(entry.path().filename().string());
 
   std::istringstream in(fromStdin ? std::string(part(1)) : std::string());
   std::ostringstream out, err;
@@ -155,7 +161,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   std::string shownArguments;
   for (const std::string& argument : arguments) shownArguments += " [" + escaped(argument) + "]";
-  const std::string context = "arguments" + shownArguments + ", exit " + std::to_string(code) + ":\n" + escaped(err.str()) + "\n";
+  const std::string context = "arguments" + shownArguments + ", exit " + std::to_string(code) +
+                              ":\n" + escaped(err.str()) + "\n";
 
   FUZZ_PROMISE(code == 0 || code == 1 || code == 2, context);
   // The messages are UTF-8 unless they repeat an argument that is not.
@@ -163,14 +170,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const std::string& argument : arguments) utf8Arguments = utf8Arguments && isUtf8(argument);
   FUZZ_PROMISE(!utf8Arguments || isUtf8(err.str()), context + "errors not UTF-8");
   std::set<std::string> after;
-  for (const auto& entry : fs::directory_iterator(directory)) after.insert(entry.path().filename().string());
+  for (const auto& entry : fs::directory_iterator(directory))
+    after.insert(entry.path().filename().string());
   for (const std::string& name : after)
-    FUZZ_PROMISE(before.count(name) > 0 || name == output, context + "left behind: " + escaped(name));
+    FUZZ_PROMISE(before.count(name) > 0 || name == output,
+                 context + "left behind: " + escaped(name));
   const std::optional<std::string> written = contentOf(output);
   if (code == 2) {
     FUZZ_PROMISE(err.str().find("usage: quiblox-print") != std::string::npos, context + "no usage");
-    FUZZ_PROMISE(after == before && written == ((flags & 8) != 0 ? std::optional(oldOutput) : std::nullopt),
-                 context + "written on bad usage");
+    FUZZ_PROMISE(
+        after == before && written == ((flags & 8) != 0 ? std::optional(oldOutput) : std::nullopt),
+        context + "written on bad usage");
   }
   // Options among the fuzzer's arguments that change what is written.
   bool help = false, otherOutput = false;
@@ -187,7 +197,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkIpuz(result, part(1));
   } else {
     static const char* const kMagic[] = {"<?xml", "%PDF", "\x89PNG", "<?xml"};
-    FUZZ_PROMISE(result.rfind(kMagic[flags >> 6], 0) == 0, context + "output begins " + escaped(result.substr(0, 16)));
+    FUZZ_PROMISE(result.rfind(kMagic[flags >> 6], 0) == 0,
+                 context + "output begins " + escaped(result.substr(0, 16)));
   }
   return 0;
 }

@@ -8,8 +8,8 @@
 // every node is given back.
 #include <string>
 
-#include "puzzle/definition_list.h"
 #include "platform/heap_budget.h"
+#include "puzzle/definition_list.h"
 #include "puzzlefiles/puzzle_format.h"
 #include "support/fuzz_support.h"
 
@@ -22,9 +22,11 @@ constexpr size_t kNodesInBudget = 64;
 
 std::string describe(const editor::DefinitionList& across, const editor::DefinitionList& down) {
   std::string out = "across:\n";
-  for (const editor::Definition& node : across) out += "  [" + escaped(node.word) + "]=[" + escaped(node.text) + "]\n";
+  for (const editor::Definition& node : across)
+    out += "  [" + escaped(node.word) + "]=[" + escaped(node.text) + "]\n";
   out += "down:\n";
-  for (const editor::Definition& node : down) out += "  [" + escaped(node.word) + "]=[" + escaped(node.text) + "]\n";
+  for (const editor::Definition& node : down)
+    out += "  [" + escaped(node.word) + "]=[" + escaped(node.text) + "]\n";
   return out;
 }
 
@@ -45,8 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     editor::DefinitionList across(&budget), down(&budget);
     const puzzlefiles::DefinitionsRead read =
         puzzlefiles::decodeDefinitionsFile(asText(data, size), across, down);
-    FUZZ_PROMISE(read.definitions == static_cast<int>(across.size() + down.size()), describe(across, down));
-    FUZZ_PROMISE(!read.outOfMemory || across.size() + down.size() == kNodesInBudget, describe(across, down));
+    FUZZ_PROMISE(read.definitions == static_cast<int>(across.size() + down.size()),
+                 describe(across, down));
+    FUZZ_PROMISE(!read.outOfMemory || across.size() + down.size() == kNodesInBudget,
+                 describe(across, down));
     FUZZ_PROMISE(!read.keyed || (!read.key.empty() && read.key.size() <= puzzlefiles::kKeyMax),
                  "key: " + escaped(read.key));
 
@@ -55,13 +59,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     editor::DefinitionList acrossAgain(&secondBudget), downAgain(&secondBudget);
     const puzzlefiles::DefinitionsRead again =
         puzzlefiles::decodeDefinitionsFile(written, acrossAgain, downAgain);
-    const std::string detail = "written:\n" + escaped(written) + "\nfirst read:\n" + describe(across, down) +
-                               "read back:\n" + describe(acrossAgain, downAgain);
+    const std::string detail = "written:\n" + escaped(written) + "\nfirst read:\n" +
+                               describe(across, down) + "read back:\n" +
+                               describe(acrossAgain, downAgain);
     FUZZ_PROMISE(again.malformedLines.empty() && !again.outOfMemory, detail);
     FUZZ_PROMISE(again.keyed == read.keyed && again.key == read.key, detail);
     FUZZ_PROMISE(sameLists(across, acrossAgain) && sameLists(down, downAgain), detail);
-    FUZZ_PROMISE(puzzlefiles::encodeDefinitionsFile(acrossAgain, downAgain, again.key) == written, detail);
+    FUZZ_PROMISE(puzzlefiles::encodeDefinitionsFile(acrossAgain, downAgain, again.key) == written,
+                 detail);
   }
-  FUZZ_PROMISE(budget.used() == 0, "budget still holds " + std::to_string(budget.used()) + " bytes");
+  FUZZ_PROMISE(budget.used() == 0,
+               "budget still holds " + std::to_string(budget.used()) + " bytes");
   return 0;
 }

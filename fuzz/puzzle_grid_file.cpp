@@ -13,9 +13,7 @@ namespace {
 using namespace quiblox;
 using namespace quiblox::fuzzing;
 
-std::string rows(const editor::Grid& grid) {
-  return escaped(puzzlefiles::encodeGridFile(grid));
-}
+std::string rows(const editor::Grid& grid) { return escaped(puzzlefiles::encodeGridFile(grid)); }
 
 }  // namespace
 
@@ -26,12 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_PROMISE(again == grid, "written:\n" + escaped(written) + "\nread back:\n" + rows(again));
   FUZZ_PROMISE(puzzlefiles::encodeGridFile(again) == written, "written:\n" + escaped(written));
 
-  const std::string key = size > 0 ? std::string(1, static_cast<char>(data[0])) + "Schluessel" : "K";
+  const std::string key =
+      size > 0 ? std::string(1, static_cast<char>(data[0])) + "Schluessel" : "K";
   const puzzlefiles::KeyAlphabet alphabet = puzzlefiles::buildKeyAlphabet(key);
   const std::string keyed = puzzlefiles::encodeGridFile(grid, &alphabet);
   FUZZ_PROMISE(keyed.size() == written.size(), "keyed:\n" + escaped(keyed));
   editor::Grid unscrambled = puzzlefiles::decodeGridFile(keyed);
   puzzlefiles::unscrambleGrid(alphabet, unscrambled);
-  FUZZ_PROMISE(unscrambled == grid, "keyed:\n" + escaped(keyed) + "\nread back:\n" + rows(unscrambled));
+  FUZZ_PROMISE(unscrambled == grid,
+               "keyed:\n" + escaped(keyed) + "\nread back:\n" + rows(unscrambled));
   return 0;
 }

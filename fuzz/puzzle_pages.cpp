@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "puzzle/definition_list.h"
 #include "page_drawing.h"
 #include "platform/heap_budget.h"
+#include "puzzle/definition_list.h"
 #include "puzzlefiles/finished_model.h"
 #include "puzzlefiles/puzzle_format.h"
 #include "support/fuzz_support.h"
@@ -41,13 +41,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_PROMISE(clue.length >= 1 && clue.number >= 1, "a clue without word or number");
         FUZZ_PROMISE(model.numbers.at(clue.row, clue.column) == clue.number, "number elsewhere");
         for (int i = 0; i < clue.length; ++i) {
-          const int r = isAcross ? clue.row : clue.row + i, c = isAcross ? clue.column + i : clue.column;
+          const int r = isAcross ? clue.row : clue.row + i,
+                    c = isAcross ? clue.column + i : clue.column;
           FUZZ_PROMISE(model.letter(r, c), "a word cell without a letter");
         }
         if (clue.clueRow != 0) {
           FUZZ_PROMISE(model.blocked(clue.clueRow, clue.clueColumn), "a clue cell that is open");
-          FUZZ_PROMISE(std::abs(clue.clueRow - clue.row) + std::abs(clue.clueColumn - clue.column) == 1,
-                       "a clue cell away from its word");
+          FUZZ_PROMISE(
+              std::abs(clue.clueRow - clue.row) + std::abs(clue.clueColumn - clue.column) == 1,
+              "a clue cell away from its word");
         }
       }
     }

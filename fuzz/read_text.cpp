@@ -6,20 +6,19 @@
 //
 // Promises: the grid comes out as a plain reading of the rule makes it
 // (lines split at LF with one CR before it dropped, as is a CR that ends
-// the text, the text ended by Ctrl+Z; each taken line blank-filled to 60 characters; in solve mode the
-// letters blanked first and only letters and blanks taken, into blank
-// cells); an invalid region changes nothing. The editor's ^D, asked the
-// same through its questions and given the file on disk, leaves the same
-// grid and is modified exactly when a cell changed or letters were blanked.
+// the text, the text ended by Ctrl+Z; each taken line blank-filled to 60 characters; in solve mode
+// the letters blanked first and only letters and blanks taken, into blank cells); an invalid region
+// changes nothing. The editor's ^D, asked the same through its questions and given the file on
+// disk, leaves the same grid and is modified exactly when a cell changed or letters were blanked.
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "ui/editor/editor_state.h"
 #include "puzzle/grid_commands.h"
 #include "puzzlefiles/puzzle_format.h"
 #include "support/fuzz_support.h"
+#include "ui/editor/editor_state.h"
 #include "ui/editor/read_text_command.h"
 
 namespace {
@@ -119,16 +118,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view rest = input.substr(kHeader);
   const size_t split = rest.find('\0');
   const Grid before = puzzlefiles::decodeGridFile(rest.substr(0, split));
-  const std::string_view text = split == std::string_view::npos ? std::string_view() : rest.substr(split + 1);
+  const std::string_view text =
+      split == std::string_view::npos ? std::string_view() : rest.substr(split + 1);
 
   Grid grid = before;
   editor::NoGridObserver observer;
-  const editor::TextReadResult result = editor::readTextIntoGrid(grid, text, region, solving, observer);
+  const editor::TextReadResult result =
+      editor::readTextIntoGrid(grid, text, region, solving, observer);
   const Expected expected = expectedGrid(before, text, region, solving);
   FUZZ_PROMISE(grid == expected.grid, "first difference: " + difference(grid, expected.grid));
   FUZZ_PROMISE(result.refused == !regionValid(region), "refused " + std::to_string(result.refused));
   FUZZ_PROMISE(result.cellsWritten == expected.writes,
-               "written " + std::to_string(result.cellsWritten) + ", want " + std::to_string(expected.writes));
+               "written " + std::to_string(result.cellsWritten) + ", want " +
+                   std::to_string(expected.writes));
 
   // The same through the command. Outside solve mode the region starts at
   // the cursor, so the origin must be a cell the cursor can reach.

@@ -36,7 +36,8 @@ std::string repaired(std::string_view setting) {
 void checkOptions(const ShortText& setting, const dictionary::SearchOptions& options,
                   const std::string& context) {
   FUZZ_PROMISE(setting == repaired(setting), context + "setting " + escaped(setting));
-  FUZZ_PROMISE(options.mode == setting[0], context + "mode " + escaped(std::string(1, options.mode)));
+  FUZZ_PROMISE(options.mode == setting[0],
+               context + "mode " + escaped(std::string(1, options.mode)));
   FUZZ_PROMISE(options.minLength == setting[1] - 48 && options.maxLength == setting[2] - 48,
                context + "lengths " + std::to_string(options.minLength) + "-" +
                    std::to_string(options.maxLength) + " for " + escaped(setting));
@@ -54,12 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view input = asText(data, size);
   const size_t split = input.find('\0');
   const std::string_view given = input.substr(0, split);
-  const std::string_view keys = split == std::string_view::npos ? std::string_view() : input.substr(split + 1);
+  const std::string_view keys =
+      split == std::string_view::npos ? std::string_view() : input.substr(split + 1);
 
   ShortText setting(given.substr(0, kShortTextMax));
   dictionary::SearchOptions options;
   dictionary::validateSearchOptions(setting, options);
-  FUZZ_PROMISE(setting == repaired(given), "given " + escaped(given) + ", repaired " + escaped(setting));
+  FUZZ_PROMISE(setting == repaired(given),
+               "given " + escaped(given) + ", repaired " + escaped(setting));
   checkOptions(setting, options, "");
   const ShortText once = setting;
   dictionary::validateSearchOptions(setting, options);

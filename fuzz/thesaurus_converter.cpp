@@ -48,25 +48,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const thesaurus::CategoryList categories = thesaurus::parseCategories(categoriesSource);
   const thesaurus::CountryList countries = thesaurus::parseCountries(countriesSource);
   if (!categories.errors.empty() || !countries.errors.empty()) return 0;
-  thesaurus::OtherSources other{categories.entries, countries.entries, ding, {{"franz.", dictdText, dictdIndex}}, {}};
+  thesaurus::OtherSources other{
+      categories.entries, countries.entries, ding, {{"franz.", dictdText, dictdIndex}}, {}};
   // Small blocks, so that the budget rules are reached with small inputs.
   thesaurus::Limits limits;
   limits.blockBudget = 2000;
-  const thesaurus::Conversion conversion =
-      thesaurus::convertThesaurus(thesaurus, list.entries, offensive.entries, limits, choices.entries, other);
+  const thesaurus::Conversion conversion = thesaurus::convertThesaurus(
+      thesaurus, list.entries, offensive.entries, limits, choices.entries, other);
   dictbuild::BuildResult built;
   try {
     built = dictbuild::buildDictionary(conversion.source);
   } catch (const dictbuild::BuildError& error) {
-    FUZZ_PROMISE(false, std::string("the compiler refuses the converter's source: ") + error.what() +
-                            "\nabbreviations:\n" + escaped(listSource) + "\nwords kept out:\n" +
-                            escaped(offensiveSource) + "\nchoices:\n" + escaped(choicesSource) + "\nsource:\n" +
-                            escaped(conversion.source));
+    FUZZ_PROMISE(false, std::string("the compiler refuses the converter's source: ") +
+                            error.what() + "\nabbreviations:\n" + escaped(listSource) +
+                            "\nwords kept out:\n" + escaped(offensiveSource) + "\nchoices:\n" +
+                            escaped(choicesSource) + "\nsource:\n" + escaped(conversion.source));
   }
   checkProgramReadsBuild(built, conversion.source);
-  FUZZ_PROMISE(thesaurus::convertThesaurus(thesaurus, list.entries, offensive.entries, limits, choices.entries, other)
-                       .source ==
-                   conversion.source,
+  FUZZ_PROMISE(thesaurus::convertThesaurus(thesaurus, list.entries, offensive.entries, limits,
+                                           choices.entries, other)
+                       .source == conversion.source,
                "a second conversion differs");
   return 0;
 }

@@ -20,19 +20,22 @@ inline void checkProgramReadsBuild(const dictbuild::BuildResult& built, const st
   platform::HeapBudget heap;
   RecordingReporter reporter;
   dictionary::openDictionaryBytes(dictionary, built.file1, built.file2);
-  FUZZ_PROMISE(dictionary::loadAbbreviations(dictionary, heap, reporter),
-               "the program refuses the abbreviations: " + reporter.lines + "\nsource:\n" + escaped(source));
+  FUZZ_PROMISE(
+      dictionary::loadAbbreviations(dictionary, heap, reporter),
+      "the program refuses the abbreviations: " + reporter.lines + "\nsource:\n" + escaped(source));
   for (int block = 0; block < dictionary::kBlockCount; ++block) {
     int entries = 0, continuations = 0;
-    FUZZ_PROMISE(std::sscanf(built.report[static_cast<size_t>(block)].c_str() + 13,
-                             "%*u bytes %d entries %d continuations", &entries, &continuations) == 2,
-                 built.report[static_cast<size_t>(block)]);
+    FUZZ_PROMISE(
+        std::sscanf(built.report[static_cast<size_t>(block)].c_str() + 13,
+                    "%*u bytes %d entries %d continuations", &entries, &continuations) == 2,
+        built.report[static_cast<size_t>(block)]);
     size_t read = 0;
     if (block == 0) {
       read = dictionary.abbreviationList.size() - 1;
     } else {
-      FUZZ_PROMISE(dictionary::readBlock(dictionary, built.directory[static_cast<size_t>(block)], reporter),
-                   "block " + std::to_string(block) + " unreadable");
+      FUZZ_PROMISE(
+          dictionary::readBlock(dictionary, built.directory[static_cast<size_t>(block)], reporter),
+          "block " + std::to_string(block) + " unreadable");
       while (!dictionary::nextEntry(dictionary).empty()) ++read;
     }
     FUZZ_PROMISE(read == static_cast<size_t>(entries + continuations),

@@ -27,14 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::HeapBudget heap(kHeapLimit);
   RecordingReporter reporter;
   FillInList list(&heap);
-  const fillin::WordListReading reading =
-      fillin::readWordList(asText(data, size), list, reporter);
+  const fillin::WordListReading reading = fillin::readWordList(asText(data, size), list, reporter);
   FUZZ_PROMISE(heap.used() <= kHeapLimit, "heap overdrawn");
   if (!reading.headerRead) return 0;
 
-  FUZZ_PROMISE(list.maxHeight >= 4 && list.maxHeight <= 50 && list.maxWidth >= 4 &&
-                   list.maxWidth <= 60,
-               "limits " + std::to_string(list.maxHeight) + "x" + std::to_string(list.maxWidth));
+  FUZZ_PROMISE(
+      list.maxHeight >= 4 && list.maxHeight <= 50 && list.maxWidth >= 4 && list.maxWidth <= 60,
+      "limits " + std::to_string(list.maxHeight) + "x" + std::to_string(list.maxWidth));
   std::string previous;
   int32_t counted = 0;
   list.forEachEntry([&](const FillInEntry& entry) {
@@ -51,10 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RecordingReporter secondReporter;
   FillInList second(&secondHeap);
   const fillin::WordListReading reread = fillin::readWordList(written, second, secondReporter);
-  FUZZ_PROMISE(reread.headerRead && reread.complete, "written file incomplete:\n" + escaped(written));
+  FUZZ_PROMISE(reread.headerRead && reread.complete,
+               "written file incomplete:\n" + escaped(written));
   FUZZ_PROMISE(secondReporter.beeps == 0 && secondReporter.lines.empty(),
                "reading the written file complains: " + secondReporter.lines);
-  FUZZ_PROMISE(fillin::formatWordList(second) == written, "read back differently:\n" +
-                                                              escaped(written));
+  FUZZ_PROMISE(fillin::formatWordList(second) == written,
+               "read back differently:\n" + escaped(written));
   return 0;
 }

@@ -10,8 +10,8 @@
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   try {
-    return quiblox::dictionary::runBatchFind(arguments, quiblox::dictionary::defaultBlockDirectory(),
-                                             std::cout, std::cerr);
+    return quiblox::dictionary::runBatchFind(
+        arguments, quiblox::dictionary::defaultBlockDirectory(), std::cout, std::cerr);
   } catch (const std::exception& error) {
     std::cerr << "quiblox-find: " << error.what() << "\n";
     return quiblox::dictionary::kFindFailed;

@@ -9,15 +9,15 @@
 #include <string_view>
 #include <vector>
 
+#include "app/command_line.h"
+#include "app/program.h"
+#include "app/startup.h"
 #include "dictionary/dictionary.h"
 #include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/heap_budget.h"
 #include "platform/runtime_error.h"
 #include "platform/terminal_console.h"
-#include "app/command_line.h"
-#include "app/program.h"
-#include "app/startup.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <optional>
 
-#include "platform/cp437.h"
 #include "base/text.h"
+#include "platform/cp437.h"
 
 namespace quiblox::dictbuild {
 namespace {
@@ -22,7 +22,8 @@ constexpr int kFirstBlockOfFile2 = 14;
 std::string lineLabel(int line) { return "line " + std::to_string(line) + ": "; }
 
 std::string blockName(int index) {
-  return index == 0 ? std::string("abbreviations") : std::string(1, static_cast<char>('A' + index - 1));
+  return index == 0 ? std::string("abbreviations")
+                    : std::string(1, static_cast<char>('A' + index - 1));
 }
 
 bool isBlank(std::string_view line) {
@@ -164,13 +165,13 @@ class Compiler {
     baseBlock_ = 0;
     uint8_t first = foldChar(byteOf(text.front()));
     if (!isCapital(first)) {
-      warnings_.push_back(lineLabel(line) + "dropped, its key does not begin with a letter: " +
-                          cp437::toUtf8(text));
+      warnings_.push_back(lineLabel(line) +
+                          "dropped, its key does not begin with a letter: " + cp437::toUtf8(text));
       return;
     }
     if (text.find('=') == std::string::npos)
-      warnings_.push_back(lineLabel(line) + "has no '=', so no search ever shows it: " +
-                          cp437::toUtf8(text));
+      warnings_.push_back(lineLabel(line) +
+                          "has no '=', so no search ever shows it: " + cp437::toUtf8(text));
     baseBlock_ = first - 'A' + 1;
     append(baseBlock_, text, line);
     ++counts_[baseBlock_].entries;
@@ -194,9 +195,10 @@ class Compiler {
     for (const Abbreviation& a : abbreviations_) {
       std::string shown = cp437::toUtf8(a.abbreviation);
       if (!isFindableAbbreviation(a.abbreviation))
-        warnings_.push_back(lineLabel(a.line) + "\"" + shown +
-                            "\" is never found in a text: an abbreviation is a run of letters "
-                            "ending in one dot");
+        warnings_.push_back(
+            lineLabel(a.line) + "\"" + shown +
+            "\" is never found in a text: an abbreviation is a run of letters " "ending in one "
+                                                                                "dot");
       if (a.expansion.empty() ||
           foldChar(byteOf(a.expansion.front())) != foldChar(byteOf(a.abbreviation.front())))
         warnings_.push_back(lineLabel(a.line) + "\"" + shown +
@@ -284,12 +286,7 @@ std::string directorySource(const dictionary::BlockDirectory& directory) {
                   blockName(i).c_str());
     out += row;
   }
-  out +=
-      "  }};\n"
-      "  return directory;\n"
-      "}\n"
-      "\n"
-      "}  // namespace quiblox::dictionary\n";
+  out += "  }};\n" "  return directory;\n" "}\n" "\n" "}  // namespace quiblox::dictionary\n";
   return out;
 }
 

@@ -32,7 +32,7 @@ std::string compileHelp(std::string_view source) {
   std::string out;
   out.reserve(source.size());
   size_t line = 1;
-  size_t lineLength = 0;     // characters shown of the current line
+  size_t lineLength = 0;      // characters shown of the current line
   bool expectLetter = false;  // the byte after a page mark
   size_t i = 0;
   while (i < source.size()) {

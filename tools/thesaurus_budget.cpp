@@ -17,13 +17,15 @@ constexpr size_t kForeignPerKey = 5;
 
 size_t answerBaseCost(const Answer& a) { return 1 + a.key.size() + 1 + a.clues[0]->text.size(); }
 size_t continuationCost(size_t valueBytes) { return 1 + 1 + valueBytes; }
-size_t definitionBaseCost(const Definition& d) { return 1 + d.key.size() + 1 + d.answers[0].size(); }
+size_t definitionBaseCost(const Definition& d) {
+  return 1 + d.key.size() + 1 + d.answers[0].size();
+}
 
 // Admits entries in rank order, each with its first `first` values (fewer if
 // they do not fit; an entry that does not fit with one value is dropped, and
 // later smaller ones may still fit). Returns the bytes used.
-size_t admit(std::vector<Admitted>& candidates, size_t first, size_t budget, std::vector<Admitted>& admitted,
-             size_t& dropped) {
+size_t admit(std::vector<Admitted>& candidates, size_t first, size_t budget,
+             std::vector<Admitted>& admitted, size_t& dropped) {
   size_t used = 0;
   for (Admitted& a : candidates) {
     size_t cost = a.answer ? answerBaseCost(*a.answer) : definitionBaseCost(*a.definition);
@@ -71,17 +73,21 @@ size_t extend(std::vector<Admitted>& admitted, size_t most, size_t budget) {
 // then definition keys in what is left; then further clues for the answers
 // and further answers for the definition keys, in that order, until the
 // budget is spent.
-std::vector<Admitted> fillBlock(std::vector<const Answer*> answers, std::vector<const Definition*> definitions,
-                                const Limits& limits, BlockReport& report) {
+std::vector<Admitted> fillBlock(std::vector<const Answer*> answers,
+                                std::vector<const Definition*> definitions, const Limits& limits,
+                                BlockReport& report) {
   std::sort(answers.begin(), answers.end(), [&](const Answer* a, const Answer* b) {
     auto rank = [&](const Answer* x) {
-      bool outside = x->key.size() < limits.shortestAnswer || x->key.size() > limits.longestPreferredAnswer;
+      bool outside =
+          x->key.size() < limits.shortestAnswer || x->key.size() > limits.longestPreferredAnswer;
       // An answer of our lists counts as one of several synonym groups: it
       // comes after the common words of many senses, before the rare ones.
-      const size_t groups = x->tier == Tier::Ours ? std::max<size_t>(x->groupCount, kOurGroups) : x->groupCount;
+      const size_t groups =
+          x->tier == Tier::Ours ? std::max<size_t>(x->groupCount, kOurGroups) : x->groupCount;
       // Long answers give way first: a grid needs the short ones most.
       const bool long_ = x->key.size() > kLongAnswer;
-      return std::tuple(outside, long_, -static_cast<long>(groups), x->key.size(), std::string_view(x->key));
+      return std::tuple(outside, long_, -static_cast<long>(groups), x->key.size(),
+                        std::string_view(x->key));
     };
     return rank(a) < rank(b);
   });
@@ -103,10 +109,12 @@ std::vector<Admitted> fillBlock(std::vector<const Answer*> answers, std::vector<
 
   std::vector<Admitted> kept;
   const size_t answerBudget = limits.blockBudget * std::min<size_t>(limits.answerShare, 100) / 100;
-  report.answerBytes = admit(answerCandidates, limits.firstValues, answerBudget, kept, report.keysDropped);
+  report.answerBytes =
+      admit(answerCandidates, limits.firstValues, answerBudget, kept, report.keysDropped);
   const size_t answerCount = kept.size();
-  report.definitionBytes = admit(definitionCandidates, limits.firstAnswers, limits.blockBudget - report.answerBytes,
-                                 kept, report.definitionKeysDropped);
+  report.definitionBytes =
+      admit(definitionCandidates, limits.firstAnswers, limits.blockBudget - report.answerBytes,
+            kept, report.definitionKeysDropped);
   std::vector<Admitted> keptAnswers(kept.begin(), kept.begin() + static_cast<long>(answerCount));
   std::vector<Admitted> keptDefinitions(kept.begin() + static_cast<long>(answerCount), kept.end());
   size_t used = report.answerBytes + report.definitionBytes;
@@ -114,7 +122,8 @@ std::vector<Admitted> fillBlock(std::vector<const Answer*> answers, std::vector<
   report.answerBytes += more;
   used += more;
   // A key may list foreign words beyond its synonyms (see thesaurus_sources.cpp).
-  more = extend(keptDefinitions, limits.maxAnswersPerDefinition + kForeignPerKey, limits.blockBudget - used);
+  more = extend(keptDefinitions, limits.maxAnswersPerDefinition + kForeignPerKey,
+                limits.blockBudget - used);
   report.definitionBytes += more;
   report.bytes = report.answerBytes + report.definitionBytes;
 

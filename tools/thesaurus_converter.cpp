@@ -134,21 +134,26 @@ void writeHeader(std::string& out, const std::vector<std::string_view>& thesauru
 void writeAbbreviations(std::string& out, const std::vector<Abbreviation>& abbreviations) {
   std::vector<const Abbreviation*> ordered;
   for (const Abbreviation& a : abbreviations) ordered.push_back(&a);
-  std::stable_sort(ordered.begin(), ordered.end(), [](const Abbreviation* a, const Abbreviation* b) {
-    return foldChar(byteOf(a->abbreviation.front())) < foldChar(byteOf(b->abbreviation.front()));
-  });
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const Abbreviation* a, const Abbreviation* b) {
+                     return foldChar(byteOf(a->abbreviation.front())) <
+                            foldChar(byteOf(b->abbreviation.front()));
+                   });
   out += "\n[abbreviations]\n";
-  for (const Abbreviation* a : ordered) out += toUtf8(a->abbreviation) + "=" + toUtf8(a->expansion) + "\n";
+  for (const Abbreviation* a : ordered)
+    out += toUtf8(a->abbreviation) + "=" + toUtf8(a->expansion) + "\n";
 }
 
 }  // namespace
 
-Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Abbreviation>& abbreviations,
+Conversion convertThesaurus(std::string_view thesaurusUtf8,
+                            const std::vector<Abbreviation>& abbreviations,
                             const std::vector<OffensiveWord>& offensive, const Limits& limits,
                             const std::vector<ClueChoice>& choices, const OtherSources& other) {
   Conversion result;
   ConversionReport& report = result.report;
-  ParsedThesaurus thesaurus = readThesaurus(thesaurusUtf8, abbreviations, offensive, limits, report);
+  ParsedThesaurus thesaurus =
+      readThesaurus(thesaurusUtf8, abbreviations, offensive, limits, report);
   Company company(thesaurus.groups, thesaurus.words);
   std::vector<Answer> answers;
   answers.reserve(thesaurus.groupsOfKey.size());
@@ -159,13 +164,15 @@ Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Ab
       ++report.choices.unknownAnswers;
       continue;
     }
-    chosenFor.emplace(choice.answer, Chosen{&choice, Clue{choice.clueText, choice.clueShown, ClueSource::OurChoice}});
+    chosenFor.emplace(choice.answer, Chosen{&choice, Clue{choice.clueText, choice.clueShown,
+                                                          ClueSource::OurChoice}});
   }
   Ranking ranking{thesaurus, company, limits, labelledClues, report};
   for (const auto& [key, groupIndexes] : thesaurus.groupsOfKey) {
     auto chosen = chosenFor.find(key);
     Answer a{key, groupIndexes.size(),
-             cluesFor(key, groupIndexes, chosen == chosenFor.end() ? nullptr : &chosen->second, ranking)};
+             cluesFor(key, groupIndexes, chosen == chosenFor.end() ? nullptr : &chosen->second,
+                      ranking)};
     if (!a.clues.empty()) answers.push_back(std::move(a));
   }
   std::vector<Definition> definitions;
@@ -176,14 +183,16 @@ Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Ab
   }
 
   std::deque<Clue> otherClues;
-  addOtherSources(other, thesaurus, limits, offensive, abbreviations, answers, definitions, otherClues, report.other);
+  addOtherSources(other, thesaurus, limits, offensive, abbreviations, answers, definitions,
+                  otherClues, report.other);
   // An answer our choices leave out stays out, whatever list names it.
   std::set<std::string> leftOut;
   for (const ClueChoice& choice : choices)
     if (choice.clueText.empty()) leftOut.insert(choice.answer);
   std::erase_if(answers, [&](const Answer& a) { return leftOut.contains(a.key); });
   for (Definition& d : definitions)
-    std::erase_if(d.answers, [&](const std::string& a) { return leftOut.contains(a.substr(0, a.find(' '))); });
+    std::erase_if(d.answers,
+                  [&](const std::string& a) { return leftOut.contains(a.substr(0, a.find(' '))); });
   std::erase_if(definitions, [](const Definition& d) { return d.answers.empty(); });
 
   writeHeader(result.source, thesaurus.header);
@@ -204,7 +213,8 @@ Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Ab
       if (entry.answer) {
         const Answer& a = *entry.answer;
         result.source += a.key + "=" + toUtf8(a.clues[0]->text) + "\n";
-        for (size_t i = 1; i < entry.taken; ++i) result.source += "=" + toUtf8(a.clues[i]->text) + "\n";
+        for (size_t i = 1; i < entry.taken; ++i)
+          result.source += "=" + toUtf8(a.clues[i]->text) + "\n";
         result.answerListing += a.key;
         for (size_t i = 0; i < a.clues.size(); ++i)
           result.answerListing += (i == 0 ? "\t" : " | ") + toUtf8(a.clues[i]->text) + " [" +
@@ -220,8 +230,9 @@ Conversion convertThesaurus(std::string_view thesaurusUtf8, const std::vector<Ab
   }
 
   for (auto& [text, u] : thesaurus.unknown) report.unknownAbbreviations.push_back(std::move(u));
-  std::stable_sort(report.unknownAbbreviations.begin(), report.unknownAbbreviations.end(),
-                   [](const UnknownAbbreviation& a, const UnknownAbbreviation& b) { return a.count > b.count; });
+  std::stable_sort(
+      report.unknownAbbreviations.begin(), report.unknownAbbreviations.end(),
+      [](const UnknownAbbreviation& a, const UnknownAbbreviation& b) { return a.count > b.count; });
   return result;
 }
 

@@ -10,14 +10,16 @@
 namespace quiblox::thesaurus {
 
 bool markedOffensive(std::string_view labels) {
-  static constexpr std::string_view kMarks[] = {"derb",        "vulg",        "abwertend",  "beleidigend",
-                                                "Schimpfwort", "rassistisch", "pejorativ", "diskriminierend"};
+  static constexpr std::string_view kMarks[] = {"derb",        "vulg",           "abwertend",
+                                                "beleidigend", "Schimpfwort",    "rassistisch",
+                                                "pejorativ",   "diskriminierend"};
   for (std::string_view mark : kMarks)
     if (labels.find(mark) != std::string_view::npos) return true;
   return false;
 }
 
-bool onOffensiveList(const std::vector<std::string>& foldedWords, const std::vector<OffensiveWord>& list) {
+bool onOffensiveList(const std::vector<std::string>& foldedWords,
+                     const std::vector<OffensiveWord>& list) {
   for (const std::string& w : foldedWords) {
     for (const OffensiveWord& o : list) {
       if (w == o.folded) return true;
@@ -34,7 +36,8 @@ bool onOffensiveList(const std::vector<std::string>& foldedWords, const std::vec
 // or a part of one ("Opernhaus" for OPER, "Erdöl" for ÖL), or a word of the
 // clue is a part of the answer ("Öl" for ERDÖL). Short function words of a
 // phrase ("und", "der") do not count as parts.
-bool givesAway(const std::vector<std::string>& foldedWords, size_t clueWords, const std::string& answer) {
+bool givesAway(const std::vector<std::string>& foldedWords, size_t clueWords,
+               const std::string& answer) {
   for (const std::string& word : foldedWords) {
     if (word == answer) return true;
     if (answer.size() >= 3 && word.find(answer) != std::string::npos) return true;
@@ -76,7 +79,8 @@ bool spelledAlike(const std::vector<std::string>& foldedWords, const std::string
     // longer ones ("Gartsee" for GARDASEE).
     const size_t shorter = std::min(word.size(), answer.size());
     const size_t allowed = shorter < 4 ? 0 : shorter < 6 ? 1 : 2;
-    if (allowed > 0 && word.size() + allowed >= answer.size() && answer.size() + allowed >= word.size()) {
+    if (allowed > 0 && word.size() + allowed >= answer.size() &&
+        answer.size() + allowed >= word.size()) {
       std::vector<size_t> row(answer.size() + 1);
       for (size_t j = 0; j <= answer.size(); ++j) row[j] = j;
       for (size_t i = 1; i <= word.size(); ++i) {
@@ -84,7 +88,8 @@ bool spelledAlike(const std::vector<std::string>& foldedWords, const std::string
         row[0] = i;
         for (size_t j = 1; j <= answer.size(); ++j) {
           size_t above = row[j];
-          row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (word[i - 1] == answer[j - 1] ? 0 : 1)});
+          row[j] = std::min(
+              {row[j] + 1, row[j - 1] + 1, diagonal + (word[i - 1] == answer[j - 1] ? 0 : 1)});
           diagonal = above;
         }
       }
@@ -102,19 +107,25 @@ bool isSymbol(std::string_view text) {
   std::string inside;   // and those parts
   int depth = 0;
   for (char c : text) {
-    if (c == '(') ++depth;
-    else if (c == ')') depth = std::max(depth - 1, 0);
-    else if (depth == 0) outside.push_back(c);
-    else inside.push_back(c);
+    if (c == '(')
+      ++depth;
+    else if (c == ')')
+      depth = std::max(depth - 1, 0);
+    else if (depth == 0)
+      outside.push_back(c);
+    else
+      inside.push_back(c);
   }
-  static constexpr std::string_view kSignLabels[] = {"Einheit", "zeichen", "Zeichen", "Symbol", "Formel"};
+  static constexpr std::string_view kSignLabels[] = {"Einheit", "zeichen", "Zeichen", "Symbol",
+                                                     "Formel"};
   for (std::string_view label : kSignLabels)
     if (inside.find(label) != std::string::npos) return true;
   bool twoLetters = false;
   bool digit = false;
   bool small = false;
   for (size_t i = 0; i < outside.size(); ++i) {
-    if (i + 1 < outside.size() && isFoldLetter(outside[i]) && isFoldLetter(outside[i + 1])) twoLetters = true;
+    if (i + 1 < outside.size() && isFoldLetter(outside[i]) && isFoldLetter(outside[i + 1]))
+      twoLetters = true;
     if (outside[i] >= '0' && outside[i] <= '9') digit = true;
     uint8_t b = byteOf(outside[i]);
     if ((b >= 'a' && b <= 'z') || (b >= 128 && isFoldLetter(outside[i]))) small = true;
@@ -125,9 +136,9 @@ bool isSymbol(std::string_view text) {
 // Whether a clue is labelled as a word of a trade, a science or another
 // language: "Mus musculus (fachspr., zoologisch)", "Anno (lat.)".
 bool technicalOrForeign(const Clue& clue) {
-  return holdsAny(fold(labelsOf(clue.shown)), {"FACHSPR", "LATEIN", "ENGLISCH", "FRANZOES", "ITALIEN", "GRIECH",
-                                               "SPANISCH", "RUSSISCH", "NIEDERL", "HEBRAEISCH", "TUERKISCH",
-                                               "ZOOLOG", "BOTAN", "MEDIZIN"});
+  return holdsAny(fold(labelsOf(clue.shown)),
+                  {"FACHSPR", "LATEIN", "ENGLISCH", "FRANZOES", "ITALIEN", "GRIECH", "SPANISCH",
+                   "RUSSISCH", "NIEDERL", "HEBRAEISCH", "TUERKISCH", "ZOOLOG", "BOTAN", "MEDIZIN"});
 }
 
 }  // namespace quiblox::thesaurus

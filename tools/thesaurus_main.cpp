@@ -37,7 +37,8 @@ std::optional<std::string> readCompressed(const std::string& path) {
   std::string bytes;
   char buffer[1 << 16];
   int got = 0;
-  while ((got = gzread(file, buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<size_t>(got));
+  while ((got = gzread(file, buffer, sizeof buffer)) > 0)
+    bytes.append(buffer, static_cast<size_t>(got));
   const bool failed = got < 0;
   gzclose(file);
   if (failed) return std::nullopt;
@@ -54,7 +55,8 @@ bool writeFile(const std::string& path, const std::string& bytes) {
   const std::string temporary = path + ".part";
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) return false;
+    if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush())
+      return false;
     out.close();
     if (!out) return false;
   }
@@ -124,21 +126,22 @@ int main(int argc, char** argv) {
       freedictArgs.emplace_back(argv[++i]);
     } else if (arg == "--answer-share" && hasValue) {
       const std::string value = argv[++i];
-      if (value.empty() || value.size() > 3 || value.find_first_not_of("0123456789") != std::string::npos ||
-          std::stoul(value) > 100) {
+      if (value.empty() || value.size() > 3 ||
+          value.find_first_not_of("0123456789") != std::string::npos || std::stoul(value) > 100) {
         std::cerr << "quiblox-thesaurus: --answer-share takes a percentage 0..100\n";
         return 2;
       }
       limits.answerShare = std::stoul(value);
     } else if (arg == "--first-answers" && hasValue) {
       const std::string value = argv[++i];
-      if (value.empty() || value.size() > 2 || value.find_first_not_of("0123456789") != std::string::npos ||
-          std::stoul(value) == 0) {
+      if (value.empty() || value.size() > 2 ||
+          value.find_first_not_of("0123456789") != std::string::npos || std::stoul(value) == 0) {
         std::cerr << "quiblox-thesaurus: --first-answers takes a number 1..99\n";
         return 2;
       }
       limits.firstAnswers = std::stoul(value);
-      limits.maxAnswersPerDefinition = std::max(limits.maxAnswersPerDefinition, limits.firstAnswers);
+      limits.maxAnswersPerDefinition =
+          std::max(limits.maxAnswersPerDefinition, limits.firstAnswers);
     } else if (arg.starts_with("--")) {
       std::cerr << kUsage;
       return 2;
@@ -156,11 +159,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   quiblox::thesaurus::AbbreviationList list;
-  if (!readList(paths[1], list, [](std::string_view text) { return quiblox::thesaurus::parseAbbreviationList(text); }))
+  if (!readList(paths[1], list, [](std::string_view text) {
+        return quiblox::thesaurus::parseAbbreviationList(text);
+      }))
     return 1;
   quiblox::thesaurus::OffensiveList offensive;
-  if (!offensivePath.empty() &&
-      !readList(offensivePath, offensive, [](std::string_view text) { return quiblox::thesaurus::parseOffensiveList(text); }))
+  if (!offensivePath.empty() && !readList(offensivePath, offensive, [](std::string_view text) {
+        return quiblox::thesaurus::parseOffensiveList(text);
+      }))
     return 1;
   quiblox::thesaurus::ClueChoices choices;
   if (!choicesPath.empty() && !readList(choicesPath, choices, [&](std::string_view text) {
@@ -169,13 +175,15 @@ int main(int argc, char** argv) {
     return 1;
   quiblox::thesaurus::OtherSources other;
   quiblox::thesaurus::CategoryList categories;
-  if (!categoriesPath.empty() &&
-      !readList(categoriesPath, categories, [](std::string_view text) { return quiblox::thesaurus::parseCategories(text); }))
+  if (!categoriesPath.empty() && !readList(categoriesPath, categories, [](std::string_view text) {
+        return quiblox::thesaurus::parseCategories(text);
+      }))
     return 1;
   other.categories = std::move(categories.entries);
   quiblox::thesaurus::CountryList countries;
-  if (!countriesPath.empty() &&
-      !readList(countriesPath, countries, [](std::string_view text) { return quiblox::thesaurus::parseCountries(text); }))
+  if (!countriesPath.empty() && !readList(countriesPath, countries, [](std::string_view text) {
+        return quiblox::thesaurus::parseCountries(text);
+      }))
     return 1;
   other.countries = std::move(countries.entries);
   // The dictionaries' texts live as long as the conversion.
@@ -203,11 +211,14 @@ int main(int argc, char** argv) {
     const size_t equals = argument.find('=');
     const size_t comma = argument.find(',', equals == std::string::npos ? 0 : equals);
     if (equals == std::string::npos || comma == std::string::npos) {
-      std::cerr << "quiblox-thesaurus: --freedict takes LANGUAGE=DICT,INDEX (the language as clues abbreviate it)\n";
+      std::cerr << "quiblox-thesaurus: --freedict takes LANGUAGE=DICT,INDEX (the language as clues "
+                   "abbreviate it)\n";
       return 2;
     }
-    std::optional<std::string_view> text = readText(argument.substr(equals + 1, comma - equals - 1));
-    std::optional<std::string_view> index = text ? readText(argument.substr(comma + 1)) : std::nullopt;
+    std::optional<std::string_view> text =
+        readText(argument.substr(equals + 1, comma - equals - 1));
+    std::optional<std::string_view> index =
+        text ? readText(argument.substr(comma + 1)) : std::nullopt;
     if (!index) return 1;
     other.freedict.push_back({argument.substr(0, equals), *text, *index});
   }
@@ -229,6 +240,7 @@ int main(int argc, char** argv) {
   if (reportPath.empty())
     std::cout << report;
   else
-    std::cout << quiblox::thesaurus::formatSummary(conversion.report) << "; full report: " << reportPath << "\n";
+    std::cout << quiblox::thesaurus::formatSummary(conversion.report)
+              << "; full report: " << reportPath << "\n";
   return 0;
 }

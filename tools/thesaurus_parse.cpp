@@ -25,10 +25,11 @@ bool onlyOptionalWords(std::string_view inner) {
   // UTF-8 in this file; the member is CP437 by now.
   static const std::vector<std::string> kOptional = [] {
     std::vector<std::string> words;
-    for (std::string_view w : {"sich", "etwas", "jemand", "jemanden", "jemandem", "jemandes", "es", "ein", "eine",
-                               "einen", "einem", "einer", "eines", "der", "die", "das", "den", "dem", "des", "von",
-                               "mit", "zu", "an", "auf", "aus", "für", "über", "um", "in", "bei", "nach", "sehr",
-                               "so"})
+    for (std::string_view w :
+         {"sich",  "etwas", "jemand", "jemanden", "jemandem", "jemandes", "es",  "ein", "eine",
+          "einen", "einem", "einer",  "eines",    "der",      "die",      "das", "den", "dem",
+          "des",   "von",   "mit",    "zu",       "an",       "auf",      "aus", "für", "über",
+          "um",    "in",    "bei",    "nach",     "sehr",     "so"})
       words.push_back(cp437::fromUtf8(w).value_or(std::string(w)));
     return words;
   }();
@@ -86,8 +87,8 @@ bool isLowerCaseLetter(char c) {
   return b >= 128 && isFoldLetter(c) && kUpperAccented.find(c) == std::string_view::npos;
 }
 
-void tallyUnknown(std::map<std::string, UnknownAbbreviation>& unknown, const std::string& abbreviation,
-                  std::string_view member) {
+void tallyUnknown(std::map<std::string, UnknownAbbreviation>& unknown,
+                  const std::string& abbreviation, std::string_view member) {
   UnknownAbbreviation& u = unknown[abbreviation];
   if (u.count++ == 0) {
     u.abbreviation = abbreviation;
@@ -112,8 +113,9 @@ AbbreviationList parseAbbreviationList(std::string_view utf8) {
       const char control = lines[index][at];
       char code[16];
       std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(byteOf(control)));
-      list.errors.push_back(where + "a control character (" + code + (control == '\t' ? ", a tab" : "") +
-                            ") in column " + std::to_string(at + 1) + "; only printable characters are allowed");
+      list.errors.push_back(where + "a control character (" + code +
+                            (control == '\t' ? ", a tab" : "") + ") in column " +
+                            std::to_string(at + 1) + "; only printable characters are allowed");
       continue;
     }
     std::optional<std::string> text = cp437::fromUtf8(line);
@@ -141,10 +143,11 @@ AbbreviationList parseAbbreviationList(std::string_view utf8) {
       list.errors.push_back(where + shown + "has a dot or '=' in its expansion");
     } else if (foldChar(byteOf(expansion.front())) != foldChar(byteOf(abbreviation.front()))) {
       list.errors.push_back(where + shown +
-                            "and its expansion begin with different letters: the program could never "
-                            "write it out");
+                            "and its expansion begin with different letters: the program could "
+                            "never " "write it out");
     } else if (auto [at, fresh] = definedIn.emplace(abbreviation, index + 1); !fresh) {
-      list.errors.push_back(where + shown + "is already defined in line " + std::to_string(at->second));
+      list.errors.push_back(where + shown + "is already defined in line " +
+                            std::to_string(at->second));
     } else {
       list.entries.push_back({abbreviation, expansion});
     }
@@ -162,13 +165,15 @@ std::optional<std::string> answerKey(std::string_view member, size_t maxKeyLengt
     }
     size_t close = member.find(')', i);
     bool apart = (i == 0 || member[i - 1] == ' ') && close != std::string_view::npos &&
-                 member.find('(', i + 1) > close && (close + 1 == member.size() || member[close + 1] == ' ');
+                 member.find('(', i + 1) > close &&
+                 (close + 1 == member.size() || member[close + 1] == ' ');
     if (!apart) return std::nullopt;
     outside.push_back(' ');
     i = close;
   }
   std::string_view word = trimBlanks(outside);
-  if (word.empty() || !isFoldLetter(word.front()) || !isFoldLetter(word.back())) return std::nullopt;
+  if (word.empty() || !isFoldLetter(word.front()) || !isFoldLetter(word.back()))
+    return std::nullopt;
   std::string letters;
   for (size_t i = 0; i < word.size(); ++i) {
     if (isFoldLetter(word[i])) {
@@ -186,9 +191,8 @@ std::optional<std::string> answerKey(std::string_view member, size_t maxKeyLengt
 ClueResult makeClue(std::string_view member, const std::vector<Abbreviation>& abbreviations) {
   ClueResult result;
   std::string text = collapseBlanks(withoutEditorialMarks(member));
-  bool hasLetterOrDigit = std::any_of(text.begin(), text.end(), [](char c) {
-    return isFoldLetter(c) || (c >= '0' && c <= '9');
-  });
+  bool hasLetterOrDigit = std::any_of(
+      text.begin(), text.end(), [](char c) { return isFoldLetter(c) || (c >= '0' && c <= '9'); });
   if (text.size() < 2 || !hasLetterOrDigit) {
     result.rejection = ClueRejection::Empty;
     return result;
@@ -238,7 +242,8 @@ ClueResult makeClue(std::string_view member, const std::vector<Abbreviation>& ab
       return result;
     }
     bool phrase = clue.find(' ') < runStart;
-    if (phrase && onlyLabelsFollow(std::string_view(text).substr(i + 1))) continue;  // a sentence ends
+    if (phrase && onlyLabelsFollow(std::string_view(text).substr(i + 1)))
+      continue;  // a sentence ends
     result.rejection = ClueRejection::UnknownAbbreviation;
     result.unknownAbbreviation = run;
     return result;
@@ -284,9 +289,11 @@ OffensiveList parseOffensiveList(std::string_view utf8) {
       word.asHead = true;
       rest.remove_suffix(1);
     }
-    bool letters = !rest.empty() && rest.size() <= kMaxEntryLength && std::all_of(rest.begin(), rest.end(), isFoldLetter);
+    bool letters = !rest.empty() && rest.size() <= kMaxEntryLength &&
+                   std::all_of(rest.begin(), rest.end(), isFoldLetter);
     if (!letters) {
-      list.errors.push_back(where + "expected one word of letters, with '*' before or after it for compounds");
+      list.errors.push_back(
+          where + "expected one word of letters, with '*' before or after it for compounds");
       continue;
     }
     word.folded = fold(rest);
@@ -306,8 +313,9 @@ Sense senseOf(std::string_view labels) {
   // Grammatical context such as "(sich)" or "(etwas)" is no usage label; a
   // label holds a dot ("ugs.") or a word such as "veraltet".
   bool label = rest.find('.') != std::string::npos;
-  static constexpr std::string_view kLabelWords[] = {"veraltet", "regional", "Jargon", "salopp", "Slang",
-                                                     "scherzhaft", "ironisch", "variabel", "selten"};
+  static constexpr std::string_view kLabelWords[] = {"veraltet", "regional", "Jargon",
+                                                     "salopp",   "Slang",    "scherzhaft",
+                                                     "ironisch", "variabel", "selten"};
   for (std::string_view word : kLabelWords)
     if (rest.find(word) != std::string::npos) label = true;
   if (label) return Sense::Side;
@@ -319,16 +327,19 @@ Clarity clarityOf(const Clue& clue) {
   if (std::none_of(text.begin(), text.end(), isLowerCaseLetter)) return Clarity::Symbol;
   const std::string labels = fold(labelsOf(clue.shown));
   if (labels.empty()) return Clarity::Plain;
-  if (holdsAny(labels, {"VERALTET", "ALTERTUEML", "SELTEN", "REGIONAL", "MUNDARTL", "DIALEKT", "JARGON", "SLANG",
-                        "SALOPP", "DERB", "VULG", "OESTERR", "SCHWEIZ", "BAIR", "BAYR", "LIECHT", "LUXEMB",
-                        "SUEDTIROL", "DEUTSCH", "KOELSCH", "BERLIN", "HAMBURG", "SCHWAEB", "HESS", "RHEIN",
-                        "RUHR", "SAECHS", "FRAENK", "THUER", "WUERTTEMB", "ALEMANN", "ELSAESS", "FRIES",
-                        "OLDENBURG", "SAARL", "WESTFAEL", "SCHWARZWAELD"}) &&
+  if (holdsAny(labels, {"VERALTET",    "ALTERTUEML", "SELTEN", "REGIONAL",  "MUNDARTL", "DIALEKT",
+                        "JARGON",      "SLANG",      "SALOPP", "DERB",      "VULG",     "OESTERR",
+                        "SCHWEIZ",     "BAIR",       "BAYR",   "LIECHT",    "LUXEMB",   "SUEDTIROL",
+                        "DEUTSCH",     "KOELSCH",    "BERLIN", "HAMBURG",   "SCHWAEB",  "HESS",
+                        "RHEIN",       "RUHR",       "SAECHS", "FRAENK",    "THUER",    "WUERTTEMB",
+                        "ALEMANN",     "ELSAESS",    "FRIES",  "OLDENBURG", "SAARL",    "WESTFAEL",
+                        "SCHWARZWAELD"}) &&
       !holdsAny(labels, {"AMTSDEUTSCH"}))
     return Clarity::Remote;
-  if (holdsAny(labels, {"UMGANGSSPR", "FACHSPR", "BILDUNGSSPR", "AMTSDEUTSCH", "AMTSSPR", "LATEIN", "ENGLISCH",
-                        "FRANZOES", "ITALIEN", "GRIECH", "SPANISCH", "RUSSISCH", "NIEDERL", "HEBRAEISCH",
-                        "TUERKISCH", "JUGENDSPR", "SZENESPR", "GAUNERSPR", "JAEGERSPR", "SEEMANNSSPR"}))
+  if (holdsAny(labels, {"UMGANGSSPR", "FACHSPR",  "BILDUNGSSPR", "AMTSDEUTSCH", "AMTSSPR",
+                        "LATEIN",     "ENGLISCH", "FRANZOES",    "ITALIEN",     "GRIECH",
+                        "SPANISCH",   "RUSSISCH", "NIEDERL",     "HEBRAEISCH",  "TUERKISCH",
+                        "JUGENDSPR",  "SZENESPR", "GAUNERSPR",   "JAEGERSPR",   "SEEMANNSSPR"}))
     return Clarity::Register;
   return Clarity::Labelled;
 }
@@ -342,15 +353,18 @@ Gender genderOf(std::string_view labels) {
 }
 
 bool narrowedBy(std::string_view labels) {
-  static constexpr std::string_view kGrammar[] = {"SICH", "ETWAS", "EIN", "EINE", "DER", "DIE", "DAS", "HAUPTFORM",
-                                                  "MAENNL", "WEIBL", "PL", "PLURAL", "SINGULAR"};
+  static constexpr std::string_view kGrammar[] = {"SICH", "ETWAS",  "EIN",       "EINE",   "DER",
+                                                  "DIE",  "DAS",    "HAUPTFORM", "MAENNL", "WEIBL",
+                                                  "PL",   "PLURAL", "SINGULAR"};
   size_t open = labels.find('(');
   while (open != std::string_view::npos) {
     const size_t close = labels.find(')', open);
-    const std::string_view part = labels.substr(open, close == std::string_view::npos ? close : close - open + 1);
+    const std::string_view part =
+        labels.substr(open, close == std::string_view::npos ? close : close - open + 1);
     if (senseOf(part) != Sense::Side)
       for (const std::string& w : capitalWords(fold(part)))
-        if (std::find(std::begin(kGrammar), std::end(kGrammar), w) == std::end(kGrammar)) return true;
+        if (std::find(std::begin(kGrammar), std::end(kGrammar), w) == std::end(kGrammar))
+          return true;
     if (close == std::string_view::npos) break;
     open = labels.find('(', close);
   }
@@ -363,7 +377,8 @@ bool narrowedBy(std::string_view labels) {
 std::optional<std::string> definitionKey(std::string_view member, const Limits& limits) {
   std::string bare = bareOf(member);
   if (bare.size() < 2 || bare.size() > limits.maxDefinitionKeyLength) return std::nullopt;
-  if (!isFoldLetter(bare.front()) || !isCapital(foldChar(byteOf(bare.front())))) return std::nullopt;
+  if (!isFoldLetter(bare.front()) || !isCapital(foldChar(byteOf(bare.front()))))
+    return std::nullopt;
   size_t words = 1;
   for (size_t i = 0; i < bare.size(); ++i) {
     char c = bare[i];
@@ -379,12 +394,14 @@ std::optional<std::string> definitionKey(std::string_view member, const Limits& 
   return bare;
 }
 
-ClueResult clueWithin(std::string_view member, const std::vector<Abbreviation>& abbreviations, size_t longest) {
+ClueResult clueWithin(std::string_view member, const std::vector<Abbreviation>& abbreviations,
+                      size_t longest) {
   ClueResult tooLong;
   tooLong.rejection = ClueRejection::TooLong;
   if (member.size() > kMaxEntryLength) return tooLong;
   ClueResult result = makeClue(member, abbreviations);
-  if (result.clue && (result.clue->shown.size() > longest || result.clue->text.size() > longest)) return tooLong;
+  if (result.clue && (result.clue->shown.size() > longest || result.clue->text.size() > longest))
+    return tooLong;
   return result;
 }
 
@@ -396,7 +413,8 @@ size_t longestClueOf(const Limits& limits) {
   return std::min(limits.maxClueLength, roomAfterKey);
 }
 
-ClueChoices parseClueChoices(std::string_view utf8, const std::vector<Abbreviation>& abbreviations) {
+ClueChoices parseClueChoices(std::string_view utf8,
+                             const std::vector<Abbreviation>& abbreviations) {
   ClueChoices choices;
   std::map<std::string, size_t> lineOfAnswer;
   for (const ListLine& listLine : readListLines(utf8, choices.errors)) {
@@ -410,10 +428,13 @@ ClueChoices parseClueChoices(std::string_view utf8, const std::vector<Abbreviati
     } else if (equals != std::string_view::npos) {
       choice.answer = std::string(trimBlanks(rest.substr(0, equals)));
     }
-    const bool capitals = choice.answer.size() >= 2 && choice.answer.size() <= Limits{}.maxKeyLength &&
-                          std::all_of(choice.answer.begin(), choice.answer.end(), [](char c) { return isCapital(byteOf(c)); });
+    const bool capitals = choice.answer.size() >= 2 &&
+                          choice.answer.size() <= Limits{}.maxKeyLength &&
+                          std::all_of(choice.answer.begin(), choice.answer.end(),
+                                      [](char c) { return isCapital(byteOf(c)); });
     if (!capitals || (!leftOut && equals == std::string_view::npos)) {
-      choices.errors.push_back(where + "expected ANSWER=clue or -ANSWER, the answer in capitals A..Z");
+      choices.errors.push_back(where +
+                               "expected ANSWER=clue or -ANSWER, the answer in capitals A..Z");
       continue;
     }
     if (!leftOut) {
@@ -424,8 +445,9 @@ ClueChoices parseClueChoices(std::string_view utf8, const std::vector<Abbreviati
       }
       ClueResult clue = clueWithin(value, abbreviations, Limits{}.maxClueLength);
       if (!clue.clue) {
-        choices.errors.push_back(where + "not a clue the dictionary can hold (empty, a fragment, a symbol, too long "
-                                         "or an unknown abbreviation)");
+        choices.errors.push_back(where +
+                                 "not a clue the dictionary can hold (empty, a fragment, a symbol, "
+                                 "too long " "or an unknown abbreviation)");
         continue;
       }
       choice.clueText = clue.clue->text;
@@ -441,8 +463,8 @@ ClueChoices parseClueChoices(std::string_view utf8, const std::vector<Abbreviati
     }
     auto [at, fresh] = lineOfAnswer.emplace(choice.answer, listLine.number);
     if (!fresh) {
-      choices.errors.push_back(where + "a second choice for " + choice.answer + " (the first on line " +
-                               std::to_string(at->second) + ")");
+      choices.errors.push_back(where + "a second choice for " + choice.answer +
+                               " (the first on line " + std::to_string(at->second) + ")");
       continue;
     }
     choices.entries.push_back(std::move(choice));
@@ -450,7 +472,8 @@ ClueChoices parseClueChoices(std::string_view utf8, const std::vector<Abbreviati
   return choices;
 }
 
-ParsedThesaurus readThesaurus(std::string_view thesaurusUtf8, const std::vector<Abbreviation>& abbreviations,
+ParsedThesaurus readThesaurus(std::string_view thesaurusUtf8,
+                              const std::vector<Abbreviation>& abbreviations,
                               const std::vector<OffensiveWord>& offensive, const Limits& limits,
                               ConversionReport& report) {
   ParsedThesaurus parsed;
@@ -464,9 +487,10 @@ ParsedThesaurus readThesaurus(std::string_view thesaurusUtf8, const std::vector<
 
   for (std::string_view line : splitLines(thesaurusUtf8)) {
     if (!line.empty() && line.front() == '#') {
-      bool copyable = inHeader && header.size() < kMaxHeaderLines && line.size() <= kMaxHeaderLineLength &&
-                      cp437::fromUtf8(line).has_value() &&
-                      std::none_of(line.begin(), line.end(), [](char c) { return byteOf(c) < 0x20; });
+      bool copyable =
+          inHeader && header.size() < kMaxHeaderLines && line.size() <= kMaxHeaderLineLength &&
+          cp437::fromUtf8(line).has_value() &&
+          std::none_of(line.begin(), line.end(), [](char c) { return byteOf(c) < 0x20; });
       if (copyable) header.push_back(line);
       continue;
     }
@@ -492,9 +516,9 @@ ParsedThesaurus readThesaurus(std::string_view thesaurusUtf8, const std::vector<
       ++taken;
       std::optional<std::string> text = cp437::fromUtf8(raw);
       bool usable = text && std::none_of(text->begin(), text->end(), [](char c) {
-        uint8_t b = byteOf(c);
-        return b < 0x20 || b == 0x7F || c == '=';
-      });
+                      uint8_t b = byteOf(c);
+                      return b < 0x20 || b == 0x7F || c == '=';
+                    });
       if (!usable) {
         ++report.badMembers;
         continue;
@@ -551,8 +575,9 @@ ParsedThesaurus readThesaurus(std::string_view thesaurusUtf8, const std::vector<
     }
     if (keys.empty()) continue;  // nothing in it can be an answer
 
-    report.answerMembers += static_cast<size_t>(
-        std::count_if(group.members.begin(), group.members.end(), [](const Member& m) { return m.key.has_value(); }));
+    report.answerMembers +=
+        static_cast<size_t>(std::count_if(group.members.begin(), group.members.end(),
+                                          [](const Member& m) { return m.key.has_value(); }));
     for (size_t i = 0; i < rejections.size(); ++i) {
       if (rejections[i].rejection == ClueRejection::Ellipsis) ++report.ellipsisValues;
       if (rejections[i].rejection == ClueRejection::Symbol) ++report.symbolValues;
@@ -570,7 +595,8 @@ ParsedThesaurus readThesaurus(std::string_view thesaurusUtf8, const std::vector<
   // Every member's bare form numbered, for the company each keeps.
   std::map<std::string, size_t> wordNumbers;
   for (Group& group : groups)
-    for (Member& m : group.members) m.word = wordNumbers.emplace(m.foldedBare, wordNumbers.size()).first->second;
+    for (Member& m : group.members)
+      m.word = wordNumbers.emplace(m.foldedBare, wordNumbers.size()).first->second;
   parsed.words = wordNumbers.size();
   return parsed;
 }

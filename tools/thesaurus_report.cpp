@@ -9,14 +9,14 @@ std::string formatReport(const ConversionReport& report, const Limits& limits) {
   std::string out;
   char line[300];
   std::snprintf(line, sizeof line,
-                "Thesaurus: %zu groups, %zu members (%zu unusable, %zu beyond %zu on a line), %zu empty "
-                "members\n",
-                report.lines, report.members, report.badMembers, report.membersCut, limits.maxGroupMembers,
-                report.emptyMembers);
+                "Thesaurus: %zu groups, %zu members (%zu unusable, %zu beyond %zu on a line), %zu "
+                "empty " "members\n",
+                report.lines, report.members, report.badMembers, report.membersCut,
+                limits.maxGroupMembers, report.emptyMembers);
   out += line;
   std::snprintf(line, sizeof line,
-                "Offensive members dropped (never answer, clue or definition key): %zu (%zu of them by our own "
-                "list)\n",
+                "Offensive members dropped (never answer, clue or definition key): %zu (%zu of "
+                "them by our own " "list)\n",
                 report.offensiveMembers, report.offensiveByList);
   out += line;
   std::snprintf(line, sizeof line,
@@ -31,14 +31,15 @@ std::string formatReport(const ConversionReport& report, const Limits& limits) {
                 "word; an abbreviation; the other gender)\n",
                 report.answersLeftOut.variants, report.answersLeftOut.unprintable);
   out += line;
-  std::snprintf(line, sizeof line, "   and %zu that are themselves regional, old or rare wherever they stand\n",
+  std::snprintf(line, sizeof line,
+                "   and %zu that are themselves regional, old or rare wherever they stand\n",
                 report.answersLeftOut.remote);
   out += line;
   std::snprintf(line, sizeof line,
-                "Our own choices: %zu answers with a clue of the thesaurus put first, %zu with our own clue, %zu "
-                "left out; %zu choices for answers the thesaurus does not give\n",
-                report.choices.thesaurusClues, report.choices.ownClues, report.answersLeftOut.byChoice,
-                report.choices.unknownAnswers);
+                "Our own choices: %zu answers with a clue of the thesaurus put first, %zu with our "
+                "own clue, %zu " "left out; %zu choices for answers the thesaurus does not give\n",
+                report.choices.thesaurusClues, report.choices.ownClues,
+                report.answersLeftOut.byChoice, report.choices.unknownAnswers);
   out += line;
   std::snprintf(line, sizeof line,
                 "Other sources: %zu clues from our categories and countries (%zu answers new to the dictionary, "
@@ -48,8 +49,8 @@ std::string formatReport(const ConversionReport& report, const Limits& limits) {
                 report.other.foreignWords, report.other.offensiveForeign);
   out += line;
   std::snprintf(line, sizeof line,
-                "Budget per block: %zu bytes; answer entries first, within %zu %%; definition entries in the "
-                "rest; then further clues and answers\n",
+                "Budget per block: %zu bytes; answer entries first, within %zu %%; definition "
+                "entries in the " "rest; then further clues and answers\n",
                 limits.blockBudget, limits.answerShare);
   out += line;
   out +=
@@ -58,10 +59,12 @@ std::string formatReport(const ConversionReport& report, const Limits& limits) {
       "dropped: keys answers\n";
   BlockReport total;
   for (const BlockReport& b : report.blocks) {
-    std::snprintf(line, sizeof line, "  %c  %6zu| %6zu %7zu %6zu %10zu %16zu %5zu| %6zu %6zu %7zu %10zu %13zu %7zu\n",
-                  b.letter, b.bytes, b.answerBytes, b.keys, b.continuations, b.candidates, b.keysDropped,
-                  b.valuesDropped, b.definitionBytes, b.definitionKeys, b.definitionAnswers, b.definitionCandidates,
-                  b.definitionKeysDropped, b.definitionAnswersDropped);
+    std::snprintf(line, sizeof line,
+                  "  %c  %6zu| %6zu %7zu %6zu %10zu %16zu %5zu| %6zu %6zu %7zu %10zu %13zu %7zu\n",
+                  b.letter, b.bytes, b.answerBytes, b.keys, b.continuations, b.candidates,
+                  b.keysDropped, b.valuesDropped, b.definitionBytes, b.definitionKeys,
+                  b.definitionAnswers, b.definitionCandidates, b.definitionKeysDropped,
+                  b.definitionAnswersDropped);
     out += line;
     total.bytes += b.bytes;
     total.answerBytes += b.answerBytes;
@@ -77,17 +80,20 @@ std::string formatReport(const ConversionReport& report, const Limits& limits) {
     total.definitionKeysDropped += b.definitionKeysDropped;
     total.definitionAnswersDropped += b.definitionAnswersDropped;
   }
-  std::snprintf(line, sizeof line, "Total%7zu| %6zu %7zu %6zu %10zu %16zu %5zu| %6zu %6zu %7zu %10zu %13zu %7zu\n",
-                total.bytes, total.answerBytes, total.keys, total.continuations, total.candidates, total.keysDropped,
-                total.valuesDropped, total.definitionBytes, total.definitionKeys, total.definitionAnswers,
-                total.definitionCandidates, total.definitionKeysDropped, total.definitionAnswersDropped);
+  std::snprintf(line, sizeof line,
+                "Total%7zu| %6zu %7zu %6zu %10zu %16zu %5zu| %6zu %6zu %7zu %10zu %13zu %7zu\n",
+                total.bytes, total.answerBytes, total.keys, total.continuations, total.candidates,
+                total.keysDropped, total.valuesDropped, total.definitionBytes, total.definitionKeys,
+                total.definitionAnswers, total.definitionCandidates, total.definitionKeysDropped,
+                total.definitionAnswersDropped);
   out += line;
   if (report.unknownAbbreviations.empty()) {
     out += "Unknown abbreviations: none\n";
   } else {
     out += "Unknown abbreviations (their clues were left out):\n";
     for (const UnknownAbbreviation& u : report.unknownAbbreviations)
-      out += "  " + toUtf8(u.abbreviation) + " x" + std::to_string(u.count) + "   e.g. " + toUtf8(u.example) + "\n";
+      out += "  " + toUtf8(u.abbreviation) + " x" + std::to_string(u.count) + "   e.g. " +
+             toUtf8(u.example) + "\n";
   }
   return out;
 }
@@ -103,8 +109,8 @@ std::string formatSummary(const ConversionReport& report) {
   }
   char line[200];
   std::snprintf(line, sizeof line,
-                "Thesaurus: %zu answers, %zu definition keys, largest block %zu bytes, %zu offensive members "
-                "dropped",
+                "Thesaurus: %zu answers, %zu definition keys, largest block %zu bytes, %zu "
+                "offensive members " "dropped",
                 answers, definitions, largest, report.offensiveMembers);
   return line;
 }

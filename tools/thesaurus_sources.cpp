@@ -42,16 +42,11 @@ namespace quiblox::thesaurus {
 
 const char* sourceName(ClueSource source) {
   switch (source) {
-    case ClueSource::Thesaurus:
-      return "thesaurus";
-    case ClueSource::OurChoice:
-      return "our choice";
-    case ClueSource::OurList:
-      return "our list";
-    case ClueSource::Ding:
-      return "Ding";
-    case ClueSource::Freedict:
-      return "FreeDict";
+    case ClueSource::Thesaurus: return "thesaurus";
+    case ClueSource::OurChoice: return "our choice";
+    case ClueSource::OurList: return "our list";
+    case ClueSource::Ding: return "Ding";
+    case ClueSource::Freedict: return "FreeDict";
   }
   return "";
 }
@@ -74,13 +69,15 @@ bool isNameCharacter(char c) { return isFoldLetter(c) || c == ' ' || c == '-'; }
 // The answer a name gives: its letters folded, blanks and hyphens dropped
 // ("Lärche" LAERCHE, "Genfer See" GENFERSEE).
 std::optional<std::string> nameKey(std::string_view name) {
-  if (name.empty() || !isFoldLetter(name.front()) || !isFoldLetter(name.back())) return std::nullopt;
+  if (name.empty() || !isFoldLetter(name.front()) || !isFoldLetter(name.back()))
+    return std::nullopt;
   if (!std::all_of(name.begin(), name.end(), isNameCharacter)) return std::nullopt;
   std::string letters;
   for (char c : name)
     if (isFoldLetter(c)) letters.push_back(c);
   std::string key = fold(letters);
-  if (key.size() < 2 || key.size() > Limits{}.maxKeyLength || !isCapitalWord(key)) return std::nullopt;
+  if (key.size() < 2 || key.size() > Limits{}.maxKeyLength || !isCapitalWord(key))
+    return std::nullopt;
   return key;
 }
 
@@ -89,7 +86,8 @@ std::optional<std::string> nameKey(std::string_view name) {
 // take for an answer.
 bool ownKey(std::string_view key) {
   if (key.size() < 2 || key.size() > kMaxOwnKeyLength || !isFoldLetter(key.front())) return false;
-  const bool characters = std::all_of(key.begin(), key.end(), [](char c) { return isNameCharacter(c) || c == '.'; });
+  const bool characters =
+      std::all_of(key.begin(), key.end(), [](char c) { return isNameCharacter(c) || c == '.'; });
   return characters && !isCapitalWord(std::string(key));
 }
 
@@ -98,7 +96,8 @@ std::vector<std::string_view> splitAt(std::string_view text, char separator) {
   size_t start = 0;
   while (true) {
     const size_t end = text.find(separator, start);
-    parts.push_back(trimBlanks(text.substr(start, end == std::string_view::npos ? end : end - start)));
+    parts.push_back(
+        trimBlanks(text.substr(start, end == std::string_view::npos ? end : end - start)));
     if (end == std::string_view::npos) return parts;
     start = end + 1;
   }
@@ -117,11 +116,13 @@ CategoryList parseCategories(std::string_view utf8) {
     Category category;
     std::string error;
     for (std::string_view form : splitAt(std::string_view(line.text).substr(0, colon), '|')) {
-      if (!ownKey(form)) error = "a category of 2 to 30 letters, blanks, hyphens or dots, not all capitals";
+      if (!ownKey(form))
+        error = "a category of 2 to 30 letters, blanks, hyphens or dots, not all capitals";
       category.forms.emplace_back(form);
     }
     for (std::string_view member : splitAt(std::string_view(line.text).substr(colon + 1), ',')) {
-      if (!nameKey(member)) error = "a member of letters, blanks or hyphens giving an answer of 2 to 30 letters";
+      if (!nameKey(member))
+        error = "a member of letters, blanks or hyphens giving an answer of 2 to 30 letters";
       category.members.emplace_back(member);
     }
     if (!error.empty()) {
@@ -138,7 +139,8 @@ CountryList parseCountries(std::string_view utf8) {
   for (const ListLine& line : readListLines(utf8, list.errors)) {
     const std::vector<std::string_view> fields = splitAt(line.text, '|');
     if (fields.size() != 6) {
-      list.errors.push_back(line.where + "expected CODE | Name | Genitiv | Hauptstadt | CODE Währung | Erdteil");
+      list.errors.push_back(line.where +
+                            "expected CODE | Name | Genitiv | Hauptstadt | CODE Währung | Erdteil");
       continue;
     }
     Country country;
@@ -146,12 +148,14 @@ CountryList parseCountries(std::string_view utf8) {
     country.genitive = std::string(fields[2]);
     country.capital = std::string(trimBlanks(fields[3].substr(0, fields[3].find('='))));
     const size_t blank = fields[4].find(' ');
-    country.currency = blank == std::string_view::npos ? "" : std::string(trimBlanks(fields[4].substr(blank + 1)));
+    country.currency =
+        blank == std::string_view::npos ? "" : std::string(trimBlanks(fields[4].substr(blank + 1)));
     country.continent = std::string(fields[5]);
-    const bool good = nameKey(country.name) && !country.genitive.empty() &&
-                      std::all_of(country.genitive.begin(), country.genitive.end(), isNameCharacter) &&
-                      (country.capital.empty() || nameKey(country.capital)) && nameKey(country.currency) &&
-                      nameKey(country.continent);
+    const bool good =
+        nameKey(country.name) && !country.genitive.empty() &&
+        std::all_of(country.genitive.begin(), country.genitive.end(), isNameCharacter) &&
+        (country.capital.empty() || nameKey(country.capital)) && nameKey(country.currency) &&
+        nameKey(country.continent);
     if (!good) {
       list.errors.push_back(line.where + "a field that is no name of letters, blanks or hyphens");
       continue;
@@ -165,7 +169,8 @@ namespace {
 
 // dictd's numbers: base 64, most significant digit first.
 std::optional<size_t> dictdNumber(std::string_view digits) {
-  static constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  static constexpr std::string_view kDigits =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   if (digits.empty() || digits.size() > 6) return std::nullopt;
   size_t value = 0;
   for (char c : digits) {
@@ -221,62 +226,73 @@ std::optional<std::string> singleWord(std::string_view text) {
 bool isSmallWord(std::string_view word) {
   return !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
     const uint8_t b = byteOf(c);
-    return (b >= 'a' && b <= 'z') || (b >= 128 && isFoldLetter(c) && fold(std::string(1, c)) != std::string(1, c));
+    return (b >= 'a' && b <= 'z') ||
+           (b >= 128 && isFoldLetter(c) && fold(std::string(1, c)) != std::string(1, c));
   });
 }
 
 struct ForeignCandidate {
-  std::string answer;   // folded
-  std::string german;   // CP437, one word
+  std::string answer;  // folded
+  std::string german;  // CP437, one word
   ClueSource source;
 };
 
 // FreeDict: headword line ("mer /mɛʁ/ <n, fem>"), then the German meanings
 // ("Meer, See 2." or "1. und"). The first meaning, when it is one word.
-std::vector<ForeignCandidate> freedictWords(const Dictd& dictionary, const std::vector<OffensiveWord>& offensive,
+std::vector<ForeignCandidate> freedictWords(const Dictd& dictionary,
+                                            const std::vector<OffensiveWord>& offensive,
                                             OtherReport& report) {
   std::vector<ForeignCandidate> found;
-  forEachDictdEntry(dictionary.text, dictionary.index, [&](std::string_view headword, std::string_view entry) {
-    if (headword.size() < kShortestForeign || headword.size() > 2 * kLongestForeign) return;
-    const std::optional<std::string> foreign = cp437::fromUtf8(headword);
-    if (!foreign || !isSmallWord(*foreign)) return;
-    const std::string answer = fold(*foreign);
-    if (answer.size() < kShortestForeign || answer.size() > kLongestForeign || !isCapitalWord(answer)) return;
-    const std::vector<std::string_view> lines = splitLines(entry);
-    if (lines.size() < 2 || lines[0].find("<pn") != std::string_view::npos ||
-        lines[0].find("abbr") != std::string_view::npos)
-      return;
-    // The entry of the headword itself, not one it is a form of ("diei"
-    // under "dies"); no Latin verb, whose headword is the first person.
-    const std::string_view head = lines[0];
-    if (!head.starts_with(headword) || (head.size() > headword.size() && head[headword.size()] != ' ')) return;
-    const size_t tag = head.find('<');
-    const std::string_view tags = tag == std::string_view::npos ? "" : head.substr(tag);
-    if (dictionary.language == "lat." && (tags.find("v>") != std::string_view::npos || tags.find(" v,") != std::string_view::npos ||
-                                          tags.find("<v") != std::string_view::npos))
-      return;
-    // Without a word class the entry must name one meaning only.
-    if (tags.empty() && lines[1].find(',') != std::string_view::npos) return;
-    std::string_view meaning = trimBlanks(lines[1]);
-    if (meaning.size() > 3 && meaning[0] == '1' && meaning[1] == '.') meaning = trimBlanks(meaning.substr(2));
-    meaning = meaning.substr(0, std::min(meaning.find(','), meaning.find(';')));
-    const std::optional<std::string> germanText = cp437::fromUtf8(meaning);
-    if (!germanText) return;
-    const std::optional<std::string> german = singleWord(*germanText);
-    if (!german) return;
-    // A noun means a German noun, an adjective a German word in small
-    // letters: "aérien <adj>" is no "Luft".
-    const bool noun = tags.starts_with("<n");
-    const bool capital = isCapital(byteOf((*german)[0]));
-    if (!tags.empty() && (tags.starts_with("<n") || tags.starts_with("<adj")) && noun != capital) return;
-    const std::optional<std::string> wholeEntry = cp437::fromUtf8(entry);
-    if ((wholeEntry && markedOffensive(*wholeEntry)) || onOffensiveList({answer}, offensive) ||
-        onOffensiveList(foldedWordsOf(*german), offensive)) {
-      ++report.offensiveForeign;
-      return;
-    }
-    found.push_back({answer, *german, ClueSource::Freedict});
-  });
+  forEachDictdEntry(
+      dictionary.text, dictionary.index, [&](std::string_view headword, std::string_view entry) {
+        if (headword.size() < kShortestForeign || headword.size() > 2 * kLongestForeign) return;
+        const std::optional<std::string> foreign = cp437::fromUtf8(headword);
+        if (!foreign || !isSmallWord(*foreign)) return;
+        const std::string answer = fold(*foreign);
+        if (answer.size() < kShortestForeign || answer.size() > kLongestForeign ||
+            !isCapitalWord(answer))
+          return;
+        const std::vector<std::string_view> lines = splitLines(entry);
+        if (lines.size() < 2 || lines[0].find("<pn") != std::string_view::npos ||
+            lines[0].find("abbr") != std::string_view::npos)
+          return;
+        // The entry of the headword itself, not one it is a form of ("diei"
+        // under "dies"); no Latin verb, whose headword is the first person.
+        const std::string_view head = lines[0];
+        if (!head.starts_with(headword) ||
+            (head.size() > headword.size() && head[headword.size()] != ' '))
+          return;
+        const size_t tag = head.find('<');
+        const std::string_view tags = tag == std::string_view::npos ? "" : head.substr(tag);
+        if (dictionary.language == "lat." && (tags.find("v>") != std::string_view::npos ||
+                                              tags.find(" v,") != std::string_view::npos ||
+                                              tags.find("<v") != std::string_view::npos))
+          return;
+        // Without a word class the entry must name one meaning only.
+        if (tags.empty() && lines[1].find(',') != std::string_view::npos) return;
+        std::string_view meaning = trimBlanks(lines[1]);
+        if (meaning.size() > 3 && meaning[0] == '1' && meaning[1] == '.')
+          meaning = trimBlanks(meaning.substr(2));
+        meaning = meaning.substr(0, std::min(meaning.find(','), meaning.find(';')));
+        const std::optional<std::string> germanText = cp437::fromUtf8(meaning);
+        if (!germanText) return;
+        const std::optional<std::string> german = singleWord(*germanText);
+        if (!german) return;
+        // A noun means a German noun, an adjective a German word in small
+        // letters: "aérien <adj>" is no "Luft".
+        const bool noun = tags.starts_with("<n");
+        const bool capital = isCapital(byteOf((*german)[0]));
+        if (!tags.empty() && (tags.starts_with("<n") || tags.starts_with("<adj")) &&
+            noun != capital)
+          return;
+        const std::optional<std::string> wholeEntry = cp437::fromUtf8(entry);
+        if ((wholeEntry && markedOffensive(*wholeEntry)) || onOffensiveList({answer}, offensive) ||
+            onOffensiveList(foldedWordsOf(*german), offensive)) {
+          ++report.offensiveForeign;
+          return;
+        }
+        found.push_back({answer, *german, ClueSource::Freedict});
+      });
   return found;
 }
 
@@ -284,10 +300,12 @@ std::vector<ForeignCandidate> freedictWords(const Dictd& dictionary, const std::
 // each German headword's first entry.
 struct DingFacts {
   std::vector<std::string> elements;  // CP437 names: "Neon"
-  std::map<std::string, std::string> english;  // German headword (CP437) -> English word, small letters
+  std::map<std::string, std::string>
+      english;  // German headword (CP437) -> English word, small letters
 };
 
-DingFacts readDing(std::string_view text, const std::vector<OffensiveWord>& offensive, OtherReport& report) {
+DingFacts readDing(std::string_view text, const std::vector<OffensiveWord>& offensive,
+                   OtherReport& report) {
   DingFacts facts;
   std::string headword;
   std::string label;
@@ -315,10 +333,11 @@ DingFacts readDing(std::string_view text, const std::vector<OffensiveWord>& offe
       const size_t end = label.find('/', slash + 2);
       const std::string_view symbol = std::string_view(label).substr(slash + 2, end - slash - 2);
       const bool isSymbolText = end != std::string::npos && !symbol.empty() && symbol.size() <= 3 &&
-                                isCapital(byteOf(symbol[0])) && std::all_of(symbol.begin() + 1, symbol.end(), [](char c) {
-                                  return c >= 'a' && c <= 'z';
-                                });
-      if (isSymbolText && label.find("{n}") != std::string::npos && elementKeys.insert(fold(*word)).second)
+                                isCapital(byteOf(symbol[0])) &&
+                                std::all_of(symbol.begin() + 1, symbol.end(),
+                                            [](char c) { return c >= 'a' && c <= 'z'; });
+      if (isSymbolText && label.find("{n}") != std::string::npos &&
+          elementKeys.insert(fold(*word)).second)
         facts.elements.push_back(*word);
     }
     const std::string_view first = trimBlanks(line.substr(0, line.find(';')));
@@ -347,11 +366,16 @@ std::set<std::string> headwordsOf(std::string_view index) {
 
 class Merger {
  public:
-  Merger(const ParsedThesaurus& thesaurus, const Limits& limits, const std::vector<Abbreviation>& abbreviations,
-         std::vector<Answer>& answers, std::vector<Definition>& definitions, std::deque<Clue>& store,
-         OtherReport& report)
-      : thesaurus_(thesaurus), limits_(limits), abbreviations_(abbreviations), answers_(answers),
-        definitions_(definitions), store_(store), report_(report) {
+  Merger(const ParsedThesaurus& thesaurus, const Limits& limits,
+         const std::vector<Abbreviation>& abbreviations, std::vector<Answer>& answers,
+         std::vector<Definition>& definitions, std::deque<Clue>& store, OtherReport& report)
+      : thesaurus_(thesaurus),
+        limits_(limits),
+        abbreviations_(abbreviations),
+        answers_(answers),
+        definitions_(definitions),
+        store_(store),
+        report_(report) {
     for (size_t i = 0; i < answers.size(); ++i) answerAt_.emplace(answers[i].key, i);
     for (size_t i = 0; i < definitions.size(); ++i) definitionAt_.emplace(definitions[i].key, i);
   }
@@ -360,8 +384,8 @@ class Merger {
   // does not give the answer away. False when none does.
   // A foreign word's clue is its meaning, often a word of the same stem
   // ("engl.: Ende" for END): it is not held against it.
-  bool addClue(const std::string& answer, const std::vector<std::string>& texts, ClueSource source, Tier tier,
-               size_t groupCount = 0, bool foreign = false) {
+  bool addClue(const std::string& answer, const std::vector<std::string>& texts, ClueSource source,
+               Tier tier, size_t groupCount = 0, bool foreign = false) {
     const Clue* clue = nullptr;
     for (const std::string& text : texts) {
       ClueResult made = clueWithin(text, abbreviations_, longestClueOf(limits_));
@@ -383,7 +407,8 @@ class Merger {
     }
     Answer& a = answers_[at->second];
     const std::string folded = fold(clue->shown);
-    if (std::any_of(a.clues.begin(), a.clues.end(), [&](const Clue* c) { return fold(c->shown) == folded; }))
+    if (std::any_of(a.clues.begin(), a.clues.end(),
+                    [&](const Clue* c) { return fold(c->shown) == folded; }))
       return true;
     a.clues.insert(a.clues.begin() + static_cast<long>(std::min<size_t>(a.clues.size(), 1)), clue);
     if (a.clues.size() > limits_.maxValuesPerKey) a.clues.pop_back();
@@ -393,8 +418,8 @@ class Merger {
 
   // A definition key listing these answers first (`place` 0), or after the
   // first `place` of those it has.
-  void addDefinition(const std::string& key, const std::vector<std::string>& given, Tier tier, size_t place = 0,
-                     bool foreign = false) {
+  void addDefinition(const std::string& key, const std::vector<std::string>& given, Tier tier,
+                     size_t place = 0, bool foreign = false) {
     const std::string foldedKey = fold(key);
     const std::vector<std::string> keyWords = foldedWordsOf(key);
     const size_t keyWordCount = capitalWords(foldedKey).size();
@@ -410,19 +435,22 @@ class Merger {
     if (at == definitionAt_.end()) {
       definitionAt_.emplace(key, definitions_.size());
       fresh.resize(std::min(fresh.size(), limits_.maxAnswersPerDefinition));
-      definitions_.push_back(
-          Definition{key, groupsOf(thesaurus_.wordUses, foldedKey), std::max<size_t>(keyWordCount, 1), fresh, tier});
+      definitions_.push_back(Definition{key, groupsOf(thesaurus_.wordUses, foldedKey),
+                                        std::max<size_t>(keyWordCount, 1), fresh, tier});
       if (tier == Tier::Ours) ++report_.categoryKeys;
       return;
     }
     Definition& d = definitions_[at->second];
-    std::vector<std::string> merged(d.answers.begin(), d.answers.begin() + static_cast<long>(std::min(place, d.answers.size())));
+    std::vector<std::string> merged(
+        d.answers.begin(),
+        d.answers.begin() + static_cast<long>(std::min(place, d.answers.size())));
     for (const std::string& answer : fresh)
       if (std::find(merged.begin(), merged.end(), answer) == merged.end()) merged.push_back(answer);
     for (const std::string& answer : d.answers)
       if (std::find(merged.begin(), merged.end(), answer) == merged.end()) merged.push_back(answer);
     // Foreign words come beside the synonyms, not in their place.
-    merged.resize(std::min(merged.size(), limits_.maxAnswersPerDefinition + (tier == Tier::Others ? kForeignPerKey : 0)));
+    merged.resize(std::min(merged.size(), limits_.maxAnswersPerDefinition +
+                                              (tier == Tier::Others ? kForeignPerKey : 0)));
     const size_t before = d.answers.size();
     d.answers = std::move(merged);
     if (foreign && d.answers.size() > before) ++d.foreign;
@@ -445,7 +473,8 @@ class Merger {
 };
 
 bool startsWithArticle(std::string_view genitive) {
-  return genitive.starts_with("der ") || genitive.starts_with("des ") || genitive.starts_with("von ");
+  return genitive.starts_with("der ") || genitive.starts_with("des ") ||
+         genitive.starts_with("von ");
 }
 
 void addCountries(const std::vector<Country>& countries, Merger& merger, OtherReport& report) {
@@ -467,24 +496,31 @@ void addCountries(const std::vector<Country>& countries, Merger& merger, OtherRe
       std::erase_if(*forms, [](const std::string& form) { return !ownKey(form); });
     if (!c.capital.empty() && !capitalForms.empty()) {
       const std::string capital = *nameKey(c.capital);
-      for (const std::string& form : capitalForms) merger.addDefinition(form, {capital}, Tier::Ours);
-      report.categoryClues += merger.addClue(capital, capitalForms, ClueSource::OurList, Tier::Ours);
+      for (const std::string& form : capitalForms)
+        merger.addDefinition(form, {capital}, Tier::Ours);
+      report.categoryClues +=
+          merger.addClue(capital, capitalForms, ClueSource::OurList, Tier::Ours);
       ++report.categoryAnswers;
     }
     const std::string currency = *nameKey(c.currency);
-    if (currencyForms.empty()) currencyForms.push_back(cp437::fromUtf8("Währungseinheit").value_or(""));
-    for (const std::string& form : currencyForms) merger.addDefinition(form, {currency}, Tier::Ours);
+    if (currencyForms.empty())
+      currencyForms.push_back(cp437::fromUtf8("Währungseinheit").value_or(""));
+    for (const std::string& form : currencyForms)
+      merger.addDefinition(form, {currency}, Tier::Ours);
     const std::string unit = cp437::fromUtf8("Währungseinheit").value_or("");
-    report.categoryClues += merger.addClue(currency, usersOfCurrency[currency] >= 3 ? std::vector{unit} : currencyForms,
-                                           ClueSource::OurList, Tier::Ours);
+    report.categoryClues +=
+        merger.addClue(currency, usersOfCurrency[currency] >= 3 ? std::vector{unit} : currencyForms,
+                       ClueSource::OurList, Tier::Ours);
     ofContinent[c.continent].push_back(country);
-    report.categoryClues += merger.addClue(country, {"Staat in " + c.continent}, ClueSource::OurList, Tier::Ours);
+    report.categoryClues +=
+        merger.addClue(country, {"Staat in " + c.continent}, ClueSource::OurList, Tier::Ours);
     report.categoryAnswers += 2;
   }
   for (auto& [continent, members] : ofContinent) {
     // The shortest names first: those a grid takes most often.
-    std::stable_sort(members.begin(), members.end(),
-                     [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+    std::stable_sort(
+        members.begin(), members.end(),
+        [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
     merger.addDefinition("Staat in " + continent, members, Tier::Ours);
     merger.addDefinition("Land in " + continent, members, Tier::Ours);
   }
@@ -492,9 +528,10 @@ void addCountries(const std::vector<Country>& countries, Merger& merger, OtherRe
 
 }  // namespace
 
-void addOtherSources(const OtherSources& other, const ParsedThesaurus& thesaurus, const Limits& limits,
-                     const std::vector<OffensiveWord>& offensive, const std::vector<Abbreviation>& abbreviations,
-                     std::vector<Answer>& answers, std::vector<Definition>& definitions, std::deque<Clue>& store,
+void addOtherSources(const OtherSources& other, const ParsedThesaurus& thesaurus,
+                     const Limits& limits, const std::vector<OffensiveWord>& offensive,
+                     const std::vector<Abbreviation>& abbreviations, std::vector<Answer>& answers,
+                     std::vector<Definition>& definitions, std::deque<Clue>& store,
                      OtherReport& report) {
   Merger merger(thesaurus, limits, abbreviations, answers, definitions, store, report);
   for (const Category& category : other.categories) {
@@ -520,16 +557,20 @@ void addOtherSources(const OtherSources& other, const ParsedThesaurus& thesaurus
       if (std::optional<std::string> key = nameKey(element)) elements.push_back(*key);
     report.elements = elements.size();
     const std::vector<std::string> forms{"chemisches Element", "Element"};
-    for (const std::string& key : elements) merger.addClue(key, forms, ClueSource::Ding, Tier::Ours);
-    std::stable_sort(elements.begin(), elements.end(),
-                     [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+    for (const std::string& key : elements)
+      merger.addClue(key, forms, ClueSource::Ding, Tier::Ours);
+    std::stable_sort(
+        elements.begin(), elements.end(),
+        [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
     merger.addDefinition("chemisches Element", elements, Tier::Ours);
     const std::set<std::string> confirmed = headwordsOf(other.englishHeadwords);
     std::vector<ForeignCandidate> english;
     for (const auto& [german, word] : ding.english) {
       if (!other.englishHeadwords.empty() && !confirmed.contains(word)) continue;
       const std::string answer = fold(word);
-      if (answer.size() < kShortestForeign || answer.size() > kLongestForeign || !isCapitalWord(answer)) continue;
+      if (answer.size() < kShortestForeign || answer.size() > kLongestForeign ||
+          !isCapitalWord(answer))
+        continue;
       english.push_back({answer, german, ClueSource::Ding});
     }
     languages.emplace_back("engl.", std::move(english));
@@ -554,11 +595,14 @@ void addOtherSources(const OtherSources& other, const ParsedThesaurus& thesaurus
     for (const auto& [negatedUses, length, i] : order) {
       const ForeignCandidate& c = candidates[i];
       if (count == kForeignPerLanguage) break;
-      if (meanings.contains(fold(c.german)) || taken.contains(c.answer) || !ownKey(c.german)) continue;
-      if (!merger.addClue(c.answer, {language + ": " + c.german}, c.source, Tier::Others, 2, true)) continue;
+      if (meanings.contains(fold(c.german)) || taken.contains(c.answer) || !ownKey(c.german))
+        continue;
+      if (!merger.addClue(c.answer, {language + ": " + c.german}, c.source, Tier::Others, 2, true))
+        continue;
       meanings.insert(fold(c.german));
       taken.insert(c.answer);
-      merger.addDefinition(c.german, {c.answer + " (" + language + ")"}, Tier::Others, kForeignPlace, true);
+      merger.addDefinition(c.german, {c.answer + " (" + language + ")"}, Tier::Others,
+                           kForeignPlace, true);
       ++report.foreignWords;
       ++count;
     }

@@ -68,7 +68,8 @@ std::vector<std::string> capitalWords(std::string_view folded) {
 std::string withoutInnerHyphens(std::string_view s) {
   std::string out;
   for (size_t i = 0; i < s.size(); ++i) {
-    bool inner = s[i] == '-' && i > 0 && i + 1 < s.size() && isFoldLetter(s[i - 1]) && isFoldLetter(s[i + 1]);
+    bool inner = s[i] == '-' && i > 0 && i + 1 < s.size() && isFoldLetter(s[i - 1]) &&
+                 isFoldLetter(s[i + 1]);
     if (!inner) out.push_back(s[i]);
   }
   return out;
@@ -92,8 +93,9 @@ size_t firstControlCharacter(std::string_view line) {
 }
 
 bool holdsAny(std::string_view text, std::initializer_list<std::string_view> parts) {
-  return std::any_of(parts.begin(), parts.end(),
-                     [&](std::string_view part) { return text.find(part) != std::string_view::npos; });
+  return std::any_of(parts.begin(), parts.end(), [&](std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+  });
 }
 
 std::string labelsOf(std::string_view member) {
@@ -122,7 +124,8 @@ std::string bareOf(std::string_view member) {
 
 std::vector<std::string> foldedWordsOf(std::string_view text) {
   std::vector<std::string> words = capitalWords(fold(text));
-  for (std::string& w : capitalWords(fold(withoutInnerHyphens(text)))) words.push_back(std::move(w));
+  for (std::string& w : capitalWords(fold(withoutInnerHyphens(text))))
+    words.push_back(std::move(w));
   return words;
 }
 

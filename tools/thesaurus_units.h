@@ -107,23 +107,24 @@ bool narrowedBy(std::string_view labels);
 std::optional<std::string> definitionKey(std::string_view member, const Limits& limits);
 
 // A member made into a clue of at most `longest` characters, stored and shown.
-ClueResult clueWithin(std::string_view member, const std::vector<Abbreviation>& abbreviations, size_t longest);
+ClueResult clueWithin(std::string_view member, const std::vector<Abbreviation>& abbreviations,
+                      size_t longest);
 // The longest clue an entry can hold.
 size_t longestClueOf(const Limits& limits);
 
 struct Member {
-  std::optional<std::string> key;       // the answer it gives
-  std::optional<Clue> clue;             // the clue it gives
-  std::optional<std::string> definition;// the definition key it gives (CP437)
+  std::optional<std::string> key;         // the answer it gives
+  std::optional<Clue> clue;               // the clue it gives
+  std::optional<std::string> definition;  // the definition key it gives (CP437)
   Sense sense = Sense::Plain;
   Clarity clarity = Clarity::Plain;
   Gender gender = Gender::None;
-  std::string folded;                   // of the clue as shown, for merging equal clues
-  std::string foldedBare;               // of the member without labels, for counting its groups
-  std::vector<std::string> foldedWords; // of the clue, hyphens both kept and dropped
-  size_t words = 1;                     // of the clue as shown
-  size_t word = 0;                      // the number of its bare form among all members' bare forms
-  bool narrowed = false;                // carries a context that narrows its sense: "Fahne (zum Befestigen)"
+  std::string folded;                    // of the clue as shown, for merging equal clues
+  std::string foldedBare;                // of the member without labels, for counting its groups
+  std::vector<std::string> foldedWords;  // of the clue, hyphens both kept and dropped
+  size_t words = 1;                      // of the clue as shown
+  size_t word = 0;        // the number of its bare form among all members' bare forms
+  bool narrowed = false;  // carries a context that narrows its sense: "Fahne (zum Befestigen)"
 };
 
 struct Group {
@@ -136,16 +137,18 @@ struct ParsedThesaurus {
   std::vector<Group> groups;
   std::map<std::string, std::vector<size_t>> groupsOfKey;
   std::map<std::string, std::vector<size_t>> groupsOfDefinition;
-  std::map<std::string, size_t> wordUses;  // folded word -> members that use it, as themselves or in a phrase
+  std::map<std::string, size_t>
+      wordUses;  // folded word -> members that use it, as themselves or in a phrase
   std::map<std::string, UnknownAbbreviation> unknown;
-  std::vector<std::string_view> header;    // the thesaurus's own header lines, to be copied
-  size_t words = 0;                        // bare forms numbered
+  std::vector<std::string_view> header;  // the thesaurus's own header lines, to be copied
+  size_t words = 0;                      // bare forms numbered
 };
 
 // Reads the thesaurus's lines into groups of members, counting in the report
 // what was unusable, offensive or rejected as a clue; numbers every member's
 // bare form.
-ParsedThesaurus readThesaurus(std::string_view thesaurusUtf8, const std::vector<Abbreviation>& abbreviations,
+ParsedThesaurus readThesaurus(std::string_view thesaurusUtf8,
+                              const std::vector<Abbreviation>& abbreviations,
                               const std::vector<OffensiveWord>& offensive, const Limits& limits,
                               ConversionReport& report);
 
@@ -153,9 +156,11 @@ ParsedThesaurus readThesaurus(std::string_view thesaurusUtf8, const std::vector<
 
 // The thesaurus's own marks for coarse, vulgar and derogatory words.
 bool markedOffensive(std::string_view labels);
-bool onOffensiveList(const std::vector<std::string>& foldedWords, const std::vector<OffensiveWord>& list);
+bool onOffensiveList(const std::vector<std::string>& foldedWords,
+                     const std::vector<OffensiveWord>& list);
 // Whether one text gives the other away.
-bool givesAway(const std::vector<std::string>& foldedWords, size_t clueWords, const std::string& answer);
+bool givesAway(const std::vector<std::string>& foldedWords, size_t clueWords,
+               const std::string& answer);
 // Whether a clue is only another spelling or a near form of the answer.
 bool spelledAlike(const std::vector<std::string>& foldedWords, const std::string& answer);
 // A symbol, unit sign or formula rather than a word.
@@ -238,7 +243,8 @@ std::vector<const Clue*> cluesFor(const std::string& key, const std::vector<size
                                   const Chosen* chosen, Ranking& ranking);
 
 // Answers for a definition key, best first.
-std::vector<std::string> answersFor(const std::string& definitionKey, const std::vector<size_t>& groupIndexes,
+std::vector<std::string> answersFor(const std::string& definitionKey,
+                                    const std::vector<size_t>& groupIndexes,
                                     const ParsedThesaurus& thesaurus, const Limits& limits,
                                     const std::map<std::string, Chosen>& chosenFor);
 
@@ -247,9 +253,10 @@ std::vector<std::string> answersFor(const std::string& definitionKey, const std:
 // Adds what our category and country lists, Ding and FreeDict give to the
 // answers and definition keys of the thesaurus. Clues it makes are kept in
 // `store`.
-void addOtherSources(const OtherSources& other, const ParsedThesaurus& thesaurus, const Limits& limits,
-                     const std::vector<OffensiveWord>& offensive, const std::vector<Abbreviation>& abbreviations,
-                     std::vector<Answer>& answers, std::vector<Definition>& definitions, std::deque<Clue>& store,
+void addOtherSources(const OtherSources& other, const ParsedThesaurus& thesaurus,
+                     const Limits& limits, const std::vector<OffensiveWord>& offensive,
+                     const std::vector<Abbreviation>& abbreviations, std::vector<Answer>& answers,
+                     std::vector<Definition>& definitions, std::deque<Clue>& store,
                      OtherReport& report);
 
 // --- budget -------------------------------------------------------------
@@ -262,11 +269,14 @@ struct Admitted {
   size_t taken = 1;
   bool closed = false;
   size_t values() const { return answer ? answer->clues.size() : definition->answers.size(); }
-  size_t valueBytes(size_t i) const { return answer ? answer->clues[i]->text.size() : definition->answers[i].size(); }
+  size_t valueBytes(size_t i) const {
+    return answer ? answer->clues[i]->text.size() : definition->answers[i].size();
+  }
 };
 
 // Fills one letter block; the entries in their order within the block.
-std::vector<Admitted> fillBlock(std::vector<const Answer*> answers, std::vector<const Definition*> definitions,
-                                const Limits& limits, BlockReport& report);
+std::vector<Admitted> fillBlock(std::vector<const Answer*> answers,
+                                std::vector<const Definition*> definitions, const Limits& limits,
+                                BlockReport& report);
 
 }  // namespace quiblox::thesaurus

@@ -43,8 +43,7 @@ std::vector<std::string_view> splitAt(std::string_view bytes, char separator) {
 namespace {
 
 std::filesystem::path makeScratchDirectory() {
-  std::filesystem::path pattern =
-      std::filesystem::temp_directory_path() / "quiblox-fuzz-XXXXXX";
+  std::filesystem::path pattern = std::filesystem::temp_directory_path() / "quiblox-fuzz-XXXXXX";
   std::string name = pattern.string();
   if (::mkdtemp(name.data()) == nullptr) {
     std::perror("mkdtemp");

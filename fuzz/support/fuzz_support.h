@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "app/program.h"
 #include "base/reporter.h"
 #include "dictionary/block_format.h"
 #include "fakes/fake_clock.h"
-#include "platform/heap_budget.h"
 #include "fakes/memory_console.h"
-#include "app/program.h"
+#include "platform/heap_budget.h"
 
 namespace quiblox::fuzzing {
 
@@ -25,10 +25,9 @@ namespace quiblox::fuzzing {
                                 int line);
 
 // Checks a promise; `detail` is only evaluated when it is broken.
-#define FUZZ_PROMISE(condition, detail)                                                \
-  do {                                                                                 \
-    if (!(condition))                                                                  \
-      ::quiblox::fuzzing::promiseBroken(#condition, (detail), __FILE__, __LINE__);     \
+#define FUZZ_PROMISE(condition, detail)                                                            \
+  do {                                                                                             \
+    if (!(condition)) ::quiblox::fuzzing::promiseBroken(#condition, (detail), __FILE__, __LINE__); \
   } while (0)
 
 // Bytes shown readably in a report: printable ASCII as it is, the rest as \xNN.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/program.h"
 #include "platform/keys.h"
 #include "puzzle/words.h"
 #include "ui/autofill/pattern_fill_command.h"
@@ -16,13 +17,12 @@
 #include "ui/fillin/fill_in_check_command.h"
 #include "ui/fillin/improver_command.h"
 #include "ui/fillin/puzzle_builder_command.h"
+#include "ui/input.h"
 #include "ui/puzzlefiles/clear_puzzle_command.h"
 #include "ui/puzzlefiles/finished_puzzle_command.h"
 #include "ui/puzzlefiles/load_command.h"
 #include "ui/puzzlefiles/save_command.h"
 #include "ui/puzzlefiles/solution_check_command.h"
-#include "ui/input.h"
-#include "app/program.h"
 
 namespace quiblox::editor {
 namespace {
@@ -105,6 +105,7 @@ constexpr ControlKeyCommand kNone{};
 
 // Indexed by key code. Flags: refused in solve mode, fill-in view, extent,
 // redraw all.
+// clang-format off
 constexpr std::array<ControlKeyCommand, kLastControlKey + 1> kControlKeys = {{
     /*  0      */ kNone,
     /*  1 ^A   */ {.run = done<listAbbreviations>, .redrawAll = true},
@@ -140,6 +141,7 @@ constexpr std::array<ControlKeyCommand, kLastControlKey + 1> kControlKeys = {{
     /* 26 ^Z   */ {.run = done<insertDeleteLine>, .refusedWhenSolving = true, .recomputeExtent = true},
     /* 27 Esc  */ {.run = answer<leaveEditor>},
 }};
+// clang-format on
 
 // PgUp and PgDn: the view jumps to the top or the bottom half of the grid.
 void showViewFrom(Ui& ui, EditorState& state, int viewTop) {
@@ -158,18 +160,14 @@ const ControlKeyCommand& controlKeyCommand(uint8_t code) {
 
 CommandResult runExtendedKey(Program& program, EditorState& state, uint8_t scanCode) {
   switch (scanCode) {
-    case scan::F1:
-      showEditorHelp(program);
-      return CommandResult::redrawAll;
+    case scan::F1: showEditorHelp(program); return CommandResult::redrawAll;
     case scan::F5:
       autofill::fillPatternCommand(program, program.dictionary, program.fillIn, state);
       state.usedWidth = -1;
       updateUsedExtent(state);
       showUsedExtent(program, state);
       break;
-    case scan::F6:
-      autofill::completeDefinitionsCommand(program, program.dictionary, state);
-      break;
+    case scan::F6: autofill::completeDefinitionsCommand(program, program.dictionary, state); break;
     case scan::Home:
       state.cursorCol = 1;
       state.cursorRow = firstViewRow(state);
@@ -178,9 +176,7 @@ CommandResult runExtendedKey(Program& program, EditorState& state, uint8_t scanC
       state.cursorRow =
           state.cursorRow > firstViewRow(state) ? state.cursorRow - 1 : lastViewRow(state);
       break;
-    case scan::PageUp:
-      showViewFrom(program, state, 0);
-      break;
+    case scan::PageUp: showViewFrom(program, state, 0); break;
     case scan::Left:
       state.cursorCol = state.cursorCol > 1 ? state.cursorCol - 1 : state.columnLimit;
       break;
@@ -191,14 +187,9 @@ CommandResult runExtendedKey(Program& program, EditorState& state, uint8_t scanC
       state.cursorCol = state.columnLimit;
       state.cursorRow = lastViewRow(state);
       break;
-    case scan::Down:
-      cursorDown(state);
-      break;
-    case scan::PageDown:
-      showViewFrom(program, state, kMaxViewTop);
-      break;
-    default:
-      beep(program);
+    case scan::Down: cursorDown(state); break;
+    case scan::PageDown: showViewFrom(program, state, kMaxViewTop); break;
+    default: beep(program);
   }
   return CommandResult::done;
 }

@@ -2,23 +2,23 @@
 
 #include <algorithm>
 
-#include "ui/editor/editor_cursor.h"
 #include "app/editor_keys.h"
-#include "ui/editor/editor_operations.h"
-#include "ui/editor/editor_screen.h"
-#include "puzzle/words.h"
+#include "app/program.h"
 #include "platform/keys.h"
 #include "platform/terminal_console.h"
-#include "ui/puzzlefiles/emergency_copy_command.h"
+#include "puzzle/words.h"
+#include "ui/editor/editor_cursor.h"
+#include "ui/editor/editor_operations.h"
+#include "ui/editor/editor_screen.h"
 #include "ui/input.h"
-#include "app/program.h"
+#include "ui/puzzlefiles/emergency_copy_command.h"
 
 namespace quiblox::editor {
 namespace {
 
 constexpr uint8_t kFirstUnassigned = 28;  // 28..31 have no command
 constexpr uint8_t kFirstTyped = 32;
-constexpr uint8_t kNextPageKey = 8;       // ^H
+constexpr uint8_t kNextPageKey = 8;  // ^H
 
 // Carries out a control key by its table entry; the entry's flags apply
 // when the command answers done.

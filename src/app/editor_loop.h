@@ -26,11 +26,10 @@ void showTurnState(Program& program, EditorState& state);
 
 // A typed character (code 32 or above) into the cell at the cursor.
 void typeCharacter(Program& program, EditorState& state, uint8_t character);
-// A key of pasted text (`pasteBegins` for the first of a paste): typed as its character would be, a line end moves to column 1 of
-// the next grid row, the view following below row 25, and nothing else is
-// done: pasted text never runs a command. After a line end in row 50 the
-// rest of that paste is dropped with one beep, never wrapped over the rows
-// above.
+// A key of pasted text (`pasteBegins` for the first of a paste): typed as its character would be, a
+// line end moves to column 1 of the next grid row, the view following below row 25, and nothing
+// else is done: pasted text never runs a command. After a line end in row 50 the rest of that paste
+// is dropped with one beep, never wrapped over the rows above.
 void typePastedKey(Program& program, EditorState& state, uint8_t code, bool pasteBegins);
 
 }  // namespace quiblox::editor

@@ -4,5 +4,6 @@
 #pragma once
 
 #ifndef QUIBLOX_APP_LAYER
-#error "an app/ header included below the application: screens and model never include what ties them together"
+#error \
+    "an app/ header included below the application: screens and model never include what ties them together"
 #endif

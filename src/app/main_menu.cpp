@@ -1,14 +1,14 @@
 // The main menu and the title page.
+#include "app/editor_loop.h"
+#include "app/program.h"
+#include "app/startup.h"
 #include "ui/dictionary/abbreviation_list_screen.h"
 #include "ui/dictionary/search_options_screen.h"
 #include "ui/dictionary/search_screen.h"
-#include "app/editor_loop.h"
 #include "ui/fillin/word_list_menu_screen.h"
-#include "ui/printer/printer_menu_screen.h"
 #include "ui/help.h"
 #include "ui/input.h"
-#include "app/program.h"
-#include "app/startup.h"
+#include "ui/printer/printer_menu_screen.h"
 
 namespace quiblox {
 namespace {
@@ -47,24 +47,12 @@ void runMainMenu(Program& program) {
   for (;;) {
     showMenuScreen(program);
     switch (readMenuKey(program)) {
-      case 'A':
-        dictionary::listAbbreviationsByLetter(program, program.dictionary);
-        break;
-      case 'B':
-        dictionary::runSearch(program, program.lookup(), true);
-        break;
-      case 'C':
-        showTitlePage(program);
-        break;
-      case 'D':
-        printer::runPrinterMenu(program, program.configuration());
-        break;
-      case 'E':
-        editor::runEditor(program);
-        break;
-      case 'F':
-        fillin::runWordListMenu(program, program.fillIn, program.lookup());
-        break;
+      case 'A': dictionary::listAbbreviationsByLetter(program, program.dictionary); break;
+      case 'B': dictionary::runSearch(program, program.lookup(), true); break;
+      case 'C': showTitlePage(program); break;
+      case 'D': printer::runPrinterMenu(program, program.configuration()); break;
+      case 'E': editor::runEditor(program); break;
+      case 'F': fillin::runWordListMenu(program, program.fillIn, program.lookup()); break;
       case 'H':
         if (showHelpScreen(program, 'C')) waitForKeyPrompt(program);
         break;
@@ -75,14 +63,9 @@ void runMainMenu(Program& program) {
         showHelpScreen(program, 'B');
         waitForKeyPrompt(program);
         break;
-      case 'V':
-        showTitlePage(program);
-        return;
-      case 'W':
-        dictionary::runSearch(program, program.lookup(), false);
-        break;
-      default:
-        beep(program);
+      case 'V': showTitlePage(program); return;
+      case 'W': dictionary::runSearch(program, program.lookup(), false); break;
+      default: beep(program);
     }
   }
 }

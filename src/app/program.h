@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "base/short_text.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/search_options.h"
 #include "fillin/dictionary_slots.h"
@@ -17,7 +18,6 @@
 #include "printer/config_file.h"
 #include "printer/settings.h"
 #include "ui/ui.h"
-#include "base/short_text.h"
 
 namespace quiblox {
 

@@ -4,15 +4,15 @@
 // the screen.
 #include "app/startup.h"
 
+#include "app/command_line.h"
+#include "app/program.h"
 #include "dictionary/dictionary.h"
 #include "dictionary/search_options.h"
 #include "platform/dos_files.h"
 #include "printer/config_file.h"
 #include "printer/settings.h"
-#include "app/command_line.h"
 #include "ui/help.h"
 #include "ui/input.h"
-#include "app/program.h"
 
 namespace quiblox {
 namespace {

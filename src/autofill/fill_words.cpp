@@ -23,7 +23,8 @@ bool isFillWord(std::string_view word) {
 
 bool FillWords::add(std::string_view word, std::string_view clue) {
   if (!isFillWord(word)) return false;
-  auto [place, added] = byText_.try_emplace(std::string(word), static_cast<uint32_t>(words_.size()));
+  auto [place, added] =
+      byText_.try_emplace(std::string(word), static_cast<uint32_t>(words_.size()));
   if (added) words_.push_back(FillWord{std::string(word), {}});
   if (!clue.empty()) words_[place->second].clues.emplace_back(clue);
   return true;

@@ -43,7 +43,8 @@ struct LengthWords {
   size_t chunks = 0;
   std::vector<uint64_t> sets;
   const uint64_t* set(int place, int letter) const {
-    return sets.data() + (static_cast<size_t>(place) * kLetters + static_cast<size_t>(letter)) * chunks;
+    return sets.data() +
+           (static_cast<size_t>(place) * kLetters + static_cast<size_t>(letter)) * chunks;
   }
 };
 
@@ -57,8 +58,7 @@ class Search {
  public:
   Search(const Grid& grid, int height, int width, const FillWords& words,
          const FillOptions& options, FillObserver& observer)
-      : grid_(grid), words_(words), options_(options), observer_(observer),
-        random_(options.seed) {
+      : grid_(grid), words_(words), options_(options), observer_(observer), random_(options.seed) {
     result_.slots = findSlots(grid, height, width);
     result_.grid = grid;
   }
@@ -314,7 +314,8 @@ bool Search::startRun() {
     uint64_t* bits = domain(s);
     const int32_t given = given_[static_cast<size_t>(s)];
     if (given >= 0) {
-      const auto place = std::find(words.global.begin(), words.global.end(), static_cast<uint32_t>(given));
+      const auto place =
+          std::find(words.global.begin(), words.global.end(), static_cast<uint32_t>(given));
       const auto local = static_cast<uint32_t>(place - words.global.begin());
       bits[local / 64] = uint64_t{1} << (local % 64);
       assigned_[static_cast<size_t>(s)] = local;
@@ -337,8 +338,7 @@ bool Search::startRun() {
   for (int s = 0; s < count; ++s) {
     uint32_t n = 0;
     const uint64_t* bits = domain(s);
-    for (size_t chunk = 0; chunk < table(s).chunks; ++chunk)
-      n += bitCount(bits[chunk]);
+    for (size_t chunk = 0; chunk < table(s).chunks; ++chunk) n += bitCount(bits[chunk]);
     counts_[static_cast<size_t>(s)] = n;
     if (n == 0) {
       ++result_.failures[static_cast<size_t>(s)];
@@ -358,7 +358,8 @@ uint32_t Search::lettersAt(int s, int place) {
   if (counts_[static_cast<size_t>(s)] <= 4 * words.chunks) {
     for (size_t chunk = 0; chunk < words.chunks; ++chunk) {
       for (uint64_t b = bits[chunk]; b != 0; b &= b - 1) {
-        const auto local = static_cast<uint32_t>(chunk * 64 + static_cast<size_t>(std::countr_zero(b)));
+        const auto local =
+            static_cast<uint32_t>(chunk * 64 + static_cast<size_t>(std::countr_zero(b)));
         mask |= uint32_t{1} << (letterOf(local, s, place) - 'A');
       }
     }
@@ -431,7 +432,8 @@ bool Search::propagate() {
       const bool keep = bitCount(mask) <= kLetters / 2;
       size_t n = 0;
       for (int letter = 0; letter < kLetters; ++letter)
-        if (((mask >> letter) & 1U) == (keep ? 1U : 0U)) sets[n++] = words.set(crossing.otherPlace, letter);
+        if (((mask >> letter) & 1U) == (keep ? 1U : 0U))
+          sets[n++] = words.set(crossing.otherPlace, letter);
       uint64_t* bits = domain(t);
       bool changed = false;
       uint32_t removed = 0;
@@ -538,8 +540,10 @@ bool Search::tick() {
   }
   if (now - lastReport_ >= options_.progressInterval) {
     lastReport_ = now;
-    FillStatus status{slotCount(), slotCount() - searched_ + static_cast<int>(std::count_if(
-                                       depthOf_.begin(), depthOf_.end(), [](int d) { return d >= 0; })),
+    FillStatus status{slotCount(),
+                      slotCount() - searched_ +
+                          static_cast<int>(std::count_if(depthOf_.begin(), depthOf_.end(),
+                                                         [](int d) { return d >= 0; })),
                       slotCount() - searched_ + std::max(bestFilled_, 0), result_.restarts,
                       result_.wordsTried};
     if (observer_.progress(status)) {
@@ -606,7 +610,9 @@ void Search::noteFilled(int depth) {
   best_.assign(static_cast<size_t>(slotCount()), -1);
   for (int s = 0; s < slotCount(); ++s) {
     const int64_t local = assigned_[static_cast<size_t>(s)];
-    if (local >= 0) best_[static_cast<size_t>(s)] = static_cast<int32_t>(table(s).global[static_cast<size_t>(local)]);
+    if (local >= 0)
+      best_[static_cast<size_t>(s)] =
+          static_cast<int32_t>(table(s).global[static_cast<size_t>(local)]);
   }
 }
 
@@ -676,7 +682,8 @@ int Search::solve(int depth) {
 void Search::finish() {
   if (!best_.empty()) {
     for (int s = 0; s < slotCount(); ++s)
-      if (given_[static_cast<size_t>(s)] < 0) result_.words[static_cast<size_t>(s)] = best_[static_cast<size_t>(s)];
+      if (given_[static_cast<size_t>(s)] < 0)
+        result_.words[static_cast<size_t>(s)] = best_[static_cast<size_t>(s)];
   }
   result_.slotsFilled = 0;
   for (int s = 0; s < slotCount(); ++s) {
@@ -685,7 +692,8 @@ void Search::finish() {
     ++result_.slotsFilled;
     const std::string& text = words_[static_cast<size_t>(word)].text;
     for (int place = 0; place < length(s); ++place)
-      result_.grid.set(slot(s).rowAt(place), slot(s).columnAt(place), text[static_cast<size_t>(place)]);
+      result_.grid.set(slot(s).rowAt(place), slot(s).columnAt(place),
+                       text[static_cast<size_t>(place)]);
   }
   result_.hardestSlot = -1;
   uint32_t most = 0;
@@ -695,7 +703,8 @@ void Search::finish() {
       result_.hardestSlot = s;
     }
   }
-  result_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+  result_.seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
 }
 
 FillResult Search::run() {

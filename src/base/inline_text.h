@@ -75,7 +75,8 @@ inline bool equalShort(const char* a, const char* b, size_t n) {
   }
   if constexpr (Max >= 4) {
     if (n >= 4) {
-      return load<uint32_t>(a) == load<uint32_t>(b) && load<uint32_t>(a + n - 4) == load<uint32_t>(b + n - 4);
+      return load<uint32_t>(a) == load<uint32_t>(b) &&
+             load<uint32_t>(a + n - 4) == load<uint32_t>(b + n - 4);
     }
   }
   return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
@@ -133,7 +134,9 @@ class InlineText {
     }
   }
   friend bool operator==(const InlineText& a, const char* b) { return a == std::string_view(b); }
-  friend bool operator==(const InlineText& a, const ShortText& b) { return a == std::string_view(b); }
+  friend bool operator==(const InlineText& a, const ShortText& b) {
+    return a == std::string_view(b);
+  }
 
   friend ShortText operator+(const InlineText& a, std::string_view b) {
     ShortText joined;
@@ -147,10 +150,16 @@ class InlineText {
   }
   friend ShortText operator+(const InlineText& a, const char* b) { return a + std::string_view(b); }
   friend ShortText operator+(const char* a, const InlineText& b) { return std::string_view(a) + b; }
-  friend ShortText operator+(const InlineText& a, const ShortText& b) { return a + std::string_view(b); }
-  friend ShortText operator+(const ShortText& a, const InlineText& b) { return std::string_view(a) + b; }
+  friend ShortText operator+(const InlineText& a, const ShortText& b) {
+    return a + std::string_view(b);
+  }
+  friend ShortText operator+(const ShortText& a, const InlineText& b) {
+    return std::string_view(a) + b;
+  }
 
-  friend std::ostream& operator<<(std::ostream& out, const InlineText& text) { return out << text.view(); }
+  friend std::ostream& operator<<(std::ostream& out, const InlineText& text) {
+    return out << text.view();
+  }
 
  private:
   uint8_t size_ = 0;

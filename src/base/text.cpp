@@ -78,8 +78,7 @@ ShortText foldForSearch(std::string_view s, int n) {
       case 225:  // ß
         d += "SS";
         break;
-      default:
-        d.push_back(static_cast<char>(foldChar(byteOf(s[i]))));
+      default: d.push_back(static_cast<char>(foldChar(byteOf(s[i]))));
     }
   }
   if (d.size() > kShortTextMax) d.resize(kShortTextMax);
@@ -89,15 +88,13 @@ ShortText foldForSearch(std::string_view s, int n) {
 ShortText normalizeKey(std::string_view s, int n, char mode) {
   size_t count = n <= 0 ? 0 : std::min(static_cast<size_t>(n), s.size());
   switch (mode) {
-    case '1':
-      return ShortText(s.substr(0, count));
+    case '1': return ShortText(s.substr(0, count));
     case '2': {
       ShortText d(s.substr(0, count));
       upperCaseText(d);
       return d;
     }
-    case '3':
-      return foldForSearch(s, n);
+    case '3': return foldForSearch(s, n);
     case '4': {
       ShortText d = foldForSearch(s, n);
       // A separator in the first position belongs to the key (as in "-ABC").
@@ -105,8 +102,7 @@ ShortText normalizeKey(std::string_view s, int n, char mode) {
       if (cut != ShortText::npos) d.resize(cut);
       return d;
     }
-    default:
-      return ShortText(s);
+    default: return ShortText(s);
   }
 }
 

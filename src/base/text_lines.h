@@ -21,7 +21,9 @@ class TextLines {
     const char* start = bytes_.data() + position_;
     const size_t left = bytes_.size() - position_;
     const void* lineFeed = std::memchr(start, '\n', left);
-    size_t length = lineFeed != nullptr ? static_cast<size_t>(static_cast<const char*>(lineFeed) - start) : left;
+    size_t length = lineFeed != nullptr
+                        ? static_cast<size_t>(static_cast<const char*>(lineFeed) - start)
+                        : left;
     position_ += length + 1;
     if (length > 0 && start[length - 1] == '\r') --length;
     line = std::string_view(start, length);

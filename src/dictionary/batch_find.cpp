@@ -75,16 +75,16 @@ int parseLength(std::string_view option, std::string_view text) {
   int value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc{} || end != text.data() + text.size() || value < 1 || value > 30)
-    throw UsageError{std::string(option) + " erwartet eine Zahl von 1 bis 30: " +
-                     std::string(text)};
+    throw UsageError{std::string(option) +
+                     " erwartet eine Zahl von 1 bis 30: " + std::string(text)};
   return value;
 }
 
 ShortText toCp437(std::string_view utf8, std::string_view what) {
   auto converted = cp437::fromUtf8(utf8);
   if (!converted)
-    throw UsageError{std::string(what) + " enth\xC3\xA4lt Zeichen au\xC3\x9F" "erhalb von CP437: " +
-                     std::string(utf8)};
+    throw UsageError{std::string(what) +
+                     " enth\xC3\xA4lt Zeichen au\xC3\x9F" "erhalb von CP437: " + std::string(utf8)};
   return *converted;
 }
 
@@ -148,8 +148,7 @@ Request parseArguments(const std::vector<std::string>& arguments) {
   if (request.positional.size() == 1) {
     const auto asDos = cp437::fromUtf8(request.positional[0]);
     if (asDos && platform::isDirectory(*asDos))
-      throw UsageError{"Kein Muster angegeben (" + request.positional[0] +
-                       " ist ein Verzeichnis)"};
+      throw UsageError{"Kein Muster angegeben (" + request.positional[0] + " ist ein Verzeichnis)"};
   }
   if (request.positional.size() > 3) throw UsageError{"Zu viele Argumente"};
   return request;
@@ -219,8 +218,9 @@ int find(const Request& request, const BlockDirectory& directory, std::ostream& 
   SearchOptions options;
   applyOptions(settings.optionsSetting, options, request);
   if (request.byTermOrDefinition && options.minLength > options.maxLength) {
-    err << "Minimale L\xC3\xA4nge " << options.minLength << " \xC3\xBC" "ber maximaler L\xC3\xA4nge "
-        << options.maxLength << ": es kann nichts gefunden werden\n";
+    err << "Minimale L\xC3\xA4nge " << options.minLength
+        << " \xC3\xBC" "ber maximaler L\xC3\xA4nge " << options.maxLength
+        << ": es kann nichts gefunden werden\n";
     return kFindFailed;
   }
 

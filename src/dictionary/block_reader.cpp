@@ -28,8 +28,8 @@ bool readBlock(Dictionary& dictionary, const BlockDescriptor& block, Reporter& r
   bool complete = false;
   if (block.length <= reader.buffer.size()) {
     platform::BinaryFile& file = reader.files[(block.fileAndHigh & kSecondFileBit) ? 1 : 0];
-    uint64_t offset = uint64_t{static_cast<uint16_t>(block.fileAndHigh & ~kSecondFileBit)} * 65536u +
-                      block.low;
+    uint64_t offset =
+        uint64_t{static_cast<uint16_t>(block.fileAndHigh & ~kSecondFileBit)} * 65536u + block.low;
     long got = file.readAt(offset, reader.buffer.data(), block.length);
     complete = got == static_cast<long>(block.length);
   }

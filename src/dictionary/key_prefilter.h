@@ -51,7 +51,7 @@ class KeyPrefilter {
   const char* borrowedKey_ = nullptr;
   size_t borrowedSize_ = 0;
   bool borrowedDecision_ = true;
-  size_t lowest_ = 0;      // the allowed lengths of the prepared key
+  size_t lowest_ = 0;  // the allowed lengths of the prepared key
   size_t highest_ = 0;
   // What each stored byte becomes in the prepared key: one or two characters.
   std::array<std::array<char, 2>, 256> prepared_{};

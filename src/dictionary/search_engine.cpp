@@ -85,11 +85,8 @@ bool EntryMatcher::lengthMayFit(std::string_view rawKey) const {
   if (query_.rule == KeyRule::Word) {
     switch (query_.mode) {
       case '1':
-      case '2':
-        most = least;
-        break;
-      case '3':
-        break;
+      case '2': most = least; break;
+      case '3': break;
       case '4': {
         // The key ends at the first separator after its first character.
         size_t cut = 1;
@@ -98,8 +95,7 @@ bool EntryMatcher::lengthMayFit(std::string_view rawKey) const {
         most = 2 * least;
         break;
       }
-      default:
-        return true;  // the whole entry is the key
+      default: return true;  // the whole entry is the key
     }
   }
   return least <= highest_ && most >= lowest_;

@@ -71,7 +71,7 @@ class EntryMatcher {
 
   SearchQuery query_;
   const std::vector<ShortText>& exceptions_;
-  size_t lowest_;   // the key length bounds, narrowed by the pattern
+  size_t lowest_;  // the key length bounds, narrowed by the pattern
   size_t highest_;
   ShortText key_;
 };

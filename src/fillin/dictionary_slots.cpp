@@ -72,8 +72,7 @@ bool cutTo(RunSlot& slot, int length) {
 
 bool FailedPatternCache::knownToFail(const ShortText& pattern,
                                      const dictionary::SearchOptions& options) const {
-  return held_ && pattern == pattern_ && options.mode == mode_ &&
-         options.exceptions == exceptions_;
+  return held_ && pattern == pattern_ && options.mode == mode_ && options.exceptions == exceptions_;
 }
 
 void FailedPatternCache::record(const ShortText& pattern,

@@ -62,7 +62,10 @@ class DictionarySlots {
  public:
   DictionarySlots(dictionary::Dictionary& dictionary, const dictionary::SearchOptions& options,
                   Reporter& reporter, AbortCheck& abort, FailedPatternCache& failed)
-      : dictionary_(dictionary), options_(options), reporter_(reporter), abort_(abort),
+      : dictionary_(dictionary),
+        options_(options),
+        reporter_(reporter),
+        abort_(abort),
         failed_(failed) {}
 
   // The first key in dictionary order, prepared by the search mode and with

@@ -41,7 +41,8 @@ struct RunInGrid {
 RunInGrid readRun(const Grid& grid, int row, int column, Direction direction) {
   RunInGrid run{row, column, direction, 0, {}};
   while (grid.letterAt(run.rowOf(run.length), run.columnOf(run.length))) {
-    if (run.length < kMaxWordLength) run.text.push_back(grid.at(run.rowOf(run.length), run.columnOf(run.length)));
+    if (run.length < kMaxWordLength)
+      run.text.push_back(grid.at(run.rowOf(run.length), run.columnOf(run.length)));
     ++run.length;
   }
   return run;
@@ -63,9 +64,7 @@ class WordTests {
 
   bool allRight() const { return allRight_; }
 
-  bool check(const RunInGrid& run) {
-    return lookUp(run) && connection(run) && sideBySide(run);
-  }
+  bool check(const RunInGrid& run) { return lookUp(run) && connection(run) && sideBySide(run); }
 
  private:
   bool fault(const ShortText& message) {
@@ -191,7 +190,7 @@ bool checkFillInGrid(const Grid& grid, FillInList& list, CheckReporter& reporter
           return false;
   if (!tests.allRight()) return false;
   if (lettersOutside(grid, area)) {
-    reporter.gridFault("W\x94rter au\xE1""erhalb Raster!");
+    reporter.gridFault("W\x94rter au\xE1" "erhalb Raster!");
     return false;
   }
   const int unreached = unreachedLetters(grid, area);

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "puzzle/grid.h"
 #include "fillin/fill_in_list.h"
+#include "puzzle/grid.h"
 
 namespace quiblox::fillin {
 

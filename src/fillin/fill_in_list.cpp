@@ -169,8 +169,8 @@ bool isPatternStart(char c) { return (c >= 'A' && c <= 'Z') || c == '*' || c == 
 
 }  // namespace
 
-bool addOrDeleteWord(FillInList& list, std::string_view word, bool deleting,
-                     WordLengths lengths, Reporter& reporter) {
+bool addOrDeleteWord(FillInList& list, std::string_view word, bool deleting, WordLengths lengths,
+                     Reporter& reporter) {
   const int length = static_cast<int>(word.size());
   bool valid = length >= lengths.minimum && length <= lengths.maximum;
   if (valid && !isCapitalWord(word)) valid = deleting && isPatternStart(word[0]);
@@ -183,14 +183,9 @@ bool addOrDeleteWord(FillInList& list, std::string_view word, bool deleting,
     return true;
   }
   switch (list.add(word)) {
-    case AddOutcome::Added:
-      return true;
-    case AddOutcome::AlreadyThere:
-      refuse(reporter, "Bereits eingegeben: ", word);
-      return true;
-    case AddOutcome::NoRoom:
-      refuse(reporter, "Kein Speicher frei f\x81r: ", word);
-      return false;
+    case AddOutcome::Added: return true;
+    case AddOutcome::AlreadyThere: refuse(reporter, "Bereits eingegeben: ", word); return true;
+    case AddOutcome::NoRoom: refuse(reporter, "Kein Speicher frei f\x81r: ", word); return false;
   }
   return false;
 }

@@ -52,9 +52,7 @@ enum class AddOutcome { Added, AlreadyThere, NoRoom };
 class FillInList {
  public:
   // Without a budget nothing is counted (tests and tools).
-  explicit FillInList(platform::HeapBudget* heap = nullptr) : heap_(heap) {
-    letterPoints.fill(1);
-  }
+  explicit FillInList(platform::HeapBudget* heap = nullptr) : heap_(heap) { letterPoints.fill(1); }
   ~FillInList();
   FillInList(const FillInList&) = delete;
   FillInList& operator=(const FillInList&) = delete;
@@ -139,8 +137,8 @@ int16_t checkFillInReady(const FillInList& list);
 // '*' or '?'; a pattern that removes nothing is told. Faults go to the
 // reporter (a beep, then the line). False only for a line that is neither
 // word nor pattern, or when the heap has no room for the word.
-bool addOrDeleteWord(FillInList& list, std::string_view word, bool deleting,
-                     WordLengths lengths, Reporter& reporter);
+bool addOrDeleteWord(FillInList& list, std::string_view word, bool deleting, WordLengths lengths,
+                     Reporter& reporter);
 
 // One line of letter points: "A=1", "b - f = 3", blanks between the
 // tokens, small letters taken as capitals, points 0..26. On success every

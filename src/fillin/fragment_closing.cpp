@@ -47,7 +47,8 @@ std::vector<Run> runsOf(const Grid& grid, FillInArea area) {
     for (int row = 1; row <= area.maxHeight; ++row) {
       for (int column = 1; column <= area.maxWidth; ++column) {
         const Cell cell{row, column};
-        if (!letterAt(grid, area, cell) || letterAt(grid, area, cell.moved(direction, -1))) continue;
+        if (!letterAt(grid, area, cell) || letterAt(grid, area, cell.moved(direction, -1)))
+          continue;
         Run run = runThrough(grid, area, cell, direction);
         if (run.length >= 2) runs.push_back(std::move(run));
       }
@@ -125,7 +126,8 @@ void keepLargestPart(Grid& grid, FillInArea area, editor::GridObserver& observer
     }
   }
   if (sizes.size() <= 1) return;
-  const int largest = static_cast<int>(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
+  const int largest =
+      static_cast<int>(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
   for (int row = 1; row <= area.maxHeight; ++row)
     for (int column = 1; column <= area.maxWidth; ++column) {
       const Cell cell{row, column};
@@ -136,8 +138,7 @@ void keepLargestPart(Grid& grid, FillInArea area, editor::GridObserver& observer
 
 }  // namespace
 
-int closeFragments(Grid& grid, FillInList& list, FillInArea area,
-                   editor::GridObserver& observer) {
+int closeFragments(Grid& grid, FillInList& list, FillInArea area, editor::GridObserver& observer) {
   int taken = 0;
   while (closeOneFault(grid, list, area, observer, taken)) {
   }

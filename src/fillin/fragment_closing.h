@@ -10,10 +10,10 @@
 // parts left only the largest stays.
 #pragma once
 
-#include "puzzle/grid.h"
-#include "puzzle/grid_observer.h"
 #include "fillin/fill_in_list.h"
 #include "fillin/word_placement.h"
+#include "puzzle/grid.h"
+#include "puzzle/grid_observer.h"
 
 namespace quiblox::fillin {
 

@@ -222,8 +222,7 @@ void PuzzleBuilder::seedEmptyParts() {
         const Cell cell{row, column};
         if (grid_.at(row, column) != kBlankCell) continue;
         GridRun run = readRun(grid_, area, cell, direction, false, true);
-        if (run.length() < 2 ||
-            run.text.find_first_not_of(kBlankCell) != std::string::npos)
+        if (run.length() < 2 || run.text.find_first_not_of(kBlankCell) != std::string::npos)
           continue;
         const char letter = static_cast<char>('A' + random_.below(26));
         FillInEntry* word = findSeedWord(letter, run.position, run.length());
@@ -233,8 +232,8 @@ void PuzzleBuilder::seedEmptyParts() {
         for (size_t k = 0; k < word->word.size() && free; ++k) {
           GridRun across = readRun(grid_, area, first.moved(direction, static_cast<int>(k)),
                                    perpendicular(direction), false, true);
-          free = across.length() < 2 ||
-                 across.text.find_first_not_of(kBlankCell) == std::string::npos;
+          free =
+              across.length() < 2 || across.text.find_first_not_of(kBlankCell) == std::string::npos;
         }
         if (free) growFromWord(first, direction, *word);
       }

@@ -19,10 +19,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "puzzle/grid.h"
-#include "puzzle/grid_observer.h"
 #include "fillin/fill_in_list.h"
 #include "fillin/word_placement.h"
+#include "puzzle/grid.h"
+#include "puzzle/grid_observer.h"
 
 namespace quiblox::fillin {
 
@@ -116,8 +116,8 @@ class PuzzleBuilder {
 
   StartConditions conditions_;
   TemplateGrid template_;
-  size_t firstWordCursor_ = 0;     // list place of the next first word
-  size_t candidateCursor_ = 0;     // list place of the next crossing candidate
+  size_t firstWordCursor_ = 0;  // list place of the next first word
+  size_t candidateCursor_ = 0;  // list place of the next crossing candidate
   bool keepSearching_ = false;
 };
 

@@ -109,8 +109,7 @@ WordListReading readWordList(std::string_view bytes, FillInList& list, Reporter&
         }
         break;
       case Section::Done:
-      case Section::Faulty:
-        break;
+      case Section::Faulty: break;
     }
   }
   reading.complete = section == Section::Done;

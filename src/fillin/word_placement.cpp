@@ -74,8 +74,7 @@ struct RunCells {
   std::string_view text() const { return {cells.data(), static_cast<size_t>(length)}; }
 };
 
-void readOpenRun(const Grid& grid, FillInArea area, Cell cell, Direction direction,
-                 RunCells& run) {
+void readOpenRun(const Grid& grid, FillInArea area, Cell cell, Direction direction, RunCells& run) {
   const int dr = rowStep(direction);
   const int dc = columnStep(direction);
   int row = cell.row;
@@ -173,8 +172,8 @@ bool lookAheadSucceeds(PlacementContext& context, Cell firstCell, int index, Fil
 
 }  // namespace
 
-GridRun readRun(const Grid& grid, FillInArea area, Cell cell, Direction direction, bool anyCharacter,
-            bool fromStart) {
+GridRun readRun(const Grid& grid, FillInArea area, Cell cell, Direction direction,
+                bool anyCharacter, bool fromStart) {
   auto open = [&](Cell c) { return anyCharacter || isOpenCell(grid.at(c.row, c.column)); };
   GridRun run;
   if (!Grid::contains(cell.row, cell.column) || !open(cell)) return run;
@@ -260,8 +259,7 @@ int16_t evaluatePlacement(PlacementContext& context, Cell cell, int index, FillI
 void collectCandidates(const PlacementContext& context, Cell cell, Direction direction,
                        const GridRun& run, bool strictSides, bool exactSlots, EntryBits& found) {
   if (!strictSides) {
-    context.index.collect(run.text, run.position, exactSlots, [](int, int) { return true; },
-                          found);
+    context.index.collect(run.text, run.position, exactSlots, [](int, int) { return true; }, found);
     return;
   }
   // With strict sides a new letter may not touch a letter at its side, and

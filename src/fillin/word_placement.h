@@ -31,9 +31,9 @@
 #include <vector>
 
 #include "base/direction.h"
+#include "fillin/fill_in_list.h"
 #include "puzzle/grid.h"
 #include "puzzle/grid_observer.h"
-#include "fillin/fill_in_list.h"
 
 namespace quiblox::fillin {
 
@@ -58,8 +58,7 @@ struct FillInArea {
   int maxHeight = 0;
   int maxWidth = 0;
   bool contains(Cell cell) const {
-    return cell.row >= 1 && cell.row <= maxHeight && cell.column >= 1 &&
-           cell.column <= maxWidth;
+    return cell.row >= 1 && cell.row <= maxHeight && cell.column >= 1 && cell.column <= maxWidth;
   }
 };
 
@@ -81,7 +80,7 @@ struct GridRun {
 // cell counts as open, so with both flags the run is the cell's whole row
 // or column within the area.
 GridRun readRun(const editor::Grid& grid, FillInArea area, Cell cell, Direction direction,
-            bool anyCharacter, bool fromStart);
+                bool anyCharacter, bool fromStart);
 
 // Whether the run holds a blank.
 inline bool hasBlank(std::string_view run) {
@@ -195,8 +194,13 @@ class AgreeingWords {
 struct PlacementContext {
   PlacementContext(editor::Grid& gridIn, FillInList& listIn, const WordIndex& indexIn,
                    editor::GridObserver& observerIn, AbortCheck& abortIn)
-      : grid(gridIn), list(listIn), index(indexIn), observer(observerIn), abort(abortIn),
-        area(areaOf(listIn)), agreeing(indexIn) {}
+      : grid(gridIn),
+        list(listIn),
+        index(indexIn),
+        observer(observerIn),
+        abort(abortIn),
+        area(areaOf(listIn)),
+        agreeing(indexIn) {}
 
   editor::Grid& grid;
   FillInList& list;

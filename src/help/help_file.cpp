@@ -3,8 +3,8 @@
 #include "help/help_file.h"
 
 #include "base/short_text.h"
-#include "platform/dos_files.h"
 #include "help/help_format.h"
+#include "platform/dos_files.h"
 
 namespace quiblox {
 namespace {

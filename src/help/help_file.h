@@ -10,8 +10,8 @@
 
 #include "base/reporter.h"
 #include "base/short_text.h"
-#include "platform/heap_budget.h"
 #include "help/help_format.h"
+#include "platform/heap_budget.h"
 
 namespace quiblox {
 

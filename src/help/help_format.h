@@ -25,8 +25,7 @@ inline constexpr uint8_t kInsertMark = 0xF9;
 inline constexpr uint8_t kPageMark = 0xFE;
 
 inline constexpr bool isMarkup(uint8_t byte) {
-  return byte == kHighlightOn || byte == kHighlightOff || byte == kPageBreak ||
-         byte == kInsertMark;
+  return byte == kHighlightOn || byte == kHighlightOff || byte == kPageBreak || byte == kInsertMark;
 }
 
 // A help file must stay below this many bytes: the program reads it into a

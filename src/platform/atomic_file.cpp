@@ -17,14 +17,14 @@ namespace fs = std::filesystem;
 namespace quiblox::platform {
 namespace {
 
-const FileCalls kSystemCalls{::mkostemp, std::fwrite, std::fflush, ::fsync,
-                             std::fclose, ::link,     ::rename,    ::unlink};
+const FileCalls kSystemCalls{::mkostemp,  std::fwrite, std::fflush, ::fsync,
+                             std::fclose, ::link,      ::rename,    ::unlink};
 const FileCalls* gCalls = &kSystemCalls;
 
 // The mode a new file gets: that of the file it replaces, or what the
 // user's umask allows.
 mode_t modeFor(const fs::path& target) {
-  struct stat info {};
+  struct stat info{};
   if (::stat(target.c_str(), &info) == 0) return info.st_mode & 07777;
   const mode_t mask = ::umask(0);
   ::umask(mask);
@@ -41,7 +41,9 @@ const FileCalls& useFileCalls(const FileCalls& calls) {
   return before;
 }
 
-int AtomicFile::create(std::string_view dosName) { return createAtHostPath(resolveDosPath(dosName)); }
+int AtomicFile::create(std::string_view dosName) {
+  return createAtHostPath(resolveDosPath(dosName));
+}
 
 int AtomicFile::createAtHostPath(const std::filesystem::path& target) {
   discard();
@@ -83,8 +85,7 @@ int AtomicFile::finish() {
     // EINVAL: a file system that cannot sync; the bytes are written.
     result = dosErrorOf(errno, FileAccess::write);
   }
-  if (gCalls->fclose(file_) != 0 && result == 0)
-    result = dosErrorOf(errno, FileAccess::write);
+  if (gCalls->fclose(file_) != 0 && result == 0) result = dosErrorOf(errno, FileAccess::write);
   file_ = nullptr;
   if (failed_ && result == 0) result = ioerr::kDiskWriteError;
   finished_ = result == 0;

@@ -13,7 +13,8 @@ double secondsSinceMidnight() {
   time_t now = tv.tv_sec;
   tm local{};
   localtime_r(&now, &local);
-  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + static_cast<double>(tv.tv_usec) / 1e6;
+  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
+         static_cast<double>(tv.tv_usec) / 1e6;
 }
 
 }  // namespace

@@ -5,5 +5,6 @@
 #pragma once
 
 #ifndef QUIBLOX_CONSOLE_LAYER
-#error "a console header included in code that links no console: the model reports through a Reporter"
+#error \
+    "a console header included in code that links no console: the model reports through a Reporter"
 #endif

@@ -5,6 +5,7 @@
 namespace quiblox::cp437 {
 namespace {
 
+// clang-format off
 constexpr std::array<char32_t, 256> kGlyphs = {
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
     0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
@@ -33,6 +34,7 @@ constexpr std::array<char32_t, 256> kGlyphs = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
+// clang-format on
 
 }  // namespace
 
@@ -130,16 +132,16 @@ struct Composition {
 constexpr char32_t kGrave = 0x300, kAcute = 0x301, kCircumflex = 0x302, kTilde = 0x303,
                    kDiaeresis = 0x308, kRing = 0x30A, kCedilla = 0x327;
 constexpr Composition kCompositions[] = {
-    {U'a', kDiaeresis, U'ä'}, {U'o', kDiaeresis, U'ö'}, {U'u', kDiaeresis, U'ü'},
-    {U'A', kDiaeresis, U'Ä'}, {U'O', kDiaeresis, U'Ö'}, {U'U', kDiaeresis, U'Ü'},
-    {U'e', kDiaeresis, U'ë'}, {U'i', kDiaeresis, U'ï'}, {U'y', kDiaeresis, U'ÿ'},
-    {U'a', kAcute, U'á'},     {U'e', kAcute, U'é'},     {U'i', kAcute, U'í'},
-    {U'o', kAcute, U'ó'},     {U'u', kAcute, U'ú'},     {U'E', kAcute, U'É'},
-    {U'a', kGrave, U'à'},     {U'e', kGrave, U'è'},     {U'i', kGrave, U'ì'},
-    {U'o', kGrave, U'ò'},     {U'u', kGrave, U'ù'},     {U'a', kCircumflex, U'â'},
+    {U'a', kDiaeresis, U'ä'},  {U'o', kDiaeresis, U'ö'},  {U'u', kDiaeresis, U'ü'},
+    {U'A', kDiaeresis, U'Ä'},  {U'O', kDiaeresis, U'Ö'},  {U'U', kDiaeresis, U'Ü'},
+    {U'e', kDiaeresis, U'ë'},  {U'i', kDiaeresis, U'ï'},  {U'y', kDiaeresis, U'ÿ'},
+    {U'a', kAcute, U'á'},      {U'e', kAcute, U'é'},      {U'i', kAcute, U'í'},
+    {U'o', kAcute, U'ó'},      {U'u', kAcute, U'ú'},      {U'E', kAcute, U'É'},
+    {U'a', kGrave, U'à'},      {U'e', kGrave, U'è'},      {U'i', kGrave, U'ì'},
+    {U'o', kGrave, U'ò'},      {U'u', kGrave, U'ù'},      {U'a', kCircumflex, U'â'},
     {U'e', kCircumflex, U'ê'}, {U'i', kCircumflex, U'î'}, {U'o', kCircumflex, U'ô'},
-    {U'u', kCircumflex, U'û'}, {U'n', kTilde, U'ñ'},    {U'N', kTilde, U'Ñ'},
-    {U'a', kRing, U'å'},      {U'A', kRing, U'Å'},      {U'c', kCedilla, U'ç'},
+    {U'u', kCircumflex, U'û'}, {U'n', kTilde, U'ñ'},      {U'N', kTilde, U'Ñ'},
+    {U'a', kRing, U'å'},       {U'A', kRing, U'Å'},       {U'c', kCedilla, U'ç'},
     {U'C', kCedilla, U'Ç'},
 };
 

@@ -34,8 +34,8 @@ int decodeUtf8(std::string_view utf8, char32_t& codePoint);
 // Returns the bytes used for both.
 int decodeComposed(std::string_view utf8, char32_t& codePoint);
 
-// Whole-text conversion, with letters composed as above; nullopt if the text is not UTF-8 or holds a
-// character with no CP437 code (its position in bytes goes to *badOffset).
+// Whole-text conversion, with letters composed as above; nullopt if the text is not UTF-8 or holds
+// a character with no CP437 code (its position in bytes goes to *badOffset).
 std::optional<std::string> fromUtf8(std::string_view utf8, size_t* badOffset = nullptr);
 
 }  // namespace quiblox::cp437

@@ -17,8 +17,7 @@ namespace quiblox::platform {
 
 int dosErrorOf(int errnoValue, FileAccess access) {
   switch (errnoValue) {
-    case ENOENT:
-      return access == FileAccess::read ? ioerr::kFileNotFound : ioerr::kPathNotFound;
+    case ENOENT: return access == FileAccess::read ? ioerr::kFileNotFound : ioerr::kPathNotFound;
     case ENOTDIR:
     case ENAMETOOLONG:
     case ELOOP: return ioerr::kPathNotFound;
@@ -78,7 +77,7 @@ int openRegularForReading(std::string_view dosName, size_t* size = nullptr) {
       return -result;
     }
   }
-  struct stat info {};
+  struct stat info{};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
     return -ioerr::kAccessDenied;
@@ -204,7 +203,9 @@ bool isDirectory(std::string_view dosName) {
 }
 
 BinaryFile::BinaryFile(BinaryFile&& other) noexcept
-    : fd_(other.fd_), reads_(other.reads_), inMemory_(other.inMemory_),
+    : fd_(other.fd_),
+      reads_(other.reads_),
+      inMemory_(other.inMemory_),
       bytes_(std::move(other.bytes_)) {
   other.fd_ = -1;
   other.inMemory_ = false;
@@ -338,7 +339,8 @@ int readFilePrefix(std::string_view dosName, size_t maxBytes, FileBytes& out) {
   size_t fileSize = 0;
   const int fd = openRegularForReading(dosName, &fileSize);
   if (fd < 0) return -fd;
-  return readOpenedFile(fd, fileSize, maxBytes, [&out](size_t size) { return out.resizeForOverwrite(size); });
+  return readOpenedFile(fd, fileSize, maxBytes,
+                        [&out](size_t size) { return out.resizeForOverwrite(size); });
 }
 
 int TextReader::open(std::string_view dosName) {

@@ -37,9 +37,7 @@ class HeapBudget {
   // True once a reservation has been refused: start-up tells a failure
   // for want of memory (exit code 4) from a faulty file by it.
   bool refusedAny() const { return refused_; }
-  void release(size_t bytes) {
-    used_ = bytes > used_ ? 0 : used_ - bytes;
-  }
+  void release(size_t bytes) { used_ = bytes > used_ ? 0 : used_ - bytes; }
 
  private:
   size_t limit_;

@@ -26,11 +26,13 @@ DecodedKey cutOff(size_t have, bool noMoreBytes) {
 }
 
 // The keys that terminals send as sequences.
+// clang-format off
 enum class Named {
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
   Home, Up, PageUp, Left, Right, End, Down, PageDown, Insert, Delete,
   ShiftTab,
 };
+// clang-format on
 
 struct Modifiers {
   bool shift = false;
@@ -151,16 +153,24 @@ std::optional<Parameters> parseParameters(std::string_view text) {
 // Keys numbered by the VT220 and rxvt: ESC [ n ~.
 std::optional<Named> tildeKey(int n, Modifiers& mods) {
   switch (n) {
-    case 1: case 7: return Named::Home;
+    case 1:
+    case 7: return Named::Home;
     case 2: return Named::Insert;
     case 3: return Named::Delete;
-    case 4: case 8: return Named::End;
+    case 4:
+    case 8: return Named::End;
     case 5: return Named::PageUp;
     case 6: return Named::PageDown;
-    case 11: case 12: case 13: case 14: case 15:
-      return static_cast<Named>(static_cast<int>(Named::F1) + (n - 11));
-    case 17: case 18: case 19: case 20: case 21:
-      return static_cast<Named>(static_cast<int>(Named::F6) + (n - 17));
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15: return static_cast<Named>(static_cast<int>(Named::F1) + (n - 11));
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21: return static_cast<Named>(static_cast<int>(Named::F6) + (n - 17));
     case 23: return Named::F11;
     case 24: return Named::F12;
     default: break;
@@ -252,9 +262,9 @@ Sequence parseCsi(std::string_view s) {
   if (!params) return withStatus(Sequence::Status::Unknown, length);
 
   if (final == '~' && params->count == 1 && (params->at(0, 0) == 200 || params->at(0, 0) == 201))
-    return withStatus(params->at(0, 0) == 200 ? Sequence::Status::PasteStart
-                                              : Sequence::Status::PasteEnd,
-                      length);
+    return withStatus(
+        params->at(0, 0) == 200 ? Sequence::Status::PasteStart : Sequence::Status::PasteEnd,
+        length);
   if (final == '~' || final == '^' || final == '$' || final == '@') {
     Modifiers mods = final == '~' ? modifiersFromParameter(params->at(1, 1)) : Modifiers{};
     if (final == '^' || final == '@') mods.ctrl = true;
@@ -291,8 +301,7 @@ Sequence parseSs3(std::string_view s) {
   char final = s[scanned.index];
   auto params = parseParameters(s.substr(2, scanned.index - 2));
   if (!params || params->count > 2) return withStatus(Sequence::Status::Unknown, length);
-  Modifiers mods = modifiersFromParameter(params->count > 0 ? params->at(params->count - 1, 1)
-                                                            : 1);
+  Modifiers mods = modifiersFromParameter(params->count > 0 ? params->at(params->count - 1, 1) : 1);
   if (auto key = letterKey(final)) return named(length, *key, mods);
   if (auto key = lowerArrow(final)) return named(length, *key, Modifiers{false, false, true});
   if (auto ch = keypadCharacter(final)) return character(length, *ch);
@@ -325,19 +334,15 @@ DecodedKey fromSequence(const Sequence& seq, bool alt, size_t prefix, bool noMor
       mods.alt = mods.alt || alt;
       return keyResult(scanCodeOf(seq.key, mods), true, prefix + seq.length);
     }
-    case Sequence::Status::Character:
-      return keyResult(seq.character, false, prefix + seq.length);
+    case Sequence::Status::Character: return keyResult(seq.character, false, prefix + seq.length);
     case Sequence::Status::PasteStart:
       return DecodedKey{Kind::PasteStart, Key{}, prefix + seq.length};
-    case Sequence::Status::PasteEnd:
-      return DecodedKey{Kind::PasteEnd, Key{}, prefix + seq.length};
-    case Sequence::Status::Incomplete:
-      return cutOff(prefix + seq.length, noMoreBytes);
+    case Sequence::Status::PasteEnd: return DecodedKey{Kind::PasteEnd, Key{}, prefix + seq.length};
+    case Sequence::Status::Incomplete: return cutOff(prefix + seq.length, noMoreBytes);
     case Sequence::Status::Broken:
       // What came before the offending byte goes; the byte itself stays.
       return dropResult(prefix + seq.length);
-    case Sequence::Status::Unknown:
-      break;
+    case Sequence::Status::Unknown: break;
   }
   return dropResult(prefix + seq.length);
 }

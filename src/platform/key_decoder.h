@@ -15,12 +15,12 @@ namespace quiblox::platform {
 
 struct DecodedKey {
   enum class Kind {
-    Key,          // `key` is ready; take `consumed` bytes
-    NeedMore,     // the bytes so far may start a key: wait for more
-    Drop,         // not a key (garbage, unknown sequence): drop `consumed` bytes
-    NoCp437,      // a character the program cannot show: beep, drop `consumed` bytes
-    PasteStart,   // bracketed paste begins (ESC [ 200 ~): decode with decodePastedKey
-    PasteEnd,     // bracketed paste ends (ESC [ 201 ~)
+    Key,         // `key` is ready; take `consumed` bytes
+    NeedMore,    // the bytes so far may start a key: wait for more
+    Drop,        // not a key (garbage, unknown sequence): drop `consumed` bytes
+    NoCp437,     // a character the program cannot show: beep, drop `consumed` bytes
+    PasteStart,  // bracketed paste begins (ESC [ 200 ~): decode with decodePastedKey
+    PasteEnd,    // bracketed paste ends (ESC [ 201 ~)
   };
   Kind kind = Kind::NeedMore;
   Key key{};

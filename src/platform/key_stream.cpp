@@ -27,8 +27,8 @@ void KeyStream::decode(bool noMoreBytes) {
   size_t used = 0;
   while (used < pending_.size()) {
     std::string_view rest = std::string_view(pending_).substr(used);
-    DecodedKey decoded = inPaste_ ? decodePastedKey(rest, noMoreBytes)
-                                  : decodeKey(rest, erase_, noMoreBytes);
+    DecodedKey decoded =
+        inPaste_ ? decodePastedKey(rest, noMoreBytes) : decodeKey(rest, erase_, noMoreBytes);
     if (decoded.kind == DecodedKey::Kind::NeedMore) break;
     switch (decoded.kind) {
       case DecodedKey::Kind::Key:
@@ -36,18 +36,13 @@ void KeyStream::decode(bool noMoreBytes) {
         keys_.back().pasteBegins = inPaste_ && pasteBegins_;
         if (inPaste_) pasteBegins_ = false;
         break;
-      case DecodedKey::Kind::NoCp437:
-        ++beeps_;
-        break;
+      case DecodedKey::Kind::NoCp437: ++beeps_; break;
       case DecodedKey::Kind::PasteStart:
         inPaste_ = true;
         pasteBegins_ = true;
         break;
-      case DecodedKey::Kind::PasteEnd:
-        inPaste_ = false;
-        break;
-      default:
-        break;
+      case DecodedKey::Kind::PasteEnd: inPaste_ = false; break;
+      default: break;
     }
     used += decoded.consumed;
   }

@@ -59,11 +59,12 @@ int writeNewFile(std::string_view dosName, std::string_view bytes) {
   std::string temporary = (dir / ".quiblox-new-XXXXXX").string();
   int fd = ::mkstemp(temporary.data());
   if (fd < 0) return dosErrorOf(errno, FileAccess::write);
-  ::fchmod(fd, 0666 & ~[] {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
-  }());
+  ::fchmod(
+      fd, 0666 & ~[] {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        return mask;
+      }());
   bool written = writeEverything(fd, bytes) && ::fsync(fd) == 0;
   int error = written ? 0 : errno;
   if (::close(fd) != 0 && written) {

@@ -37,7 +37,7 @@ bool writeAll(int fd, std::string_view bytes, std::chrono::milliseconds timeout)
     do {
       answer = ::poll(&ready, 1, static_cast<int>(timeout.count()));
     } while (answer < 0 && errno == EINTR);
-    if (answer <= 0) return false;  // time-out, or poll itself failed
+    if (answer <= 0) return false;                     // time-out, or poll itself failed
     if ((ready.revents & POLLOUT) == 0) return false;  // hung up, error
   }
   return true;
@@ -87,9 +87,9 @@ pid_t spawnQuietly(const std::vector<std::string>& args, int input, bool searchP
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
   pid_t pid = -1;
-  const int result = searchPath
-                         ? ::posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ)
-                         : ::posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+  const int result =
+      searchPath ? ::posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ)
+                 : ::posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   return result == 0 ? pid : -1;
@@ -154,7 +154,8 @@ class CommandJob final : public PrinterJob {
     // A command that stopped taking bytes has failed the job already: it is
     // ended at once, as a device that takes nothing is given up, instead of
     // being waited for as a command that is still working.
-    const std::chrono::milliseconds wait = ok ? setup_.commandTimeout : std::chrono::milliseconds(0);
+    const std::chrono::milliseconds wait =
+        ok ? setup_.commandTimeout : std::chrono::milliseconds(0);
     if (pid_ < 0 || !waitForSuccess(pid_, wait)) ok = false;
     pid_ = -1;
     failed_ = true;  // a job ends once
@@ -203,7 +204,8 @@ class PdfJob final : public PrinterJob {
   bool render() {
     if (::access(setup_.renderer.c_str(), X_OK) != 0) return false;
     pdf_ = stream_.string() + ".pdf";
-    std::vector<std::string> args = {setup_.renderer.string(), stream_.string(), "-o", pdf_.string()};
+    std::vector<std::string> args = {setup_.renderer.string(), stream_.string(), "-o",
+                                     pdf_.string()};
     if (!setup_.settingsText.empty()) {
       settings_ = stream_.string() + ".cfg";
       if (!writeWhole(settings_, setup_.settingsText)) return false;
@@ -258,10 +260,10 @@ bool printPuzzlePages(const PrinterSetup& setup, const PuzzlePages& puzzle) {
   bool ok = writeNewFile(grid, puzzle.gridFile) &&
             writeNewFile(directory / "PUZZLE.KXD", puzzle.definitionsFile);
   if (ok) {
-    const pid_t renderer = spawnQuietly({setup.renderer.string(), grid.string(), "--layout",
-                                         std::string(1, puzzle.layout), "--paper", puzzle.paper,
-                                         "--title", puzzle.titleUtf8, "-o", pdf.string()},
-                                        -1, false);
+    const pid_t renderer = spawnQuietly(
+        {setup.renderer.string(), grid.string(), "--layout", std::string(1, puzzle.layout),
+         "--paper", puzzle.paper, "--title", puzzle.titleUtf8, "-o", pdf.string()},
+        -1, false);
     ok = renderer >= 0 && waitForSuccess(renderer, setup.commandTimeout);
   }
   if (ok) {
@@ -293,8 +295,8 @@ std::unique_ptr<PrinterJob> openPrinter(const PrinterSetup& setup) {
   }
   // Without O_CREAT a mistyped name fails instead of making a file; a FIFO
   // nobody reads fails at once instead of blocking (ENXIO).
-  const int fd = ::open(setup.target.c_str(),
-                        O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd =
+      ::open(setup.target.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return std::make_unique<FailedJob>();
   return std::make_unique<DeviceJob>(fd, setup.byteTimeout);
 }

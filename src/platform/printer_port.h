@@ -63,8 +63,8 @@ std::unique_ptr<PrinterJob> openPrinter(const PrinterSetup& setup);
 struct PuzzlePages {
   std::string gridFile;
   std::string definitionsFile;
-  char layout = 'Z';       // 'I', 'S' or 'Z'
-  std::string titleUtf8;   // the page's title
+  char layout = 'Z';      // 'I', 'S' or 'Z'
+  std::string titleUtf8;  // the page's title
   std::string paper = "a4";
 };
 

@@ -195,8 +195,8 @@ bool TerminalConsole::readInput(int timeoutMs) {
 
 int TerminalConsole::escapeWaitLeft() const {
   // Rounded up, so that the wait does not end just short of the time.
-  auto left = std::chrono::ceil<std::chrono::milliseconds>(kEscapeWait -
-                                                           (Clock::now() - lastInput_));
+  auto left =
+      std::chrono::ceil<std::chrono::milliseconds>(kEscapeWait - (Clock::now() - lastInput_));
   return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 

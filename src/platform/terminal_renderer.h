@@ -1,8 +1,8 @@
 // Draws the 80 x 25 frame on an ANSI terminal: remembers what the terminal
 // shows and sends only the cells that changed, with a colour change only
 // where the colour changes. Only the rows the frame changed since the last
-// render are compared, so a redraw costs what changed, not 2,000 cells. It produces bytes; writing them is the
-// caller's business, so it can be tested without a terminal.
+// render are compared, so a redraw costs what changed, not 2,000 cells. It produces bytes; writing
+// them is the caller's business, so it can be tested without a terminal.
 #pragma once
 
 #include "platform/console_layer.h"

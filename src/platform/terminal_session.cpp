@@ -33,12 +33,10 @@ State g;
 // Alternate screen, no autowrap (the renderer places every cell itself),
 // bracketed paste (pasted text is marked, so it never acts as command
 // keys), cursor shown, plain colours, cleared.
-constexpr char kEnterSequence[] =
-    "\x1b[?1049h\x1b[?7l\x1b[?2004h\x1b[?25h\x1b[0m\x1b[H\x1b[2J";
+constexpr char kEnterSequence[] = "\x1b[?1049h\x1b[?7l\x1b[?2004h\x1b[?25h\x1b[0m\x1b[H\x1b[2J";
 // The screen is cleared before it is left, for terminals without an
 // alternate screen (the Linux console): there the frame would stay behind.
-constexpr char kLeaveSequence[] =
-    "\x1b[0m\x1b[H\x1b[2J\x1b[?2004l\x1b[?7h\x1b[?25h\x1b[?1049l";
+constexpr char kLeaveSequence[] = "\x1b[0m\x1b[H\x1b[2J\x1b[?2004l\x1b[?7h\x1b[?25h\x1b[?1049l";
 
 bool writeRaw(int fd, const char* data, size_t length) {
   while (length > 0) {
@@ -104,7 +102,7 @@ void onCrash(int signal) {
 }
 
 void setHandler(int signal, void (*handler)(int)) {
-  struct sigaction action {};
+  struct sigaction action{};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
@@ -154,8 +152,8 @@ termios rawModes(const termios& base) {
   termios raw = base;
   // Ctrl+C, Ctrl+S, Ctrl+Q, Ctrl+Z, Ctrl+V, Ctrl+O and Ctrl+\ are keys of
   // the program, never signals, flow control or line editing.
-  raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
-                                        ICRNL | IXON | IXOFF | IXANY);
+  raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL |
+                                        IXON | IXOFF | IXANY);
   raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
   raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
   raw.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);

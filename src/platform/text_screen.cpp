@@ -43,18 +43,12 @@ void TextScreen::lineFeed() {
 bool TextScreen::put(uint8_t byte) {
   ++version_;
   switch (byte) {
-    case 7:
-      ++bells_;
-      return true;
+    case 7: ++bells_; return true;
     case 8:
       if (column_ > 1) --column_;
       return false;
-    case 10:
-      lineFeed();
-      return false;
-    case 13:
-      column_ = 1;
-      return false;
+    case 10: lineFeed(); return false;
+    case 13: column_ = 1; return false;
     default:
       cells_[index(column_, row_)] = Cell{byte, color_};
       rowChanged(row_);

@@ -16,8 +16,8 @@ namespace {
 struct SettingKey {
   std::string_view key;
   bool text;
-  std::string Settings::*own = nullptr;
-  std::string PrinterProfile::*inProfile = nullptr;
+  std::string Settings::* own = nullptr;
+  std::string PrinterProfile::* inProfile = nullptr;
 
   std::string& field(Settings& settings) const {
     return own ? settings.*own : settings.profile.*inProfile;
@@ -161,7 +161,8 @@ bool writeSettingLine(std::string_view key, std::string_view value, SettingLineS
 bool writeSettingLines(const Settings& settings, SettingLineSink& sink) {
   for (const SettingKey& entry : kKeys) {
     const std::string& field = entry.field(settings);
-    if (!writeSettingLine(entry.key, entry.text ? field : formatByteList(field), sink)) return false;
+    if (!writeSettingLine(entry.key, entry.text ? field : formatByteList(field), sink))
+      return false;
   }
   return true;
 }

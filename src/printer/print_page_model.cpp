@@ -46,9 +46,8 @@ class PageModel {
       offset += part.length;
     }
     FigureBreach breach{token.offset, token.control, head_.x - start.x, head_.y - start.y, 0, 0};
-    breach.expectedAcross = token.control == PrintControl::kBlockedCellFill
-                                ? 5 * start.columnWidth
-                                : 4 * kColumnAt10Cpi;
+    breach.expectedAcross = token.control == PrintControl::kBlockedCellFill ? 5 * start.columnWidth
+                                                                            : 4 * kColumnAt10Cpi;
     const bool sameSheet = document_.sheets.size() == sheet;
     if (!sameSheet || breach.movedAcross != breach.expectedAcross || breach.movedDown != 0)
       document_.breaches.push_back(breach);
@@ -83,7 +82,9 @@ class PageModel {
 
   // Positions stay far inside int however long the stream: paper ends
   // long before.
-  static int bounded(int value) { return value > kFarAway ? kFarAway : value < -kFarAway ? -kFarAway : value; }
+  static int bounded(int value) {
+    return value > kFarAway ? kFarAway : value < -kFarAway ? -kFarAway : value;
+  }
 
   void feed(int quarterLines) { head_.y = bounded(head_.y + quarterLines); }
 

@@ -30,10 +30,10 @@ inline constexpr int kColumnAt12Cpi = 5;
 inline constexpr int kColumnAt20Cpi = 3;
 
 struct PrintedByte {
-  int x = 0;           // left edge of its column
-  int y = 0;           // top of its print line
-  int width = 0;       // its column's width at the pitch it was printed in
-  uint8_t byte = 0;    // the CP437 byte
+  int x = 0;         // left edge of its column
+  int y = 0;         // top of its print line
+  int width = 0;     // its column's width at the pitch it was printed in
+  uint8_t byte = 0;  // the CP437 byte
   friend bool operator==(const PrintedByte&, const PrintedByte&) = default;
 };
 
@@ -45,7 +45,7 @@ struct PrintedSheet {
 struct FigureBreach {
   size_t offset = 0;  // of the figure in the stream
   PrintControl control = PrintControl::kText;
-  int movedAcross = 0, movedDown = 0;      // what its bytes did
+  int movedAcross = 0, movedDown = 0;        // what its bytes did
   int expectedAcross = 0, expectedDown = 0;  // what they must do
 };
 
@@ -59,8 +59,8 @@ struct PrintHead {
 struct PrintedDocument {
   std::vector<PrintedSheet> sheets;  // an empty sheet only where a form feed ejected one
   std::vector<FigureBreach> breaches;
-  PrintHead head;                    // where the head stands after the stream
-  size_t controlBytesAsText = 0;     // bytes below 32 or 127 printed as text
+  PrintHead head;                 // where the head stands after the stream
+  size_t controlBytesAsText = 0;  // bytes below 32 or 127 printed as text
 };
 
 // Lays the whole stream out on paper with the profile's control strings.

@@ -6,10 +6,9 @@ namespace quiblox::printer {
 namespace {
 
 constexpr std::array<std::string_view, kProfileControls> kNames = {
-    "INIT",        "END",        "10CPI",   "12CPI",          "20CPI",        "LF",
-    "NEG_LF",      "HALF_LF",    "NEG_HALF_LF", "QUARTER_LF", "NEG_QUARTER_LF", "BS",
-    "FF",          "EMPTYZR",    "RIGHT",   "DOWNRIGHT",      "UPRIGHT",      "RIGHTDOWN",
-    "DOWN",        "LEFTDOWN"};
+    "INIT",    "END",         "10CPI",      "12CPI",          "20CPI", "LF",      "NEG_LF",
+    "HALF_LF", "NEG_HALF_LF", "QUARTER_LF", "NEG_QUARTER_LF", "BS",    "FF",      "EMPTYZR",
+    "RIGHT",   "DOWNRIGHT",   "UPRIGHT",    "RIGHTDOWN",      "DOWN",  "LEFTDOWN"};
 
 }  // namespace
 
@@ -63,9 +62,8 @@ PrintStreamTokenizer::PrintStreamTokenizer(const PrinterProfile& profile, bool w
   }
   for (auto& candidates : byFirstByte_) {
     // Stable: of two equal strings the field listed first keeps its place.
-    std::stable_sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
-      return a.first.size() > b.first.size();
-    });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
   }
 }
 

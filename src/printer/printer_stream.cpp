@@ -7,7 +7,7 @@ namespace {
 
 struct ControlEntry {
   std::string_view key;
-  const ByteString PrinterProfile::*field;
+  const ByteString PrinterProfile::* field;
 };
 
 // In enum order.
@@ -68,13 +68,15 @@ void PrinterStream::newline() { put("\r\n"); }
 
 void PrinterStream::numberRight(long value, int width) {
   std::string digits = std::to_string(value);
-  if (digits.size() < static_cast<size_t>(width)) digits.insert(0, static_cast<size_t>(width) - digits.size(), ' ');
+  if (digits.size() < static_cast<size_t>(width))
+    digits.insert(0, static_cast<size_t>(width) - digits.size(), ' ');
   put(digits);
 }
 
 void PrinterStream::numberLeft(long value, int width) {
   std::string digits = std::to_string(value);
-  if (digits.size() < static_cast<size_t>(width)) digits.append(static_cast<size_t>(width) - digits.size(), ' ');
+  if (digits.size() < static_cast<size_t>(width))
+    digits.append(static_cast<size_t>(width) - digits.size(), ' ');
   put(digits);
 }
 

@@ -41,8 +41,8 @@ void setDefaultSettings(Settings& settings) {
   p.reverseQuarterLineFeed = bytes({27, 106, 8});
   p.backspace = bytes({8});
   p.formFeed = bytes({12});
-  p.blockedCellFill = repeated(219, 5) + repeated(8, 5) + bytes({10}) + repeated(219, 5) +
-                      bytes({27, 10});
+  p.blockedCellFill =
+      repeated(219, 5) + repeated(8, 5) + bytes({10}) + repeated(219, 5) + bytes({27, 10});
 
   // The arrows are made of the movements just set, so that each one
   // advances the head by four columns and leaves the paper where it was.

@@ -15,10 +15,10 @@ using ByteString = std::string;
 
 struct PrinterProfile {
   ShortText printerName;  // at most 100
-  ByteString initCode, endCode, pitch10, pitch12, pitch20, lineFeed, reverseLineFeed,
-      halfLineFeed, reverseHalfLineFeed, quarterLineFeed, reverseQuarterLineFeed, backspace,
-      formFeed, blockedCellFill, arrowRight, arrowDownRight, arrowUpRight, arrowRightDown,
-      arrowDown, arrowLeftDown;
+  ByteString initCode, endCode, pitch10, pitch12, pitch20, lineFeed, reverseLineFeed, halfLineFeed,
+      reverseHalfLineFeed, quarterLineFeed, reverseQuarterLineFeed, backspace, formFeed,
+      blockedCellFill, arrowRight, arrowDownRight, arrowUpRight, arrowRightDown, arrowDown,
+      arrowLeftDown;
 };
 
 struct Settings {

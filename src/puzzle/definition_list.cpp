@@ -30,7 +30,8 @@ Definition* DefinitionList::takeRoom() {
     node->~Definition();
     return node;
   }
-  const size_t nodes = blocks_.empty() ? kFirstBlockNodes : std::min(lastBlockSize_ * 2, kLargestBlockNodes);
+  const size_t nodes =
+      blocks_.empty() ? kFirstBlockNodes : std::min(lastBlockSize_ * 2, kLargestBlockNodes);
   blocks_.emplace_back(static_cast<Definition*>(::operator new(nodes * sizeof(Definition))));
   lastBlockSize_ = nodes;
   unused_ = blocks_.back().get();

@@ -36,8 +36,8 @@ inline constexpr size_t kDefinitionTextMax = 50;
 // A node keeps its word and text inside itself: loading hundreds of clues
 // makes no allocation per clue.
 struct Definition {
-  Definition* next = nullptr;  // the next node of the same list
-  bool used = false;  // marks nodes already paired by the finished-puzzle output
+  Definition* next = nullptr;           // the next node of the same list
+  bool used = false;                    // marks nodes already paired by the finished-puzzle output
   InlineText<kDefinitionWordMax> word;  // at most 30 capitals
   InlineText<kDefinitionTextMax> text;  // at most 50 characters
 };

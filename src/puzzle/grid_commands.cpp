@@ -45,25 +45,31 @@ GridEdit insertDeleteLine(Grid& grid, LineAction action, int cursorRow, int curs
   switch (action) {
     case LineAction::insertRow:
       for (int row = kGridRows; row > cursorRow; --row) {
-        for (int column = 1; column <= kGridColumns; ++column) grid.set(row, column, grid.at(row - 1, column));
+        for (int column = 1; column <= kGridColumns; ++column)
+          grid.set(row, column, grid.at(row - 1, column));
       }
-      for (int column = 1; column <= kGridColumns; ++column) grid.set(cursorRow, column, kBlankCell);
+      for (int column = 1; column <= kGridColumns; ++column)
+        grid.set(cursorRow, column, kBlankCell);
       break;
     case LineAction::insertColumn:
       for (int row = 1; row <= kGridRows; ++row) {
-        for (int column = kGridColumns; column > cursorCol; --column) grid.set(row, column, grid.at(row, column - 1));
+        for (int column = kGridColumns; column > cursorCol; --column)
+          grid.set(row, column, grid.at(row, column - 1));
         grid.set(row, cursorCol, kBlankCell);
       }
       break;
     case LineAction::deleteRow:
       for (int row = cursorRow; row < kGridRows; ++row) {
-        for (int column = 1; column <= kGridColumns; ++column) grid.set(row, column, grid.at(row + 1, column));
+        for (int column = 1; column <= kGridColumns; ++column)
+          grid.set(row, column, grid.at(row + 1, column));
       }
-      for (int column = 1; column <= kGridColumns; ++column) grid.set(kGridRows, column, kBlankCell);
+      for (int column = 1; column <= kGridColumns; ++column)
+        grid.set(kGridRows, column, kBlankCell);
       break;
     case LineAction::deleteColumn:
       for (int row = 1; row <= kGridRows; ++row) {
-        for (int column = cursorCol; column < kGridColumns; ++column) grid.set(row, column, grid.at(row, column + 1));
+        for (int column = cursorCol; column < kGridColumns; ++column)
+          grid.set(row, column, grid.at(row, column + 1));
         grid.set(row, kGridColumns, kBlankCell);
       }
       break;
@@ -102,7 +108,8 @@ bool blocksOverlap(const Block& source, const Block& target) {
            row <= target.lastRow();
   };
   return inTarget(source.column, source.row) || inTarget(source.lastColumn(), source.row) ||
-         inTarget(source.column, source.lastRow()) || inTarget(source.lastColumn(), source.lastRow());
+         inTarget(source.column, source.lastRow()) ||
+         inTarget(source.lastColumn(), source.lastRow());
 }
 
 BlockEdit copyMoveBlock(Grid& grid, const Block& source, int targetRow, int targetColumn, bool move,
@@ -113,7 +120,8 @@ BlockEdit copyMoveBlock(Grid& grid, const Block& source, int targetRow, int targ
   const Grid before = grid;
   if (move) {
     for (int i = 0; i < source.height; ++i) {
-      for (int j = 0; j < source.width; ++j) grid.set(source.row + i, source.column + j, kBlankCell);
+      for (int j = 0; j < source.width; ++j)
+        grid.set(source.row + i, source.column + j, kBlankCell);
     }
   }
   for (int i = 0; i < source.height; ++i) {
@@ -128,8 +136,8 @@ BlockEdit copyMoveBlock(Grid& grid, const Block& source, int targetRow, int targ
 bool validTextRegion(const TextRegion& region) {
   return Grid::contains(region.originRow, region.originColumn) &&
          validLineCount(region.lines, region.originRow) &&
-         validColumnCount(region.columns, region.originColumn) && validFirstLine(region.firstLine) &&
-         validFirstColumn(region.firstColumn);
+         validColumnCount(region.columns, region.originColumn) &&
+         validFirstLine(region.firstLine) && validFirstColumn(region.firstColumn);
 }
 
 TextReadResult readTextIntoGrid(Grid& grid, std::string_view fileBytes, const TextRegion& region,
@@ -153,9 +161,12 @@ TextReadResult readTextIntoGrid(Grid& grid, std::string_view fileBytes, const Te
     if (number < region.firstLine) continue;
     const int row = region.originRow + number - region.firstLine;
     for (int column = region.firstColumn; column <= lastColumn; ++column) {
-      const char c = static_cast<size_t>(column) <= line.size() ? line[static_cast<size_t>(column - 1)] : kBlankCell;
+      const char c = static_cast<size_t>(column) <= line.size()
+                         ? line[static_cast<size_t>(column - 1)]
+                         : kBlankCell;
       const int targetColumn = region.originColumn + column - region.firstColumn;
-      if (solving && !((isGridLetter(c) || c == kBlankCell) && grid.at(row, targetColumn) == kBlankCell)) {
+      if (solving &&
+          !((isGridLetter(c) || c == kBlankCell) && grid.at(row, targetColumn) == kBlankCell)) {
         continue;
       }
       grid.set(row, targetColumn, c);

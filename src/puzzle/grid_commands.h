@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "puzzle/definition_pairing.h"
-#include "puzzle/puzzle.h"
 #include "puzzle/grid.h"
 #include "puzzle/grid_observer.h"
+#include "puzzle/puzzle.h"
 
 namespace quiblox::editor {
 
@@ -57,7 +57,9 @@ bool blocksOverlap(const Block& source, const Block& target);
 // The checks of the answers in the order they are asked.
 inline bool validBlockHeight(int height) { return height >= 1 && height <= kGridRows; }
 inline bool validBlockWidth(int width) { return width >= 1 && width <= kGridColumns; }
-inline bool validTargetRow(int row, int height) { return row >= 1 && row + height - 1 <= kGridRows; }
+inline bool validTargetRow(int row, int height) {
+  return row >= 1 && row + height - 1 <= kGridRows;
+}
 inline bool validTargetColumn(int column, int width) {
   return column >= 1 && column + width - 1 <= kGridColumns;
 }
@@ -74,7 +76,7 @@ BlockEdit copyMoveBlock(Grid& grid, const Block& source, int targetRow, int targ
 
 // ^D: which part of a text file goes where.
 struct TextRegion {
-  int originRow = 1;     // target cell of the first taken character
+  int originRow = 1;  // target cell of the first taken character
   int originColumn = 1;
   int lines = kGridRows;       // number of file lines taken
   int columns = kGridColumns;  // number of characters taken per line

@@ -53,7 +53,8 @@ uint64_t letterMask(std::string_view cells) {
     }
     for (; i < cells.size(); ++i) mask |= static_cast<uint64_t>(isGridLetter(cells[i])) << i;
   } else {
-    for (size_t i = 0; i < cells.size(); ++i) mask |= static_cast<uint64_t>(isGridLetter(cells[i])) << i;
+    for (size_t i = 0; i < cells.size(); ++i)
+      mask |= static_cast<uint64_t>(isGridLetter(cells[i])) << i;
   }
   return mask;
 }
@@ -65,7 +66,8 @@ WordScan::WordScan(const Grid& grid, Direction direction) {
   // it have none): a start across is a letter with no letter before it in
   // its row, a start down one with no letter above it.
   std::array<uint64_t, kGridRows + 2> letters{};
-  for (int row = 1; row <= kGridRows; ++row) letters[static_cast<size_t>(row)] = letterMask(grid.row(row));
+  for (int row = 1; row <= kGridRows; ++row)
+    letters[static_cast<size_t>(row)] = letterMask(grid.row(row));
   // A word start is followed by a non-letter or the end of the run; room
   // for the most there can be, which is never cleared.
   starts_.reserve(kGridRows * kGridColumns / 2);
@@ -78,16 +80,19 @@ WordScan::WordScan(const Grid& grid, Direction direction) {
       std::copy_n(grid.row(static_cast<int>(row)).data(), kColumns, cells_.data() + first);
       for (uint64_t starts = here & ~(here << 1); starts != 0; starts &= starts - 1) {
         const auto column = static_cast<size_t>(std::countr_zero(starts));
-        const size_t length = std::min(static_cast<size_t>(std::countr_one(here >> column)), kWordMax);
+        const size_t length =
+            std::min(static_cast<size_t>(std::countr_one(here >> column)), kWordMax);
         starts_.push_back(Start{static_cast<uint8_t>(row), static_cast<uint8_t>(column + 1),
-                                static_cast<uint8_t>(length), static_cast<uint16_t>(first + column)});
+                                static_cast<uint8_t>(length),
+                                static_cast<uint16_t>(first + column)});
       }
     }
     return;
   }
   for (size_t row = 0; row < kRows; ++row) {
     const char* cells = grid.row(static_cast<int>(row) + 1).data();
-    for (size_t column = 0; column < kColumns; ++column) cells_[column * kRows + row] = cells[column];
+    for (size_t column = 0; column < kColumns; ++column)
+      cells_[column * kRows + row] = cells[column];
   }
   // Bit r-1 of a column's mask set when its cell in row r is a letter.
   std::array<uint64_t, kGridColumns> columnLetters{};
@@ -97,10 +102,11 @@ WordScan::WordScan(const Grid& grid, Direction direction) {
   for (size_t row = 1; row <= kRows; ++row) {
     for (uint64_t starts = letters[row] & ~letters[row - 1]; starts != 0; starts &= starts - 1) {
       const auto column = static_cast<size_t>(std::countr_zero(starts));
-      const size_t length =
-          std::min(static_cast<size_t>(std::countr_one(columnLetters[column] >> (row - 1))), kWordMax);
+      const size_t length = std::min(
+          static_cast<size_t>(std::countr_one(columnLetters[column] >> (row - 1))), kWordMax);
       starts_.push_back(Start{static_cast<uint8_t>(row), static_cast<uint8_t>(column + 1),
-                              static_cast<uint8_t>(length), static_cast<uint16_t>(column * kRows + row - 1)});
+                              static_cast<uint8_t>(length),
+                              static_cast<uint16_t>(column * kRows + row - 1)});
     }
   }
 }

@@ -12,8 +12,8 @@
 
 #include "base/direction.h"
 #include "base/short_text.h"
-#include "puzzle/puzzle.h"
 #include "puzzle/grid.h"
+#include "puzzle/puzzle.h"
 
 namespace quiblox::editor {
 
@@ -53,7 +53,9 @@ class WordScan {
   std::string_view word(size_t index) const {
     return std::string_view(cells_.data() + starts_[index].offset, starts_[index].length);
   }
-  WordStart start(size_t index) const { return WordStart{row(index), column(index), ShortText(word(index))}; }
+  WordStart start(size_t index) const {
+    return WordStart{row(index), column(index), ShortText(word(index))};
+  }
 
  private:
   struct Start {
@@ -90,7 +92,8 @@ class WordWalk {
     column_ = static_cast<int>(column) + 1;
     const char* first = cells_.data() + static_cast<size_t>(row_ - 1) * kGridColumns + column;
     if (direction_ == Direction::Across) {
-      word_ = std::string_view(first, std::min(static_cast<size_t>(std::countr_one(here_ >> column)), kWordMax));
+      word_ = std::string_view(
+          first, std::min(static_cast<size_t>(std::countr_one(here_ >> column)), kWordMax));
       return true;
     }
     // Down: the letters below the start, 60 cells apart, up to the first
@@ -115,11 +118,11 @@ class WordWalk {
 
   std::string_view cells_;
   Direction direction_;
-  int row_ = 0;            // the row the walk is in; 0 before the first
+  int row_ = 0;  // the row the walk is in; 0 before the first
   int column_ = 0;
-  uint64_t above_ = 0;     // letter cells of the row above, bit c-1 for column c
-  uint64_t here_ = 0;      // letter cells of the row
-  uint64_t starts_ = 0;    // the row's starts not yet handed out
+  uint64_t above_ = 0;   // letter cells of the row above, bit c-1 for column c
+  uint64_t here_ = 0;    // letter cells of the row
+  uint64_t starts_ = 0;  // the row's starts not yet handed out
   std::string_view word_;
   std::array<char, kWordMax> down_;  // the letters of a word down, gathered
 };

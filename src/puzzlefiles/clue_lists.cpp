@@ -15,9 +15,9 @@ constexpr int kPageLines = 66;
 
 struct ListWriter {
   FinishedOutput& run;
-  int lineLength = 0;   // columns used on the current line
-  ShortText pending;    // numbered: the last entry, not yet written;
-                        // coordinates: what goes in front of the count
+  int lineLength = 0;  // columns used on the current line
+  ShortText pending;   // numbered: the last entry, not yet written;
+                       // coordinates: what goes in front of the count
 
   void text(std::string_view bytes) {
     run.out.text(bytes);
@@ -39,7 +39,8 @@ struct ListWriter {
     std::string rest(textIn);
     if (lineLength + static_cast<int>(rest.size()) > kLineWidth) {
       size_t first = std::string::npos, last = std::string::npos;
-      for (size_t i = 0; i < rest.size() && lineLength + static_cast<int>(i) + 1 <= kLineWidth; ++i) {
+      for (size_t i = 0; i < rest.size() && lineLength + static_cast<int>(i) + 1 <= kLineWidth;
+           ++i) {
         if (rest[i] != ' ') continue;
         if (first == std::string::npos) first = i;
         last = i;

@@ -170,9 +170,7 @@ void drawCellArrows(FinishedOutput& run, int d, int c) {
 void drawCell(FinishedOutput& run, int d, int c, int line) {
   printer::PrinterStream& out = run.out;
   switch (run.layout) {
-    case Layout::Coordinates:
-      out.blanks(5);
-      return;
+    case Layout::Coordinates: out.blanks(5); return;
     case Layout::Numbered:
       if (line == 1 && run.numbers.at(d, c) > 0) {
         out.control(Control::ReverseHalfLineFeed);

@@ -12,7 +12,10 @@ namespace quiblox::puzzlefiles {
 struct FinishedOutput : FinishedModel {
   FinishedOutput(const FinishedPuzzle& puzzleIn, Layout layoutIn, printer::PrinterStream& outIn,
                  Reporter& reporterIn)
-      : FinishedModel(puzzleIn.grid, layoutIn), puzzle(puzzleIn), out(outIn), reporter(reporterIn) {}
+      : FinishedModel(puzzleIn.grid, layoutIn),
+        puzzle(puzzleIn),
+        out(outIn),
+        reporter(reporterIn) {}
 
   const FinishedPuzzle& puzzle;
   printer::PrinterStream& out;

@@ -34,7 +34,9 @@ class IpuzWriter {
     std::string out = "{\n";
     out += "  \"version\": \"http://ipuz.org/v2\",\n";
     if (layout_ == IpuzLayout::kCluesInGrid) {
-      out += "  \"kind\": [\"http://ipuz.org/crossword#1\", \"http://ipuz.org/crossword/arrowword#1\"],\n";
+      out +=
+          "  \"kind\": [\"http://ipuz.org/crossword#1\", "
+          "\"http://ipuz.org/crossword/arrowword#1\"],\n";
       out += "  \"clueplacement\": \"blocks\",\n";
     } else {
       out += "  \"kind\": [\"http://ipuz.org/crossword#1\"],\n";
@@ -47,8 +49,8 @@ class IpuzWriter {
            ", \"height\": " + std::to_string(model_.rows) + "},\n";
     out += "  \"puzzle\": " + cells(false) + ",\n";
     if (withSolution) out += "  \"solution\": " + cells(true) + ",\n";
-    out += "  \"clues\": {\n    \"Across\": " + clueList(model_.across) + ",\n    \"Down\": " +
-           clueList(model_.down) + "\n  }\n}\n";
+    out += "  \"clues\": {\n    \"Across\": " + clueList(model_.across) +
+           ",\n    \"Down\": " + clueList(model_.down) + "\n  }\n}\n";
     return out;
   }
 
@@ -105,7 +107,8 @@ class IpuzWriter {
         continue;
       }
       if (layout_ == IpuzLayout::kCoordinates) {
-        out += "{\"label\": \"" + ipuzText(columnLabel(clue.column)) + std::to_string(clue.row) + "\"";
+        out +=
+            "{\"label\": \"" + ipuzText(columnLabel(clue.column)) + std::to_string(clue.row) + "\"";
       } else {
         out += "{\"number\": " + std::to_string(clue.number);
       }
@@ -147,8 +150,8 @@ std::string ipuzText(std::string_view cp437) {
   return out;
 }
 
-IpuzExport exportIpuz(const editor::Puzzle& puzzle, std::string_view titleCp437,
-                      IpuzLayout layout, bool withSolution) {
+IpuzExport exportIpuz(const editor::Puzzle& puzzle, std::string_view titleCp437, IpuzLayout layout,
+                      bool withSolution) {
   const editor::Grid& grid = puzzle.wordGrid();
   const FinishedPuzzle finished{
       grid, puzzle.definitions(Direction::Across), puzzle.definitions(Direction::Down), {}};

@@ -21,16 +21,16 @@ namespace quiblox::puzzlefiles {
 enum class IpuzLayout { kNumbered, kCluesInGrid, kCoordinates };
 
 struct IpuzExport {
-  std::string json;          // empty when the grid is empty: ipuz has no empty puzzle
-  int cluesWithoutPlace = 0; // clues-in-grid: clues listed without a blocked cell to stand in
+  std::string json;           // empty when the grid is empty: ipuz has no empty puzzle
+  int cluesWithoutPlace = 0;  // clues-in-grid: clues listed without a blocked cell to stand in
 };
 
 // Coordinates in "location" and "cells" are [column, row] from 0 at the
 // top left.
 // The grid is the one words are read from (the solution while solving);
 // its size is the used extent.
-IpuzExport exportIpuz(const editor::Puzzle& puzzle, std::string_view titleCp437,
-                      IpuzLayout layout, bool withSolution);
+IpuzExport exportIpuz(const editor::Puzzle& puzzle, std::string_view titleCp437, IpuzLayout layout,
+                      bool withSolution);
 
 // A CP437 text as the content of a JSON string: "|" break marks dropped,
 // control bytes as blanks, UTF-8, '&', '<', '>' as HTML entities, '"' and

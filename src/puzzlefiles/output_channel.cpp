@@ -14,7 +14,8 @@ void OutputChannel::emitText(std::string_view text) {
 
 void OutputChannel::emitNumber(long value, int width) {
   std::string digits = std::to_string(value);
-  if (static_cast<int>(digits.size()) < width) digits.insert(0, static_cast<size_t>(width) - digits.size(), ' ');
+  if (static_cast<int>(digits.size()) < width)
+    digits.insert(0, static_cast<size_t>(width) - digits.size(), ' ');
   emitText(digits);
 }
 

@@ -91,7 +91,8 @@ std::string encodeGridFile(const Grid& grid, const KeyAlphabet* alphabet) {
 void decodeGridFile(std::string_view bytes, Grid& blank) {
   TextLines lines(bytes);
   std::string_view line;
-  for (int row = 1; row <= editor::kGridRows && lines.next(line); ++row) blank.setRowStart(row, line);
+  for (int row = 1; row <= editor::kGridRows && lines.next(line); ++row)
+    blank.setRowStart(row, line);
 }
 
 Grid decodeGridFile(std::string_view bytes) {

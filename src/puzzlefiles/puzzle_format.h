@@ -60,10 +60,10 @@ std::string encodeDefinitionsFile(const editor::DefinitionList& across,
 
 struct DefinitionsRead {
   bool keyed = false;
-  ShortText key;                         // the decoded key when keyed
-  int definitions = 0;                   // entry lines taken
-  std::vector<int> malformedLines;       // 1-based numbers of skipped lines
-  bool outOfMemory = false;              // a node did not fit the heap budget; reading stopped there
+  ShortText key;                    // the decoded key when keyed
+  int definitions = 0;              // entry lines taken
+  std::vector<int> malformedLines;  // 1-based numbers of skipped lines
+  bool outOfMemory = false;         // a node did not fit the heap budget; reading stopped there
 };
 // Appends the entries to the lists (words unscrambled when keyed).
 DefinitionsRead decodeDefinitionsFile(std::string_view bytes, editor::DefinitionList& across,

@@ -1,5 +1,5 @@
-// Loading a puzzle from the bytes of its two files, without the screen: what the screen must say or ask goes through
-// a PuzzleLoadListener.
+// Loading a puzzle from the bytes of its two files, without the screen: what the screen must say or
+// ask goes through a PuzzleLoadListener.
 #pragma once
 
 #include <optional>

@@ -48,8 +48,9 @@ SaveOutcome writePuzzleFiles(const PuzzleFileBytes& bytes, std::string_view grid
     channel.switchSink(through(definitionsFile, 1));
     channel.emitText(*bytes.definitions);
   }
-  outcome.ioStatus = bytes.definitions ? platform::commitTogether({&gridFile, &definitionsFile}, channel.ok())
-                                       : platform::commitTogether({&gridFile}, channel.ok());
+  outcome.ioStatus = bytes.definitions
+                         ? platform::commitTogether({&gridFile, &definitionsFile}, channel.ok())
+                         : platform::commitTogether({&gridFile}, channel.ok());
   if (outcome.ioStatus != 0) outcome.result = SaveResult::writeError;
   return outcome;
 }

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/byte_sink.h"
 #include "puzzle/definition_pairing.h"
 #include "puzzle/puzzle.h"
-#include "platform/byte_sink.h"
 #include "puzzlefiles/output_channel.h"
 
 namespace quiblox::puzzlefiles {

@@ -12,7 +12,8 @@ using editor::kGridRows;
 
 KeyAlphabet buildKeyAlphabet(std::string_view key) {
   KeyAlphabet alphabet;
-  for (int c = 0; c < 26; ++c) alphabet.permuted[static_cast<size_t>(c)] = static_cast<char>('A' + c);
+  for (int c = 0; c < 26; ++c)
+    alphabet.permuted[static_cast<size_t>(c)] = static_cast<char>('A' + c);
   if (!key.empty()) {
     size_t k = 0;
     for (size_t c = 0; c < 26; ++c) {
@@ -93,7 +94,8 @@ std::optional<ShortText> decodeKeyLine(std::string_view line) {
   for (size_t pair = 0; pair < length; ++pair) {
     const unsigned p = byteOf(line[1 + 2 * pair]);
     const unsigned q = byteOf(line[2 + 2 * pair]);
-    key[length - 1 - pair] = static_cast<char>(((p - kKeyFirstBase) + 16 * (kKeySecondBase - q)) & 0xFF);
+    key[length - 1 - pair] =
+        static_cast<char>(((p - kKeyFirstBase) + 16 * (kKeySecondBase - q)) & 0xFF);
   }
   return key;
 }
@@ -116,7 +118,8 @@ SolutionCheck checkSolutionCells(const Grid& solution, const Grid& entries) {
 
 ShortText solutionCheckMessage(const SolutionCheck& check) {
   if (check.wrong == 0) return "Bravo! Alles richtig!";
-  return std::to_string(check.wrong) + " von " + std::to_string(check.total) + " Zeichen sind falsch!";
+  return std::to_string(check.wrong) + " von " + std::to_string(check.total) +
+         " Zeichen sind falsch!";
 }
 
 }  // namespace quiblox::puzzlefiles

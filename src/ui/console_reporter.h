@@ -2,10 +2,10 @@
 // the bell character.
 #pragma once
 
-#include "ui/layer.h"
 #include "base/reporter.h"
 #include "platform/console.h"
 #include "platform/keys.h"
+#include "ui/layer.h"
 
 namespace quiblox {
 

@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "base/text.h"
 #include "platform/dos_files.h"
 #include "ui/input.h"
 #include "ui/ui.h"
-#include "base/text.h"
 
 namespace quiblox {
 namespace {

@@ -2,10 +2,10 @@
 // the program's own help text loaded with its messages on the screen.
 #include <string>
 
+#include "base/text.h"
 #include "ui/help.h"
 #include "ui/input.h"
 #include "ui/ui.h"
-#include "base/text.h"
 
 namespace quiblox {
 namespace {
@@ -107,28 +107,17 @@ bool displayPage(Ui& ui, size_t position, std::string_view inserted) {
   for (; position < text.size(); ++position) {
     uint8_t byte = byteOf(text[position]);
     switch (byte) {
-      case kPageMark:
-        return true;  // an unfinished last line is not shown
-      case kHighlightOn:
-        writer.setHighlight(true);
-        break;
-      case kHighlightOff:
-        writer.setHighlight(false);
-        break;
+      case kPageMark: return true;  // an unfinished last line is not shown
+      case kHighlightOn: writer.setHighlight(true); break;
+      case kHighlightOff: writer.setHighlight(false); break;
       case kPageBreak:
         if (waitForKeyPrompt(ui) == kAbortAnswer) return false;
         ui.console.clearScreen();
         // Whatever the line buffer holds goes on at the top of the new screen.
         break;
-      case kInsertMark:
-        writer.insert(inserted);
-        break;
-      case '\n':
-        writer.endLine();
-        break;
-      default:
-        writer.append(text[position]);
-        break;
+      case kInsertMark: writer.insert(inserted); break;
+      case '\n': writer.endLine(); break;
+      default: writer.append(text[position]); break;
     }
   }
   return true;

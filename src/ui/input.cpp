@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/text.h"
 #include "platform/keys.h"
 #include "platform/text_screen.h"
 #include "ui/line_edit.h"
 #include "ui/ui.h"
-#include "base/text.h"
 
 namespace quiblox {
 namespace {
@@ -43,14 +43,9 @@ class LineEditor {
   ShortText run() {
     for (;;) {
       switch (edit_.press(readKey(ui_))) {
-        case LineEdit::Step::entered:
-          console_.newLine();
-          return edit_.result();
-        case LineEdit::Step::refused:
-          beep(ui_);
-          break;
-        case LineEdit::Step::edited:
-          break;
+        case LineEdit::Step::entered: console_.newLine(); return edit_.result();
+        case LineEdit::Step::refused: beep(ui_); break;
+        case LineEdit::Step::edited: break;
       }
       show();
     }
@@ -84,11 +79,11 @@ class LineEditor {
   Ui& ui_;
   platform::Console& console_;
   LineEdit edit_;
-  const int column_;    // where the field starts
+  const int column_;  // where the field starts
   const int row_;
   const size_t width_;  // columns from the start to the end of the row
-  size_t first_ = 0;  // index of the first character shown
-  size_t shown_ = 0;  // cells of the row the field has written
+  size_t first_ = 0;    // index of the first character shown
+  size_t shown_ = 0;    // cells of the row the field has written
 };
 
 // A decimal integer that fits 16 bits, the whole text; nothing else converts.
@@ -103,9 +98,7 @@ bool convertDecimal(std::string_view text, int16_t& value) {
 
 void beep(Ui& ui) { ui.console.write(ctrl::Bell); }
 
-platform::Key readKey(Ui& ui) {
-  return ui.console.readKey();
-}
+platform::Key readKey(Ui& ui) { return ui.console.readKey(); }
 
 platform::Key beepAndReadKey(Ui& ui) {
   beep(ui);
@@ -189,9 +182,7 @@ uint8_t beepAndPause(Ui& ui) {
   return pauseSeconds(ui, 4);
 }
 
-ShortText readLine(Ui& ui, int16_t maxLength) {
-  return LineEditor(ui, maxLength).run();
-}
+ShortText readLine(Ui& ui, int16_t maxLength) { return LineEditor(ui, maxLength).run(); }
 
 int16_t readInteger(Ui& ui) {
   ShortText text = readLine(ui, 20);

@@ -41,8 +41,7 @@ uint8_t pauseSeconds(Ui& ui, int16_t seconds);
 uint8_t beepAndPause(Ui& ui);
 ShortText readLine(Ui& ui, int16_t maxLength);
 int16_t readInteger(Ui& ui);
-int16_t readIntegerInRange(Ui& ui, std::string_view prompt, int16_t low,
-                           int16_t high);
+int16_t readIntegerInRange(Ui& ui, std::string_view prompt, int16_t low, int16_t high);
 // "Taste drücken..." on the last row; returns the answer (readAnswerKey).
 uint8_t waitForKeyPrompt(Ui& ui);
 // The menus' key question "Eingabe (erster Buchstabe): " with its echo: a

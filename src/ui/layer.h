@@ -5,5 +5,6 @@
 #pragma once
 
 #ifndef QUIBLOX_SCREEN_LAYER
-#error "a screen header (ui/) included below the screens: model and platform code never draw, they report through a Reporter"
+#error \
+    "a screen header (ui/) included below the screens: model and platform code never draw, they report through a Reporter"
 #endif

@@ -27,11 +27,17 @@ LineEdit::Step LineEdit::press(platform::Key key) {
 
 LineEdit::Step LineEdit::extended(uint8_t code) {
   switch (code) {
-    case scan::Left: if (cursor_ > 0) --cursor_; break;
+    case scan::Left:
+      if (cursor_ > 0) --cursor_;
+      break;
     case scan::Home: cursor_ = 0; break;
-    case scan::Right: if (cursor_ < text_.size()) ++cursor_; break;
+    case scan::Right:
+      if (cursor_ < text_.size()) ++cursor_;
+      break;
     case scan::End: cursor_ = text_.size(); break;
-    case scan::Delete: if (cursor_ < text_.size()) text_.erase(cursor_, 1); break;
+    case scan::Delete:
+      if (cursor_ < text_.size()) text_.erase(cursor_, 1);
+      break;
     default: return Step::refused;
   }
   return Step::edited;
@@ -39,8 +45,12 @@ LineEdit::Step LineEdit::extended(uint8_t code) {
 
 LineEdit::Step LineEdit::plain(uint8_t code) {
   switch (code) {
-    case kCtrlS: if (cursor_ > 0) --cursor_; return Step::edited;
-    case kCtrlD: if (cursor_ < text_.size()) ++cursor_; return Step::edited;
+    case kCtrlS:
+      if (cursor_ > 0) --cursor_;
+      return Step::edited;
+    case kCtrlD:
+      if (cursor_ < text_.size()) ++cursor_;
+      return Step::edited;
     case ctrl::Backspace:
       if (cursor_ > 0) text_.erase(--cursor_, 1);
       return Step::edited;

@@ -23,13 +23,9 @@ class ScrollingField {
   ShortText run() {
     for (;;) {
       switch (edit_.press(readKey(ui_))) {
-        case LineEdit::Step::entered:
-          return edit_.result();
-        case LineEdit::Step::refused:
-          beep(ui_);
-          break;
-        case LineEdit::Step::edited:
-          break;
+        case LineEdit::Step::entered: return edit_.result();
+        case LineEdit::Step::refused: beep(ui_); break;
+        case LineEdit::Step::edited: break;
       }
       show();
     }
@@ -45,7 +41,8 @@ class ScrollingField {
     if (p >= first_ + width_) first_ = p - width_ + 1;
     // Scrolling back when the text shrank keeps as much of it in view as fits.
     const size_t end = std::max(text.size(), p);
-    if (first_ > 0 && end - first_ < width_ - 1) first_ = end >= width_ - 1 ? end - (width_ - 1) : 0;
+    if (first_ > 0 && end - first_ < width_ - 1)
+      first_ = end >= width_ - 1 ? end - (width_ - 1) : 0;
     std::string visible = text.substr(std::min(first_, text.size()), width_);
     visible.resize(width_, ' ');
     console_.gotoXY(column_, line_);

@@ -17,8 +17,8 @@ TEST(ArgumentsFromHost, UtfEightIsConvertedAndAnythingElsePassedOn) {
       {"a:", "a:"},
       {"/home/j\xC3\xBCrgen/r\xC3\xA4tsel", "/home/j\x81rgen/r\x84tsel"},  // ü, ä
       {"/b", "/b"},
-      {"latin1-\xFC", "latin1-\xFC"},          // not UTF-8: byte for byte
-      {"\xE2\x82\xAC", "\xE2\x82\xAC"},    // € has no CP437 code: as it came
+      {"latin1-\xFC", "latin1-\xFC"},    // not UTF-8: byte for byte
+      {"\xE2\x82\xAC", "\xE2\x82\xAC"},  // € has no CP437 code: as it came
       {"", ""},
   };
   for (const Case& c : cases) {
@@ -57,8 +57,7 @@ TEST(ParseCommandLine, GivesTwoPrefixesAndTheBiosSwitch) {
       {{"a", "b", "c"}, "A:", "B C\\", false},  // the rest stays in the second prefix
       {{"  a  "}, "A:", "A:", false},
       {{"\x84"}, "\x84\\", "\x84\\", false},  // an umlaut is no drive letter, nor upper-cased
-      {{longerDirectory + "/b"}, longerDirectory + "/B",
-       longerDirectory + "/B", false},
+      {{longerDirectory + "/b"}, longerDirectory + "/B", longerDirectory + "/B", false},
       {{longDirectory, "/b"}, longDirectory + "\\", "/B\\", false},
   };
   for (const auto& c : cases) {

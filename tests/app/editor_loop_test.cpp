@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "ui/editor/editor_cursor.h"
 #include "app/editor_keys.h"
+#include "fillin/fill_in_fixture.h"
+#include "puzzle/grid_fixture.h"
+#include "ui/editor/editor_cursor.h"
 #include "ui/editor/editor_screen.h"
 #include "ui/editor/editor_screen_support.h"
-#include "puzzle/grid_fixture.h"
-#include "fillin/fill_in_fixture.h"
 
 namespace quiblox::editor {
 namespace {
@@ -38,12 +38,12 @@ TEST_F(EditorLoopTest, ArrowKeysWrapInsideTheView) {
     int wantRow, wantColumn;
   };
   const std::vector<Case> cases = {
-      {false, 0, 5, 60, scan::Right, 5, 1},   {false, 0, 5, 1, scan::Left, 5, 60},
-      {true, 0, 5, 30, scan::Right, 5, 1},    {true, 0, 5, 1, scan::Left, 5, 30},
-      {false, 0, 1, 7, scan::Up, 25, 7},      {false, 0, 25, 7, scan::Down, 1, 7},
-      {false, 25, 26, 7, scan::Up, 50, 7},    {false, 25, 50, 7, scan::Down, 26, 7},
-      {false, 10, 20, 7, scan::Home, 11, 1},  {false, 10, 20, 7, scan::End, 35, 60},
-      {true, 10, 20, 7, scan::End, 35, 30},   {false, 0, 5, 7, scan::Right, 5, 8},
+      {false, 0, 5, 60, scan::Right, 5, 1},  {false, 0, 5, 1, scan::Left, 5, 60},
+      {true, 0, 5, 30, scan::Right, 5, 1},   {true, 0, 5, 1, scan::Left, 5, 30},
+      {false, 0, 1, 7, scan::Up, 25, 7},     {false, 0, 25, 7, scan::Down, 1, 7},
+      {false, 25, 26, 7, scan::Up, 50, 7},   {false, 25, 50, 7, scan::Down, 26, 7},
+      {false, 10, 20, 7, scan::Home, 11, 1}, {false, 10, 20, 7, scan::End, 35, 60},
+      {true, 10, 20, 7, scan::End, 35, 30},  {false, 0, 5, 7, scan::Right, 5, 8},
       {false, 0, 5, 7, scan::Up, 4, 7},
   };
   for (const Case& c : cases) {
@@ -364,8 +364,7 @@ TEST(ControlKeyTable, FlagsMatchTheCommandsTheyDescribe) {
     const ControlKeyCommand& entry = controlKeyCommand(testing::ctrlKey(letter));
     EXPECT_EQ(entry.refusedWhenSolving, refused.find(letter) != std::string::npos) << letter;
     EXPECT_EQ(entry.redrawAll, std::string("ABRW").find(letter) != std::string::npos) << letter;
-    EXPECT_EQ(entry.fillInView, std::string("KPQVX").find(letter) != std::string::npos)
-        << letter;
+    EXPECT_EQ(entry.fillInView, std::string("KPQVX").find(letter) != std::string::npos) << letter;
     EXPECT_EQ(entry.recomputeExtent, std::string("CDGIKQRTVXZ").find(letter) != std::string::npos)
         << letter;
   }

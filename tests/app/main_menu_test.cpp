@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/keys.h"
-#include "ui/input.h"
 #include "app/startup.h"
 #include "app/startup_support.h"
+#include "platform/keys.h"
+#include "ui/input.h"
 
 namespace quiblox {
 namespace {
@@ -34,9 +34,9 @@ TEST(ReadMenuKey, MapsKeysAndEchoesTheResult) {
     const char* echo;
   };
   const Case cases[] = {
-      {key('a'), 'A', "A"},     {key('W'), 'W', "W"},        {kEnter, 'V', "V"},
-      {kEsc, 'V', "V"},         {ext(scan::F1), 'H', "H"},   {ext(scan::F2), '?', "?"},
-      {ext('v'), '?', "?"},     {Key{0x94, false}, 0x94, "ö"},
+      {key('a'), 'A', "A"}, {key('W'), 'W', "W"},          {kEnter, 'V', "V"},
+      {kEsc, 'V', "V"},     {ext(scan::F1), 'H', "H"},     {ext(scan::F2), '?', "?"},
+      {ext('v'), '?', "?"}, {Key{0x94, false}, 0x94, "ö"},
   };
   for (const auto& c : cases) {
     TestProgram t;
@@ -89,8 +89,7 @@ TEST_F(MainMenuTest, ScreenShowsTitleLineAndMenuPage) {
 TEST_F(MainMenuTest, TitleLineNamesBiosOutput) {
   t.console.type("x");
   EXPECT_THROW(t.run({"/b", dir.prefix()}), KeysExhausted);
-  EXPECT_EQ(t.console.row(1),
-            "QUIBLOX für PC/MS-DOS   Version 1.0 vom 12.12.2026   bios");
+  EXPECT_EQ(t.console.row(1), "QUIBLOX für PC/MS-DOS   Version 1.0 vom 12.12.2026   bios");
 }
 
 TEST(MainMenu, LeavingShowsTheTitlePageOnceMoreAndWaits) {
@@ -137,7 +136,11 @@ TEST(MainMenu, HelpAboutAndTitleKeysShowTheirPages) {
       {"H: first page to its break", {key('h')}, 1, "Hilfe Seite 1", 2, false},
       {"H: second page, then a wait", {key('h'), key('y')}, 1, "Hilfe Seite 2", 3, false},
       {"H: back to the menu", {key('h'), key('y'), key('z')}, 1, kTitleLine, 3, true},
-      {"H: Esc at the break ends the help without a wait", {key('h'), kEsc}, 1, kTitleLine, 2,
+      {"H: Esc at the break ends the help without a wait",
+       {key('h'), kEsc},
+       1,
+       kTitleLine,
+       2,
        true},
       {"H: A at the break too", {key('h'), key('a')}, 1, kTitleLine, 2, true},
       {"F1 acts as H", {ext(scan::F1), key('y')}, 1, "Hilfe Seite 2", 3, false},

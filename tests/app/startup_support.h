@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/block_format.h"
-#include "fakes/fake_clock.h"
-#include "platform/heap_budget.h"
-#include "fakes/memory_console.h"
 #include "app/program.h"
 #include "app/startup.h"
+#include "dictionary/block_format.h"
+#include "fakes/fake_clock.h"
+#include "fakes/memory_console.h"
+#include "platform/heap_budget.h"
 #include "support/fixture_dictionary.h"
 #include "support/test_program.h"
 
@@ -36,9 +36,7 @@ struct StartupProgram {
                           size_t heapLimit = platform::HeapBudget::kDefaultLimit)
       : heap(heapLimit), program(console, clock, heap, directory) {}
 
-  int run(const std::vector<std::string>& arguments = {}) {
-    return runProgram(program, arguments);
-  }
+  int run(const std::vector<std::string>& arguments = {}) { return runProgram(program, arguments); }
 
   PatientConsole console;
   platform::FakeClock clock;

@@ -82,8 +82,8 @@ TEST(StartupFiles, MissingDictionaryFileShowsItsPathAndTheSyntax) {
     bool writeFirst, writeSecond;
     const char* missing;
   };
-  const Case cases[] = {{false, true, "QUIBLOX1.DAT"}, {true, false, "QUIBLOX2.DAT"},
-                        {false, false, "QUIBLOX1.DAT"}};
+  const Case cases[] = {
+      {false, true, "QUIBLOX1.DAT"}, {true, false, "QUIBLOX2.DAT"}, {false, false, "QUIBLOX1.DAT"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.missing);
     TempDir dir;
@@ -114,8 +114,7 @@ TEST(StartupFiles, MalformedAbbreviationBlockSkipsTheMenu) {
   StartupProgram t(testing::writeRawDictionary(dir, blocks));
   dir.write("QUIBLOX.HLP", testing::kHelpFile);
   const int code = t.run({dir.prefix()});
-  expectEndedWithMessages(t, code, 0,
-                          {"Fehlerhafte Datei: " + dir.prefix() + "QUIBLOX2.DAT"});
+  expectEndedWithMessages(t, code, 0, {"Fehlerhafte Datei: " + dir.prefix() + "QUIBLOX2.DAT"});
 }
 
 // ---------------------------------------------------------------- help file
@@ -131,7 +130,8 @@ TEST(StartupHelpFile, FaultyHelpFileSkipsTheMenu) {
       {"missing", false, "", ""},
       {"empty", true, "", "Lesefehler mit "},
       {"too long", true, std::string(21000, 'x'), "Lesefehler mit "},
-      {"bad page mark", true, "\xFE" "A" "Titel\r\n\xFE" "1" "x\r\n", "Fehler in "},
+      {"bad page mark", true,
+       "\xFE" "A" "Titel\r\n\xFE" "1" "x\r\n", "Fehler in "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -140,8 +140,7 @@ TEST(StartupHelpFile, FaultyHelpFileSkipsTheMenu) {
     if (!c.present) std::filesystem::remove(dir.path() / "QUIBLOX.HLP");
     const int code = t.run({dir.prefix()});
     const std::string path = dir.prefix() + "QUIBLOX.HLP";
-    const std::string message =
-        c.present ? c.messageStart + path : path + " nicht gefunden.";
+    const std::string message = c.present ? c.messageStart + path : path + " nicht gefunden.";
     expectEndedWithMessages(t, code, 0, {message});
   }
 }

@@ -100,9 +100,9 @@ TEST(ClueCompletion, EqualWordsTakeTheEntrysCluesInTurn) {
   p.grid.setRowStart(3, "OTTO#ESEL");
   p.grid.setRowStart(5, "OTTO#XYZ");
   const ClueCompletion result = completeDefinitions(p.grid, p.across, p.down, clueWords());
-  EXPECT_EQ(nodesOf(p.across), (std::vector<std::pair<std::string, std::string>>{
-                                   {"OTTO", "Vorname"}, {"ROT", "Farbe"}, {"OTTO", "Kaiser"},
-                                   {"ESEL", "Grautier"}}));
+  EXPECT_EQ(nodesOf(p.across),
+            (std::vector<std::pair<std::string, std::string>>{
+                {"OTTO", "Vorname"}, {"ROT", "Farbe"}, {"OTTO", "Kaiser"}, {"ESEL", "Grautier"}}));
   // The third OTTO has no clue left, XYZ no entry.
   EXPECT_EQ(result.unclued, (std::vector<std::string>{"OTTO", "XYZ"}));
   EXPECT_EQ(result.added, 4);
@@ -122,8 +122,8 @@ TEST(ClueCompletion, WordsWithADefinitionKeepItAndItsClueIsNotRepeated) {
   // entry; the down node for OTTO, whose word is not in the grid, stays.
   EXPECT_EQ(nodesOf(p.across), (std::vector<std::pair<std::string, std::string>>{
                                    {"OTTO", "Vorname"}, {"OTTO", "Kaiser"}}));
-  EXPECT_EQ(nodesOf(p.down), (std::vector<std::pair<std::string, std::string>>{
-                                 {"OTTO", "eigener Hinweis"}}));
+  EXPECT_EQ(nodesOf(p.down),
+            (std::vector<std::pair<std::string, std::string>>{{"OTTO", "eigener Hinweis"}}));
   EXPECT_EQ(result.added, 1);
   EXPECT_EQ(result.unclued, std::vector<std::string>{"ORO"});
 }

@@ -20,7 +20,7 @@ inline bool openCell(char c) { return c == ' ' || (c >= 'A' && c <= 'Z'); }
 // The runs of open cells of two or more, read cell by cell from the grid,
 // each as the list of its cells (row, column).
 inline std::vector<std::vector<std::pair<int, int>>> runsOf(const editor::Grid& grid, int height,
-                                                             int width) {
+                                                            int width) {
   std::vector<std::vector<std::pair<int, int>>> runs;
   for (int across = 1; across >= 0; --across) {
     const int lines = across ? height : width;

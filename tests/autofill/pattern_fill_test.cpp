@@ -283,7 +283,8 @@ TEST(PatternFill, EndsAtTheTimeLimit) {
 
 TEST(PatternFill, StopsBeforeAnyWorkWhenAskedAtTheStart) {
   StopAt observer(1);
-  const FillResult result = fillPattern(editor::Grid(), 3, 3, wordsOf({"ABC"}), FillOptions{}, observer);
+  const FillResult result =
+      fillPattern(editor::Grid(), 3, 3, wordsOf({"ABC"}), FillOptions{}, observer);
   EXPECT_EQ(result.end, FillEnd::Stopped);
   EXPECT_EQ(result.grid, editor::Grid());
 }

@@ -73,7 +73,8 @@ void expectEveryLengthCopiedAndCompared() {
       std::string other(kept);
       other[at] = static_cast<char>(other[at] ^ 0x40);
       EXPECT_FALSE(text == other) << "N " << N << " length " << length << " differs at " << at;
-      EXPECT_FALSE(text == InlineText<N>(other)) << "N " << N << " length " << length << " differs at " << at;
+      EXPECT_FALSE(text == InlineText<N>(other))
+          << "N " << N << " length " << length << " differs at " << at;
     }
   }
 }

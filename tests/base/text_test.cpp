@@ -12,12 +12,14 @@ TEST(FoldChar, MapsLettersAccentsAndSharpS) {
     uint8_t in;
     uint8_t out;
   };
+  // clang-format off
   const Case cases[] = {
       {'a', 'A'}, {'z', 'Z'}, {'A', 'A'}, {'1', '1'}, {'{', '{'},  {0x82, 'E'} /* é */,
       {0x84, 'A'} /* ä */,  {0x80, 'C'} /* Ç */,  {0x9A, 'U'} /* Ü */, {0x9E, 'P'} /* ₧ */,
       {0xA7, 'O'} /* º, last of the accented run */, {0xA8, 0xA8} /* ¿, just after it */,
       {0xE1, 'S'} /* ß */,  {0xED, 0xED} /* ø stays */, {0xE0, 0xE0}, {0xE2, 0xE2},
       {0x7F, 0x7F}, {0x00, 0x00}, {0xFF, 0xFF}};
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(foldChar(c.in), c.out) << "code " << int(c.in);
 }
 
@@ -39,8 +41,10 @@ TEST(TrimText, RemovesBlanksAndTabsAtBothEndsOnly) {
     const char* in;
     const char* out;
   };
+  // clang-format off
   const Case cases[] = {{"\tx ", "x"},       {"  a  b  ", "a  b"}, {"a\tb", "a\tb"},
                         {" \t \t", ""},       {"", ""},             {"x", "x"}};
+  // clang-format on
   for (const auto& c : cases) {
     ShortText s = c.in;
     trimText(s);
@@ -54,6 +58,7 @@ TEST(FoldForSearch, WritesOutUmlautsAndSharpS) {
     int n;
     std::string out;
   };
+  // clang-format off
   const Case cases[] = {
       {"Gr\x94\xE1" "e", 5, "GROESSE"},
       {"Caf\x82", 4, "CAFE"},
@@ -64,6 +69,7 @@ TEST(FoldForSearch, WritesOutUmlautsAndSharpS) {
       {"abc", -3, ""},
       {"a-b c", 5, "A-B C"},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(foldForSearch(c.in, c.n), c.out) << c.in << " " << c.n;
 }
 
@@ -75,9 +81,7 @@ TEST(FoldForSearch, StopsAt255Characters) {
   EXPECT_EQ(folded.back(), 'A');
 }
 
-TEST(FoldForSearch, CountBeyondTheTextIsHarmless) {
-  EXPECT_EQ(foldForSearch("ab", 10), "AB");
-}
+TEST(FoldForSearch, CountBeyondTheTextIsHarmless) { EXPECT_EQ(foldForSearch("ab", 10), "AB"); }
 
 TEST(NormalizeKey, EachModePreparesTheKey) {
   struct Case {
@@ -86,6 +90,7 @@ TEST(NormalizeKey, EachModePreparesTheKey) {
     char mode;
     std::string out;
   };
+  // clang-format off
   const Case cases[] = {
       {"\x99l", 2, '1', "\x99l"},
       {"Auto-Bahn", 4, '1', "Auto"},
@@ -102,6 +107,7 @@ TEST(NormalizeKey, EachModePreparesTheKey) {
       {"Auto-Bahn", 3, 'X', "Auto-Bahn"},  // unknown mode: the whole text, count ignored
       {"Auto-Bahn", 3, '\0', "Auto-Bahn"},
   };
+  // clang-format on
   for (const auto& c : cases)
     EXPECT_EQ(normalizeKey(c.in, c.n, c.mode), c.out) << c.in << " mode " << c.mode;
 }
@@ -112,6 +118,7 @@ TEST(MatchPattern, WildcardsMatchWholeTexts) {
     const char* pattern;
     bool matches;
   };
+  // clang-format off
   const Case cases[] = {
       {"HAUS", "H??S", true},   {"HAUS", "H?S", false},     {"HAUS", "*S", true},
       {"HAUS", "*A*", true},    {"", "*", false},           {"HAUS", "", false},
@@ -127,6 +134,7 @@ TEST(MatchPattern, WildcardsMatchWholeTexts) {
       {"A", "?*", true},        {"A", "??*", false},        {"AB", "??*", true},
       {"A", "A?*", false},
   };
+  // clang-format on
   for (const auto& c : cases)
     EXPECT_EQ(matchPattern(c.text, c.pattern), c.matches)
         << "'" << c.text << "' against '" << c.pattern << "'";
@@ -152,10 +160,12 @@ TEST(LetterTests, ClassifyCharacters) {
     uint8_t ch;
     bool capital, capitalOrBlank, asciiLetter;
   };
+  // clang-format off
   const Case cases[] = {{'A', true, true, true},    {'Z', true, true, true},
                         {'a', false, false, true},  {'z', false, false, true},
                         {' ', false, true, false},  {'@', false, false, false},
                         {'[', false, false, false}, {0x8E, false, false, false}};
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(isCapital(c.ch), c.capital) << int(c.ch);
     EXPECT_EQ(isCapitalOrBlank(c.ch), c.capitalOrBlank) << int(c.ch);
@@ -177,6 +187,7 @@ TEST(NormalizeDirectory, MakesDrivesAndDirectoryPrefixes) {
     std::string in;
     std::string out;
   };
+  // clang-format off
   const Case cases[] = {
       {"d", "d:"},         {"D", "D:"},         {"C:\\X", "C:\\X\\"}, {"A:", "A:"},
       {"C:\\X\\", "C:\\X\\"}, {"", ""},          {"  ", ""},           {" a ", "a:"},
@@ -184,6 +195,7 @@ TEST(NormalizeDirectory, MakesDrivesAndDirectoryPrefixes) {
       {std::string(254, 'X'), std::string(254, 'X') + "\\"},
       {std::string(255, 'X'), std::string(255, 'X')},
   };
+  // clang-format on
   for (const auto& c : cases) {
     ShortText s = c.in;
     normalizeDirectory(s);
@@ -197,11 +209,13 @@ TEST(FitLength, CutsAndPadsByTheSignOfWidth) {
     int width;
     std::string out;
   };
+  // clang-format off
   const Case cases[] = {
       {"ABCDEF", 4, "ABCD"}, {"AB", -4, "AB  "},  {"AB", 4, "AB"},     {"ABCDEF", -4, "ABCD"},
       {"AB", 0, ""},         {"", -3, "   "},    {"ABC", 256, "A"},    {"ABC", -256, "A"},
       {"ABC", 255, "ABC"},   {"AB", -2, "AB"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     ShortText s = c.in;
     fitLength(s, c.width);

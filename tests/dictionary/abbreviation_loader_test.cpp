@@ -29,7 +29,8 @@ bool load(TestProgram& test) {
 
 // Writes an abbreviation block exactly as given (the compiler would refuse
 // the malformed ones) and loads it.
-bool loadRawAbbreviations(Program& program, const TempDir& dir, const std::vector<std::string>& texts) {
+bool loadRawAbbreviations(Program& program, const TempDir& dir,
+                          const std::vector<std::string>& texts) {
   dictbuild::PlainBlocks blocks;
   for (const std::string& text : texts) dictbuild::appendEntry(blocks[0], text);
   testing::openDictionaryFiles(program, dir, testing::writeRawDictionary(dir, blocks));
@@ -40,10 +41,10 @@ TEST(AbbreviationLoader, ReadsBothFormsUpToTheirLimitsAndEndsInASentinel) {
   TempDir dir;
   TestProgram test;
   const std::string longest(19, 'a');
-  EXPECT_TRUE(loadRawAbbreviations(
-      test.program, dir,
-      {"usw.=und so weiter", "Abk.\x81rzung", longest + ".=" + std::string(40, 'e'),
-       "A." + std::string(39, 'x')}));
+  EXPECT_TRUE(
+      loadRawAbbreviations(test.program, dir,
+                           {"usw.=und so weiter", "Abk.\x81rzung",
+                            longest + ".=" + std::string(40, 'e'), "A." + std::string(39, 'x')}));
   EXPECT_EQ(recordsOf(test.program), (Records{{"usw.", "und so weiter"},
                                               {"Abk.", "Abk\x81rzung"},
                                               {longest + ".", std::string(40, 'e')},
@@ -54,12 +55,12 @@ TEST(AbbreviationLoader, ReadsBothFormsUpToTheirLimitsAndEndsInASentinel) {
 
 TEST(AbbreviationLoader, MalformedEntryStopsTheLoadAndNamesTheSecondFile) {
   const std::string cases[] = {
-      "Abk.",                                   // dot last
-      ".abc",                                   // dot first
-      "usw",                                    // neither '=' nor a dot
-      std::string(20, 'a') + ".=x",             // abbreviation of 21
-      "a.=" + std::string(41, 'e'),             // expansion of 41
-      "A." + std::string(40, 'x'),              // short form, expansion of 41
+      "Abk.",                        // dot last
+      ".abc",                        // dot first
+      "usw",                         // neither '=' nor a dot
+      std::string(20, 'a') + ".=x",  // abbreviation of 21
+      "a.=" + std::string(41, 'e'),  // expansion of 41
+      "A." + std::string(40, 'x'),   // short form, expansion of 41
   };
   for (const std::string& bad : cases) {
     TempDir dir;
@@ -96,7 +97,8 @@ TEST(AbbreviationLoader, RecordsAreTakenFromTheProgramHeap) {
 
   // Room for the block buffer only.
   TestProgram tight({}, kBlockBufferSize);
-  testing::openDictionaryFiles(tight.program, dir, testing::writeFixtureDictionary(dir, "HAUS=Heim\n"));
+  testing::openDictionaryFiles(tight.program, dir,
+                               testing::writeFixtureDictionary(dir, "HAUS=Heim\n"));
   EXPECT_FALSE(load(tight));
   EXPECT_EQ(tight.console.row(1), "Zuwenig Speicher!");
   EXPECT_EQ(recordsOf(tight.program), (Records{{"", ""}})) << "still ends in its sentinel";

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/dictionary/abbreviation_list_screen.h"
 #include "support/recording_reporter.h"
+#include "ui/dictionary/abbreviation_list_screen.h"
 
 #include <string>
 #include <utility>
@@ -37,8 +37,10 @@ const std::vector<std::pair<std::string, std::string>> kList = {
     {"Bd.", "Band"},
     {"Band.", "Bandage"},
     {"Hrsg.", "Herausgeber"},
-    {"str.", "stra\xE1" "e"},
-    {"\x9A" "bers.", "\x9A" "bersetzung"},
+    {"str.",
+     "stra\xE1" "e"},
+    {"\x9A" "bers.",
+     "\x9A" "bersetzung"},
     {"usw.", "und so weiter"},
     {"Zt.", "Frist"},  // expansion under another letter: never written out
 };
@@ -63,10 +65,10 @@ TEST(CheckAbbreviations, ReportsUnknownAbbreviationsAndDescribesTheLastDot) {
       {"Xyz. und Qrs.", LastAbbreviation::unknown, {"Xyz.", "Qrs."}},
       {"Xyz. und usw.", LastAbbreviation::known, {"Xyz."}},
       {"usw. und Xyz.", LastAbbreviation::unknown, {"Xyz."}},
-      {".Xyz.", LastAbbreviation::none, {}},         // a leading dot: not examined at all
-      {"Str.", LastAbbreviation::unknown, {"Str."}},  // case counts
-      {"\x9A" "bers.", LastAbbreviation::known, {}},  // found under U
-      {"usw. 3.", LastAbbreviation::none, {}},       // the last dot ends no abbreviation
+      {".Xyz.", LastAbbreviation::none, {}},               // a leading dot: not examined at all
+      {"Str.", LastAbbreviation::unknown, {"Str."}},       // case counts
+      {"\x9A" "bers.", LastAbbreviation::known, {}},       // found under U
+      {"usw. 3.", LastAbbreviation::none, {}},             // the last dot ends no abbreviation
       {"Hrsg.Xyz.", LastAbbreviation::unknown, {"Xyz."}},  // the run stops at the previous dot
   };
   for (const CheckCase& c : cases) {
@@ -93,8 +95,10 @@ TEST(ExpandAbbreviations, WritesOutTheKnownAbbreviations) {
       {"Hrsg. der Bibel", "Herausgeber der Bibel", true},
       {"Haus", "Haus", false},
       {".usw.", ".usw.", false},  // a leading dot: left alone
-      {"Str. und str.", "Str. und stra\xE1" "e", true},
-      {"\x9A" "bers.", "\x9A" "bersetzung", true},
+      {"Str. und str.",
+       "Str. und stra\xE1" "e", true},
+      {"\x9A" "bers.",
+       "\x9A" "bersetzung", true},
       {"Zt.", "Zt.", false},  // the walk looks at the expansions' letters
       {"Xyz. usw.", "Xyz. und so weiter", true},
       {"Hrsg. usw.", "Herausgeber und so weiter", true},
@@ -171,7 +175,8 @@ TEST(ListAbbreviations, PagesAfter22LinesAndStopsOnAbort) {
     setList(t.program, records);
     t.console.type("K");
     t.console.type(answer);
-    listAbbreviationsByLetter(t.program, t.program.dictionary);  // no final wait: no keys left for it
+    listAbbreviationsByLetter(t.program,
+                              t.program.dictionary);  // no final wait: no keys left for it
     // The line end after the abort scrolls the page up by one row.
     EXPECT_EQ(t.console.row(22), listed("K121.", 5, "Eintrag 21")) << answer;
     EXPECT_EQ(t.console.row(24), "Taste dr\xC3\xBC" "cken...") << answer;

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/dictionary/search_screen.h"
 #include "dictionary/search_options.h"
-#include "ui/dictionary/search_options_screen.h"
 #include "printer/settings.h"
 #include "search_test_support.h"
+#include "ui/dictionary/search_options_screen.h"
+#include "ui/dictionary/search_screen.h"
 
 namespace quiblox::dictionary {
 namespace {
@@ -174,8 +174,7 @@ TEST_F(BatchFind, TheSecondDirectoryHoldsTheSecondFileAndTheConfiguration) {
   const FindResult configured = find(directory, {dir.prefix(), second.prefix(), "HAUS"});
   EXPECT_EQ(configured.lines.size(), 2u);
   EXPECT_FALSE(withHausTuer(configured));
-  const FindResult overridden =
-      find(directory, {"-m", "4", dir.prefix(), second.prefix(), "HAUS"});
+  const FindResult overridden = find(directory, {"-m", "4", dir.prefix(), second.prefix(), "HAUS"});
   EXPECT_TRUE(withHausTuer(overridden));
 }
 
@@ -183,8 +182,8 @@ TEST_F(BatchFind, AnUnreadableBlockIsReportedAndTheOthersAreSearched) {
   std::filesystem::resize_file(dir.path() / "QUIBLOX2.DAT", 0);
   const FindResult found = findHere({"?AUS"});
   EXPECT_EQ(found.code, kFindFailed) << "a failure is not reported as success";
-  EXPECT_EQ(found.lines, (Lines{"Geb\xC3\xA4ude\tHAUS", "Wohnung\tHAUS",
-                                "Haus-T\xC3\xBCr\tEingang", "Insekt\tLAUS", "Nagetier\tMAUS"}));
+  EXPECT_EQ(found.lines, (Lines{"Geb\xC3\xA4ude\tHAUS", "Wohnung\tHAUS", "Haus-T\xC3\xBCr\tEingang",
+                                "Insekt\tLAUS", "Nagetier\tMAUS"}));
   EXPECT_NE(found.err.find("Lesefehler!"), std::string::npos);
 }
 

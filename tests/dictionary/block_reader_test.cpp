@@ -62,7 +62,7 @@ TEST_F(BlockReaderTest, ContinuationsAreDeliveredWithTheKeyOfTheirEntry) {
   testing::openFixtureDictionary(program(), dir,
                                  "HAUS=Geb\xC3\xA4ude\n=Wohnung\n=Heim\nHALS=Kehle\n=Nacken\n");
   EXPECT_EQ(entriesOf('H'), (std::vector<std::string>{"HAUS=Geb\x84ude", "HAUS=Wohnung",
-                                                       "HAUS=Heim", "HALS=Kehle", "HALS=Nacken"}));
+                                                      "HAUS=Heim", "HALS=Kehle", "HALS=Nacken"}));
   EXPECT_TRUE(lastReadSucceeded);
 }
 
@@ -82,14 +82,20 @@ TEST_F(BlockReaderTest, UnusualEntriesAreDeliveredWithinTheBlock) {
     std::vector<std::string> delivered;
   };
   const Case cases[] = {
-      {"a lone '=' is an entry and lends its empty key", entries({"=", "=Wohnung"}),
+      {"a lone '=' is an entry and lends its empty key",
+       entries({"=", "=Wohnung"}),
        {"=", "=Wohnung"}},
-      {"a continuation that opens the block keeps its own text", entries({"=Heim", "HAUS=x"}),
+      {"a continuation that opens the block keeps its own text",
+       entries({"=Heim", "HAUS=x"}),
        {"=Heim", "HAUS=x"}},
-      {"a base without '=' lends its whole text", entries({"HAUS", "=Heim"}), {"HAUS", "HAUS=Heim"}},
+      {"a base without '=' lends its whole text",
+       entries({"HAUS", "=Heim"}),
+       {"HAUS", "HAUS=Heim"}},
       {"a length byte past the end ends the entry with the block",
-       entries({"HAUS=x"}) + "\xC8" "abc", {"HAUS=x", "abc"}},
-      {"a cut continuation still gets its key", entries({"HAUS=x"}) + "\xC8=abc",
+       entries({"HAUS=x"}) + "\xC8" "abc",
+       {"HAUS=x", "abc"}},
+      {"a cut continuation still gets its key",
+       entries({"HAUS=x"}) + "\xC8=abc",
        {"HAUS=x", "HAUS=abc"}},
       {"a length byte as the last byte gives nothing", entries({"HAUS=x"}) + "\x05", {"HAUS=x"}},
       {"a delivered text over 255 characters is cut",
@@ -103,14 +109,14 @@ TEST_F(BlockReaderTest, UnusualEntriesAreDeliveredWithinTheBlock) {
 }
 
 TEST_F(BlockReaderTest, FilesGivenAsBytesReadLikeTheFiles) {
-  testing::openFixtureDictionary(program(), dir,
-                                 "[abbreviations]\nz.=zum\n[entries]\n"
-                                 "HAUS=Geb\xC3\xA4ude\n=Heim\nZORN=Wut\n");
+  testing::openFixtureDictionary(
+      program(), dir,
+      "[abbreviations]\nz.=zum\n[entries]\n" "HAUS=Geb\xC3\xA4ude\n=Heim\nZORN=Wut\n");
   TestProgram fromBytes(program().dictionary.blockDirectory);
   openDictionaryBytes(fromBytes.program.dictionary, dir.read("QUIBLOX1.DAT"),
                       dir.read("QUIBLOX2.DAT"));
-  ASSERT_TRUE(loadAbbreviations(fromBytes.program.dictionary, fromBytes.heap,
-                                fromBytes.program.reporter));
+  ASSERT_TRUE(
+      loadAbbreviations(fromBytes.program.dictionary, fromBytes.heap, fromBytes.program.reporter));
   ASSERT_EQ(fromBytes.program.dictionary.abbreviationList.size(), 2u);
   EXPECT_EQ(fromBytes.program.dictionary.abbreviationList[0].expansion, "zum");
   for (char letter : {'H', 'Z'}) {
@@ -126,7 +132,8 @@ TEST_F(BlockReaderTest, FilesGivenAsBytesReadLikeTheFiles) {
 }
 
 TEST_F(BlockReaderTest, SameBlockAgainComesFromTheCacheAndStartsAtTheFirstEntry) {
-  testing::openFixtureDictionary(program(), dir, "HAUS=Heim\n=Wohnung\nHALS=Kehle\nNASE=Riechorgan\n");
+  testing::openFixtureDictionary(program(), dir,
+                                 "HAUS=Heim\n=Wohnung\nHALS=Kehle\nNASE=Riechorgan\n");
   readBlock(dictionary(), block('H'), reporter());
   ASSERT_EQ(nextEntry(dictionary()), "HAUS=Heim");
   ASSERT_EQ(nextEntry(dictionary()), "HAUS=Wohnung");
@@ -196,7 +203,8 @@ TEST_F(BlockReaderTest, ReadingWithoutOpenFilesIsAReadError) {
 TEST_F(BlockReaderTest, CorruptedDataFileNeverCrashesTheReader) {
   std::string source;
   for (char letter = 'N'; letter <= 'Z'; ++letter)
-    for (int i = 0; i < 40; ++i) source += std::string(1, letter) + "WORT" + std::to_string(i) + "=Erkl\xC3\xA4rung\n=mehr\n";
+    for (int i = 0; i < 40; ++i)
+      source += std::string(1, letter) + "WORT" + std::to_string(i) + "=Erkl\xC3\xA4rung\n=mehr\n";
   testing::openFixtureDictionary(program(), dir, source);
   std::string garbage(std::filesystem::file_size(dir.path() / "QUIBLOX2.DAT"), '\0');
   uint32_t state = 12345;

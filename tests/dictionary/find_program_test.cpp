@@ -52,7 +52,8 @@ Outcome runProgram(const std::vector<std::string>& arguments, const std::string&
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return outcome;
   char buffer[4096];
-  for (size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) outcome.out.append(buffer, got);
+  for (size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    outcome.out.append(buffer, got);
   const int status = pclose(pipe);
   outcome.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   outcome.err = scratch.read("err");
@@ -117,15 +118,18 @@ TEST(FindProgram, TheThesaurusDictionaryAnswersByWordAndByDefinition) {
 TEST(FindProgram, TheThesaurusDictionaryHoldsNoSlur) {
   if (!madeFromTheThesaurus()) GTEST_SKIP() << "the sample dictionary was built";
   const Outcome pattern = runProgram({"-w", kData, "N?GER"});
-  for (const std::string& line : outputLines(pattern.out)) EXPECT_EQ(line.find("NEGER"), std::string::npos) << line;
+  for (const std::string& line : outputLines(pattern.out))
+    EXPECT_EQ(line.find("NEGER"), std::string::npos) << line;
   // Every entry of every block, folded, against words the thesaurus marks
   // as slurs and our own list.
   const Outcome all = runProgram({"-b", "-m", "3", kData, "*"});
   ASSERT_EQ(all.code, kFindFound);
   std::string folded;
-  for (char c : all.out) folded.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
-  for (const char* slur : {"NEGER", "NIGGER", "ZIGEUNER", "KANAKE", "SCHWUCHTEL", "SPASTI", "BIMBO", "FOTZE",
-                           "KAMELTREIBER", "SCHLITZAUGE", "POLACKE", "KANAKEN", "MOHRENKOPF"}) {
+  for (char c : all.out)
+    folded.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+  for (const char* slur :
+       {"NEGER", "NIGGER", "ZIGEUNER", "KANAKE", "SCHWUCHTEL", "SPASTI", "BIMBO", "FOTZE",
+        "KAMELTREIBER", "SCHLITZAUGE", "POLACKE", "KANAKEN", "MOHRENKOPF"}) {
     EXPECT_EQ(folded.find(slur), std::string::npos) << slur;
   }
 }

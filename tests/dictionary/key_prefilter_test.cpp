@@ -83,7 +83,7 @@ std::string awkwardBlock() {
   add("Haust\x81r=Eingang zum Haus");
   add("haus=klein geschrieben");
   add("Hs.=Abk\x81rzung im Schl\x81ssel");  // Hs. is written out: the key becomes Haus
-  add("Ms.=Nagetier");                        // Ms. becomes Maus
+  add("Ms.=Nagetier");                      // Ms. becomes Maus
   add("Mein Hs.=Zuhause");
   add(".Haus=Punkt davor");                   // a first dot stops the writing out
   add("Dr.=Doktor");                          // not in the list: stays as it is
@@ -108,11 +108,11 @@ std::string awkwardBlock() {
   add("A=B=C");
   add(repeated("\x84", 130) + "=lang");  // folds to 260 characters: cut at 255
   add(repeated("a", 254) + "=");
-  add("=b");                             // together 256: cut at 255
-  add(repeated("h", 255));               // a base that fills the entry
-  add("=zu lang");                       // put together: no room for its '='
+  add("=b");                // together 256: cut at 255
+  add(repeated("h", 255));  // a base that fills the entry
+  add("=zu lang");          // put together: no room for its '='
   add("HALS=Teil des K\x94rpers");
-  block.push_back('\0');                 // an empty entry ends the block for a search
+  block.push_back('\0');  // an empty entry ends the block for a search
   add("HAUS=nach dem Ende");
   return block;
 }
@@ -120,8 +120,8 @@ std::string awkwardBlock() {
 // Entries made of letters, umlauts, separators and dots, some continued.
 std::string generatedBlock(char letter, std::mt19937& random) {
   static const std::vector<std::string> pieces = {
-      "A", "U", "S", "E", "H", "L", "R", "a", "u", "s", "e", "h", "\x84", "\x94", "\x81",
-      "\x8E", "\x99", "\x9A", "\xE1", "\x82", " ", "-", "/", ":", "Hs.", "usw."};
+      "A",    "U",    "S",    "E",    "H",    "L",    "R",    "a", "u", "s", "e", "h",   "\x84",
+      "\x94", "\x81", "\x8E", "\x99", "\x9A", "\xE1", "\x82", " ", "-", "/", ":", "Hs.", "usw."};
   std::string block;
   std::uniform_int_distribution<size_t> piece(0, pieces.size() - 1);
   std::uniform_int_distribution<int> length(0, 7);
@@ -175,9 +175,9 @@ class KeyPrefilterTest : public ::testing::Test {
   // Patterns of every shape: whole keys, keys with open letters, beginnings,
   // endings and middles around '*', and a few that visit every block.
   std::vector<std::string> patterns() const {
-    std::vector<std::string> made = {"?AUS", "H??S", "HAUS", "?", "??", "*", "**", "*?", "*HAUS",
-                                     "HAUS*", "H*S", "*E*E*", "??*", "*-*", "* *", "A", "?*?",
-                                     "H?*S", "*AUS?", "HAUS?TUER", "OBEN", "-ABC"};
+    std::vector<std::string> made = {
+        "?AUS",  "H??S", "HAUS", "?",   "??", "*",   "**",   "*?",    "*HAUS",     "HAUS*", "H*S",
+        "*E*E*", "??*",  "*-*",  "* *", "A",  "?*?", "H?*S", "*AUS?", "HAUS?TUER", "OBEN",  "-ABC"};
     for (const std::string& key : keys) {
       made.push_back(key);
       std::string open = key;
@@ -240,7 +240,8 @@ TEST_F(KeyPrefilterTest, KeysThatChangeWhenWrittenOutAreFoundAndTheEmptyEntryEnd
       {queryFor(KeyRule::Term, "MEIN*", '4', 1, 30), {"Mein Haus=Zuhause|MEIN HAUS"}, {}},
       {queryFor(KeyRule::Word, "HAUSBAU", '1', 0, 255), {"HAUSBAU=Errichtung|HAUSBAU"}, {}},
       {queryFor(KeyRule::Word, repeated("AE", 127) + "A", '3', 0, 255),
-       {repeated("\x84", 130) + "=lang|" + repeated("AE", 127) + "A"}, {}},
+       {repeated("\x84", 130) + "=lang|" + repeated("AE", 127) + "A"},
+       {}},
   };
   for (const Case& c : cases) {
     RecordingListener listener;

@@ -49,17 +49,15 @@ TEST(EntryMatcher, DecidesHitsByTheKeyPreparedForTheSearch) {
       {"an entry without '=' is no hit", wordQuery("HAUS", '4'), "HAUS", false, ""},
       {"an empty key is no hit", wordQuery("*", '4'), "=Wert", false, ""},
       {"pattern and key lengths differ", wordQuery("H??S", '4'), "HAUSE=Heim", false, ""},
-      {"term keys are folded", termQuery("HAUS*", 1, 30), "Haust\x81r=Eingang", true,
-       "HAUSTUER"},
-      {"term keys longer than allowed", termQuery("HAUS*", 1, 4), "Haust\x81r=Eingang", false,
-       ""},
+      {"term keys are folded", termQuery("HAUS*", 1, 30), "Haust\x81r=Eingang", true, "HAUSTUER"},
+      {"term keys longer than allowed", termQuery("HAUS*", 1, 4), "Haust\x81r=Eingang", false, ""},
       {"term keys at the allowed length", termQuery("HAUS*", 1, 4), "Haus=Geb\x84ude", true,
        "HAUS"},
       {"term keys shorter than allowed", termQuery("H*", 5, 30), "Haus=Geb\x84ude", false, ""},
       // Ü is one stored character but folds to two: the length counts after folding.
-      {"length counts after folding", termQuery("*", 3, 3), "\x9A" "b=Gymnastik", true, "UEB"},
-      {"minimum above maximum finds nothing", termQuery("*", 10, 5), "Haus=Geb\x84ude", false,
-       ""},
+      {"length counts after folding", termQuery("*", 3, 3),
+       "\x9A" "b=Gymnastik", true, "UEB"},
+      {"minimum above maximum finds nothing", termQuery("*", 10, 5), "Haus=Geb\x84ude", false, ""},
   };
   const std::vector<ShortText> noExceptions;
   for (const MatchCase& c : cases) {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/keys.h"
 #include "fakes/memory_console.h"
+#include "platform/keys.h"
 #include "printer/settings.h"
-#include "ui/help.h"
 #include "support/test_program.h"
+#include "ui/help.h"
 
 namespace quiblox::dictionary {
 namespace {
@@ -29,15 +29,11 @@ struct ValidateCase {
 
 TEST(ValidateSearchOptions, CutsExtendsAndRepairsPositionByPosition) {
   const std::vector<ValidateCase> cases = {
-      {"41N", "41N", 1, 30},
-      {"2", "21N", 1, 30},        // missing positions from the defaults
-      {"", "41N", 1, 30},
-      {"5AZ", "4AN", 17, 30},     // mode above 4, maximum above 'N'
-      {"4:5", "4:5", 10, 5},      // a minimum above the maximum stays
-      {"31N-extra", "31N", 1, 30},
-      {"0 O", "41N", 1, 30},      // each below or above its bound
-      {"1NN", "1NN", 30, 30},
-      {"\x84\x84\x84", "41N", 1, 30},  // above every bound, not below
+      {"41N", "41N", 1, 30},       {"2", "21N", 1, 30},     // missing positions from the defaults
+      {"", "41N", 1, 30},          {"5AZ", "4AN", 17, 30},  // mode above 4, maximum above 'N'
+      {"4:5", "4:5", 10, 5},                                // a minimum above the maximum stays
+      {"31N-extra", "31N", 1, 30}, {"0 O", "41N", 1, 30},   // each below or above its bound
+      {"1NN", "1NN", 30, 30},      {"\x84\x84\x84", "41N", 1, 30},  // above every bound, not below
   };
   for (const ValidateCase& c : cases) {
     TestProgram t;

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "fakes/fake_clock.h"
+#include "fakes/memory_console.h"
 #include "platform/cp437.h"
 #include "platform/heap_budget.h"
-#include "fakes/memory_console.h"
-#include "app/program.h"
 #include "support/fixture_dictionary.h"
 
 namespace quiblox::testing {
@@ -35,7 +35,8 @@ struct SearchProgram {
 // search through all letters reads all 26 blocks.
 inline std::string withEveryLetter(const std::string& source) {
   std::string text = source;
-  for (char letter = 'A'; letter <= 'Z'; ++letter) text += std::string(1, letter) + "ZZZ=F\xC3\xBCller\n";
+  for (char letter = 'A'; letter <= 'Z'; ++letter)
+    text += std::string(1, letter) + "ZZZ=F\xC3\xBCller\n";
   return text;
 }
 

@@ -63,14 +63,14 @@ TEST_F(SlotLookupTest, TheFirstKeyOfCapitalsThatFitsReplacesTheSlot) {
       {'4', "", false, SlotLookup::NotFound, ""},
       {'4', "HA  ", false, SlotLookup::Found, "HAUS"},
       {'4', "HA  ", true, SlotLookup::Found, "HAUS"},  // never the longer HAUSE
-      {'4', "H ", true, SlotLookup::Found, "HI"},     // never the one-letter key H
+      {'4', "H ", true, SlotLookup::Found, "HI"},      // never the one-letter key H
       {'4', "  US", false, SlotLookup::Found, "HAUS"},
       {'4', "Q    ", false, SlotLookup::NotFound, "Q    "},
       {'4', "Q      ", true, SlotLookup::Found, "QUALLE"},
       // Keys that fit the pattern but are not made of A..Z are passed over
       // and the scan goes on to the next key that is.
-      {'1', "K   ", false, SlotLookup::Found, "KIEL"},        // "Kiel" as stored
-      {'2', " L", false, SlotLookup::Found, "XL"},            // "ÖL" keeps its umlaut
+      {'1', "K   ", false, SlotLookup::Found, "KIEL"},            // "Kiel" as stored
+      {'2', " L", false, SlotLookup::Found, "XL"},                // "ÖL" keeps its umlaut
       {'3', "A        ", false, SlotLookup::Found, "ABGEWANDT"},  // "AB UND ZU"
       {'1', "  ", false, SlotLookup::Found, "HI"},
   };
@@ -89,10 +89,11 @@ TEST(SlotSearchPattern, OpenCellsBecomeWildcards) {
     bool allowShorter;
     std::string pattern;
   } cases[] = {
-      {"HA  ", false, "HA??"}, {"HA  ", true, "HA*"}, {" A B", true, "?A?B"},
+      {"HA  ", false, "HA??"}, {"HA  ", true, "HA*"},  {" A B", true, "?A?B"},
       {"   ", true, "*"},      {"A B ", true, "A?B*"}, {"", true, ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(slotSearchPattern(c.slot, c.allowShorter), c.pattern) << c.slot;
+  for (const Case& c : cases)
+    EXPECT_EQ(slotSearchPattern(c.slot, c.allowShorter), c.pattern) << c.slot;
 }
 
 TEST_F(SlotLookupTest, ASlotWithoutAWordIsAnsweredAtOnceTheNextTime) {

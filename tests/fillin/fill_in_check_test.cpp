@@ -65,11 +65,17 @@ TEST(CheckFillInGrid, TellsTheFaultsInOrder) {
        {" R ", "TOR", " T ", "", "", "", "", "", "", "", "X"},
        false,
        {"W\x94rter au\xE1" "erhalb Raster!"}},
-      {"letter right of the area", {" R ", "TOR", " T         X"}, false,
+      {"letter right of the area",
+       {" R ", "TOR", " T         X"},
+       false,
        {"W\x94rter au\xE1" "erhalb Raster!"}},
-      {"word not in the list", {" R ", "TAR", " T "}, false,
+      {"word not in the list",
+       {" R ", "TAR", " T "},
+       false,
        {"TAR nicht gefunden!", "RAT nicht gefunden!"}},
-      {"word used twice", {" R ", "TOR", " T ", "TOR", " R "}, false,
+      {"word used twice",
+       {" R ", "TOR", " T ", "TOR", " R "},
+       false,
        {"TOR mehrmals gebraucht!", "ROTOR nicht gefunden!"}},
       {"words side by side",
        {"TOR", "TOR"},
@@ -77,10 +83,7 @@ TEST(CheckFillInGrid, TellsTheFaultsInOrder) {
        {"Wort liegt neben TOR!", "TOR mehrmals gebraucht!", "TT nicht gefunden!",
         "Wort liegt neben TT!", "OO nicht gefunden!", "Wort liegt neben OO!",
         "RR nicht gefunden!"}},
-      {"words touching in one column only",
-       {"TOR", "  TOT"},
-       false,
-       {"RT nicht gefunden!"}},
+      {"words touching in one column only", {"TOR", "  TOT"}, false, {"RT nicht gefunden!"}},
       {"word faults before the letter outside",
        {"TAR", "", "", "", "", "", "", "", "", "", "X"},
        false,
@@ -103,8 +106,8 @@ TEST(CheckFillInGrid, CountsUsesOfEachWord) {
   checkFillInGrid(grid, list, reporter);
   EXPECT_EQ(list.find("TOR")->useCount, 2);
   EXPECT_EQ(list.find("ROT")->useCount, 1);
-  EXPECT_EQ(reporter.told, (std::vector<std::string>{"TOT nicht gefunden!",
-                                                     "TOR hat keine Verbindung!"}));
+  EXPECT_EQ(reporter.told,
+            (std::vector<std::string>{"TOT nicht gefunden!", "TOR hat keine Verbindung!"}));
 }
 
 TEST(CheckFillInGrid, AWordThreeTimesIsToldTwiceOnlyWhenEachOnce) {
@@ -169,9 +172,9 @@ TEST(CheckFillInGrid, TheAreasLastRowLooksNothingBelowIt) {
   list.eachWordOnce = false;
   RecordingCheck reporter;
   EXPECT_FALSE(checkFillInGrid(gridOf({"", "", "", "TOR", "TOR"}), list, reporter));
-  EXPECT_EQ(reporter.told, (std::vector<std::string>{"TOR hat keine Verbindung!",
-                                                     "Wort liegt neben TT!",
-                                                     "Wort liegt neben OO!"}));
+  EXPECT_EQ(reporter.told,
+            (std::vector<std::string>{"TOR hat keine Verbindung!", "Wort liegt neben TT!",
+                                      "Wort liegt neben OO!"}));
 }
 
 TEST(FillInScore, CountsEachLetterCellOfTheAreaOnce) {

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "puzzle/grid.h"
-#include "puzzle/grid_observer.h"
 #include "fillin/fill_in_list.h"
 #include "fillin/word_placement.h"
+#include "puzzle/grid.h"
+#include "puzzle/grid_observer.h"
 
 namespace quiblox::fillin::testing {
 

@@ -37,7 +37,8 @@ TEST(FillInList, StartsWithTheProgramsDefaults) {
 
 TEST(FillInList, KeepsWordsInByteOrderWithPrefixesFirst) {
   FillInList list = listOf({"OTTO", "HAUS", "HAUSTUER", "AB", "HAU", "ZZ", "HAUS"});
-  EXPECT_EQ(wordsOf(list), (std::vector<std::string>{"AB", "HAU", "HAUS", "HAUSTUER", "OTTO", "ZZ"}));
+  EXPECT_EQ(wordsOf(list),
+            (std::vector<std::string>{"AB", "HAU", "HAUS", "HAUSTUER", "OTTO", "ZZ"}));
   EXPECT_EQ(list.wordCount(), 6);
   EXPECT_EQ(list.entryAt(0).word, "AB");
   EXPECT_EQ(list.entryAt(3).word, "HAUSTUER");
@@ -186,7 +187,10 @@ TEST(AddOrDeleteWord, AppliesTypedLines) {
       {"-A", false, false, {"HAUS", "HAUT", "MAUS"}, {"Fehler: -A"}},
       {"HAUS1", false, false, {"HAUS", "HAUT", "MAUS"}, {"Fehler: HAUS1"}},
       {"H\x8E", false, false, {"HAUS", "HAUT", "MAUS"}, {"Fehler: H\x8E"}},
-      {"ABCDEFGHIJKLMNOPQRSTUVWXYZABCDE", false, false, {"HAUS", "HAUT", "MAUS"},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZABCDE",
+       false,
+       false,
+       {"HAUS", "HAUT", "MAUS"},
        {"Fehler: ABCDEFGHIJKLMNOPQRSTUVWXYZABCDE"}},
       {"H*", true, true, {"MAUS"}, {}},
       {"*AU?", true, true, {}, {}},
@@ -226,30 +230,18 @@ TEST(ParseLetterPoints, TakesOrRefusesLines) {
     int points;
   };
   const std::vector<Case> cases = {
-      {"A=1", true, "A", 1},
-      {"b - f = 3", true, "BCDEF", 3},
-      {"Q=10", true, "Q", 10},
-      {"a-c=26", true, "ABC", 26},
-      {"  z  =  0", true, "Z", 0},
-      {"M-M=7", true, "M", 7},
-      {"A=007", true, "A", 7},
-      {"AB=2", false, "", 0},
-      {"A=", false, "", 0},
-      {"A=  ", false, "", 0},
-      {"A=27", false, "", 0},
-      {"A=65541", false, "", 0},
-      {"A=5 ", false, "", 0},
-      {"F-B=1", false, "", 0},
-      {"z-a=1", false, "", 0},
-      {"A-=1", false, "", 0},
-      {"A-", false, "", 0},
-      {"A", false, "", 0},
-      {"", false, "", 0},
-      {"   ", false, "", 0},
-      {"1=1", false, "", 0},
-      {"\x8E=1", false, "", 0},
-      {"A=-1", false, "", 0},
-      {"A:1", false, "", 0},
+      {"A=1", true, "A", 1},       {"b - f = 3", true, "BCDEF", 3},
+      {"Q=10", true, "Q", 10},     {"a-c=26", true, "ABC", 26},
+      {"  z  =  0", true, "Z", 0}, {"M-M=7", true, "M", 7},
+      {"A=007", true, "A", 7},     {"AB=2", false, "", 0},
+      {"A=", false, "", 0},        {"A=  ", false, "", 0},
+      {"A=27", false, "", 0},      {"A=65541", false, "", 0},
+      {"A=5 ", false, "", 0},      {"F-B=1", false, "", 0},
+      {"z-a=1", false, "", 0},     {"A-=1", false, "", 0},
+      {"A-", false, "", 0},        {"A", false, "", 0},
+      {"", false, "", 0},          {"   ", false, "", 0},
+      {"1=1", false, "", 0},       {"\x8E=1", false, "", 0},
+      {"A=-1", false, "", 0},      {"A:1", false, "", 0},
       {"A=1x", false, "", 0},
   };
   for (const Case& c : cases) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/grid_observer.h"
 #include "fillin/fill_in_fixture.h"
+#include "puzzle/grid_observer.h"
 
 namespace quiblox::fillin {
 namespace {
@@ -16,7 +16,8 @@ using testing::fillList;
 
 editor::Grid gridOf(const std::vector<std::string>& rows) {
   editor::Grid grid;
-  for (size_t row = 0; row < rows.size(); ++row) grid.setRowStart(static_cast<int>(row) + 1, rows[row]);
+  for (size_t row = 0; row < rows.size(); ++row)
+    grid.setRowStart(static_cast<int>(row) + 1, rows[row]);
   return grid;
 }
 
@@ -38,18 +39,26 @@ TEST(FragmentClosing, WhatIsNoWordGoesAndWordsStay) {
   };
   const std::vector<Case> cases = {
       {"a puzzle of words only stays as it is",
-       {"HAUS+", "O  E", "F  E"}, true, {"HAUS+", "O  E", "F  E"}},
+       {"HAUS+", "O  E", "F  E"},
+       true,
+       {"HAUS+", "O  E", "F  E"}},
       // XY across is no word: its Y no crossing word needs goes, its X
       // stays for HOF's sake.
       {"a run begun and never completed is closed",
-       {"HAUS", "O  E", "FXYE"}, true, {"HAUS", "O  E", "F  E"}},
+       {"HAUS", "O  E", "FXYE"},
+       true,
+       {"HAUS", "O  E", "F  E"}},
       // Counted as the check counts, across first: the SEE down is the
       // second one and is opened (HAUS keeps its S); the SEE across, a
       // piece apart, then goes as well.
       {"a word a second time against 'einmal' is opened",
-       {"HAUS+", "O  E+", "F  E+", "", "SEE"}, true, {"HAUS+", "O   +", "F   +"}},
+       {"HAUS+", "O  E+", "F  E+", "", "SEE"},
+       true,
+       {"HAUS+", "O   +", "F   +"}},
       {"twice is allowed with 'mehrmals'; the piece apart still goes",
-       {"HAUS+", "O  E+", "F  E+", "", "SEE"}, false, {"HAUS+", "O  E+", "F  E+"}},
+       {"HAUS+", "O  E+", "F  E+", "", "SEE"},
+       false,
+       {"HAUS+", "O  E+", "F  E+"}},
       {"a lone word crossing none leaves nothing", {"HAUS"}, true, {"", "", ""}},
   };
   for (const Case& c : cases) {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/grid_fixture.h"
 #include "fillin/fill_in_check.h"
 #include "fillin/fill_in_fixture.h"
 #include "fillin/reference_builder.h"
+#include "puzzle/grid_fixture.h"
 
 namespace quiblox::fillin {
 namespace {
@@ -128,6 +128,7 @@ void expectSameBuilds(FillInList& fast, FillInList& plain, const Grid& start, Bu
 TEST(PuzzleBuilder, MakesTheSameAttemptsAsThePlainBuilder) {
   const BuildVariant dense = BuildVariant::Dense;
   const BuildVariant open = BuildVariant::Open;
+  // clang-format off
   const SameBuildCase cases[] = {
       {"dense, small list", 60, 6, 6, 6, dense, {}, {}, 0, true},
       {"dense, beating a high start", 120, 7, 8, 8, dense, {{1, 1}, kAcross, 0, 'A', false}, {}, 60,
@@ -152,6 +153,7 @@ TEST(PuzzleBuilder, MakesTheSameAttemptsAsThePlainBuilder) {
       {"dense, larger area, words repeat", 400, 9, 12, 12, dense, {}, {}, 150, false},
       {"open, wide area", 400, 9, 14, 16, open, {{7, 8}, kAcross, 0, 'A', false}, {}, 150, true},
   };
+  // clang-format on
   for (const SameBuildCase& c : cases) {
     for (uint32_t seed : {1u, 77u, 4242u}) {
       FillInList fast;
@@ -278,7 +280,8 @@ TEST(PuzzleBuilder, WithNoLetterWorthPointsEveryAttemptIsMadeAndNoCrossingWordLa
     // no word crosses another.
     for (int row = 1; row <= 6; ++row)
       for (int column = 1; column <= 6; ++column) {
-        const bool across = run.grid.letterAt(row, column - 1) || run.grid.letterAt(row, column + 1);
+        const bool across =
+            run.grid.letterAt(row, column - 1) || run.grid.letterAt(row, column + 1);
         const bool down = run.grid.letterAt(row - 1, column) || run.grid.letterAt(row + 1, column);
         EXPECT_FALSE(run.grid.letterAt(row, column) && across && down) << row << "," << column;
       }
@@ -363,8 +366,8 @@ void expectEveryAttemptFallsBackAcross(const char* which) {
     ASSERT_EQ(run.attempts.size(), 2u) << what;
     for (const Attempt& attempt : run.attempts) {
       const std::string first = editor::rowText(attempt.grid, 1, 6);
-      EXPECT_TRUE(first == "DIIAR " || first == "DDIIR ") << what << ", attempt "
-                                                           << attempt.number << ": " << first;
+      EXPECT_TRUE(first == "DIIAR " || first == "DDIIR ")
+          << what << ", attempt " << attempt.number << ": " << first;
     }
     EXPECT_GE(run.impossibleTold, 1) << what;
   }
@@ -385,7 +388,8 @@ void forEachWord(const Grid& grid, int height, int width, Visit&& visit) {
         Cell cell{row, column};
         Cell before = cell.moved(direction, -1);
         if (!isGridLetter(grid.at(row, column)) ||
-            (Grid::contains(before.row, before.column) && isGridLetter(grid.at(before.row, before.column))))
+            (Grid::contains(before.row, before.column) &&
+             isGridLetter(grid.at(before.row, before.column))))
           continue;
         std::string word;
         Cell c = cell;
@@ -426,7 +430,8 @@ TEST(PuzzleBuilder, WithBlackCellsEveryWordFillsItsSlot) {
       if (entry.useCount == 0) return;
       ++used;
       EXPECT_NE(std::find(filled.begin(), filled.end(), entry.word), filled.end())
-          << entry.word << "\n" << describe(run.grid, 6, 6);
+          << entry.word << "\n"
+          << describe(run.grid, 6, 6);
     });
     EXPECT_GT(used, 1);
   }
@@ -453,9 +458,9 @@ TEST(PuzzleBuilder, TheOpenVariantBuildsAFinishedPuzzleWithoutMarkers) {
         EXPECT_EQ(editor::rowText(attempt.grid, row, 10).find('+'), std::string::npos);
     if (run.outcome.score <= 30) continue;
     SilentCheck check;
-    EXPECT_TRUE(checkFillInGrid(run.grid, list, check)) << "seed " << seed << ": "
-                                                        << (check.faults.empty() ? "" : check.faults[0])
-                                                        << "\n" << describe(run.grid, 10, 10);
+    EXPECT_TRUE(checkFillInGrid(run.grid, list, check))
+        << "seed " << seed << ": " << (check.faults.empty() ? "" : check.faults[0]) << "\n"
+        << describe(run.grid, 10, 10);
   }
 }
 
@@ -472,10 +477,10 @@ TEST(PuzzleBuilder, EveryAttemptOfTheDenseBuildPassesTheCheck) {
     bool eachWordOnce;
     bool blackCells;
   };
-  const std::vector<Case> cases = {
-      {200, 1, 7, 10, true, false},  {200, 2, 7, 10, false, false}, {2000, 3, 8, 12, true, false},
-      {600, 4, 6, 8, true, false},   {300, 5, 5, 6, true, false},   {300, 21, 6, 6, true, true},
-      {3000, 6, 10, 15, true, false}};
+  const std::vector<Case> cases = {{200, 1, 7, 10, true, false},  {200, 2, 7, 10, false, false},
+                                   {2000, 3, 8, 12, true, false}, {600, 4, 6, 8, true, false},
+                                   {300, 5, 5, 6, true, false},   {300, 21, 6, 6, true, true},
+                                   {3000, 6, 10, 15, true, false}};
   const Grid blackCells = gridOf({"   #", "#", "  #  #", "", "#   #", "  #"});
   for (const Case& c : cases) {
     FillInList list;

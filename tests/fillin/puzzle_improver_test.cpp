@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "puzzle/grid.h"
-#include "puzzle/grid_observer.h"
 #include "fillin/fill_in_check.h"
 #include "fillin/fill_in_fixture.h"
 #include "fillin/puzzle_builder.h"
 #include "improver_test_support.h"
+#include "puzzle/grid.h"
+#include "puzzle/grid_observer.h"
 #include "support/fixture_dictionary.h"
 #include "support/recording_reporter.h"
 
@@ -33,7 +33,8 @@ void putDown(editor::Grid& grid, int row, int column, std::string_view text) {
 // The grid's rows 1..height, columns 1..width, one string a row.
 std::vector<std::string> rowsOf(const editor::Grid& grid, int height, int width) {
   std::vector<std::string> rows;
-  for (int r = 1; r <= height; ++r) rows.emplace_back(grid.row(r).substr(0, static_cast<size_t>(width)));
+  for (int r = 1; r <= height; ++r)
+    rows.emplace_back(grid.row(r).substr(0, static_cast<size_t>(width)));
   return rows;
 }
 
@@ -257,7 +258,8 @@ TEST(ListAddition, BuiltPuzzlesGrowOneWholeListWordAtATime) {
         EXPECT_EQ(grid.at(cell.row, cell.column), word[static_cast<size_t>(k)]) << word;
         if (before.at(cell.row, cell.column) != word[static_cast<size_t>(k)]) ++changed;
       }
-      const Cell after = addition.firstCell.moved(addition.direction, static_cast<int>(word.size()));
+      const Cell after =
+          addition.firstCell.moved(addition.direction, static_cast<int>(word.size()));
       const Cell ahead = addition.firstCell.moved(addition.direction, -1);
       EXPECT_FALSE(grid.letterAt(after.row, after.column)) << word;
       EXPECT_FALSE(grid.letterAt(ahead.row, ahead.column)) << word;
@@ -280,7 +282,9 @@ TEST(ListAddition, BuiltPuzzlesGrowOneWholeListWordAtATime) {
 // Records the panel as the screen would show it, line by line.
 class RecordingPanel final : public ImproverPanel {
  public:
-  void write(int line, std::string_view text) override { log.push_back(std::to_string(line) + ":" + std::string(text)); }
+  void write(int line, std::string_view text) override {
+    log.push_back(std::to_string(line) + ":" + std::string(text));
+  }
   void showText(int line, std::string_view text) override { write(line, text); }
   void clearLine(int line) override { log.push_back(std::to_string(line) + ":"); }
   bool holds(const std::string& entry) const {

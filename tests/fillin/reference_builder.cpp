@@ -46,7 +46,8 @@ int16_t ReferenceBuilder::evaluate(Cell cell, int index, FillInEntry& entry, Dir
   const Direction side = perpendicular(direction);
   const Cell first = cell.moved(direction, 1 - index);
   const Cell last = first.moved(direction, n - 1);
-  const int limit = direction == Direction::Across ? context_.area.maxWidth : context_.area.maxHeight;
+  const int limit =
+      direction == Direction::Across ? context_.area.maxWidth : context_.area.maxHeight;
   bool failed = along(first, direction) < 1 || along(last, direction) > limit;
   // 1. The cells before and after the word.
   for (Cell outside : {first.moved(direction, -1), last.moved(direction, 1)}) {
@@ -161,8 +162,8 @@ bool ReferenceBuilder::layFirstWord() {
     direction = *conditions_.direction;
   else
     direction = random_.below(wordCount) % 2 == 1 ? Direction::Across : Direction::Down;
-  GridRun run =
-      readRun(grid_, context_.area, conditions_.startCell, direction, false, template_.hasBlackCells);
+  GridRun run = readRun(grid_, context_.area, conditions_.startCell, direction, false,
+                        template_.hasBlackCells);
   if (run.length() <= 1) {
     direction = perpendicular(direction);
     run = readRun(grid_, context_.area, conditions_.startCell, direction, false,

@@ -9,26 +9,25 @@
 #include <cstddef>
 #include <vector>
 
-#include "puzzle/grid.h"
-#include "puzzle/grid_observer.h"
 #include "fillin/fill_in_list.h"
 #include "fillin/puzzle_builder.h"
 #include "fillin/word_placement.h"
+#include "puzzle/grid.h"
+#include "puzzle/grid_observer.h"
 
 namespace quiblox::fillin::reference {
 
 class ReferenceBuilder {
  public:
-  ReferenceBuilder(editor::Grid& grid, FillInList& list, BuildVariant variant,
-                   RandomSource& random, editor::GridObserver& observer, AbortCheck& abort,
-                   BuildReporter& reporter);
+  ReferenceBuilder(editor::Grid& grid, FillInList& list, BuildVariant variant, RandomSource& random,
+                   editor::GridObserver& observer, AbortCheck& abort, BuildReporter& reporter);
 
   BuildOutcome run(const StartConditions& conditions, int32_t startScore);
   const PlacementCounters& counters() const { return context_.counters; }
 
   // The evaluation with its look-ahead walking the list from its head.
-  int16_t evaluate(Cell cell, int index, FillInEntry& entry, Direction direction,
-                   bool strictSides, bool exactSlots);
+  int16_t evaluate(Cell cell, int index, FillInEntry& entry, Direction direction, bool strictSides,
+                   bool exactSlots);
 
  private:
   bool makeAttempt();

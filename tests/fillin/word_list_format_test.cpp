@@ -37,7 +37,8 @@ TEST(WordListFormat, WritesTheListLineByLine) {
   list.letterPoints.fill(1);
   list.letterPoints[0] = 5;
   for (const char* word : {"TOR", "HAUS", "AB"}) list.add(word);
-  EXPECT_EQ(formatWordList(list), " 8x12\r\nmehrmals\r\n" + pointLines() + "\r\nAB\r\nHAUS\r\nTOR\r\n\r\n");
+  EXPECT_EQ(formatWordList(list),
+            " 8x12\r\nmehrmals\r\n" + pointLines() + "\r\nAB\r\nHAUS\r\nTOR\r\n\r\n");
   list.maxHeight = 50;
   list.maxWidth = 4;
   list.eachWordOnce = true;
@@ -45,7 +46,8 @@ TEST(WordListFormat, WritesTheListLineByLine) {
 }
 
 TEST(WordListFormat, ASavedListReadsBackByteForByte) {
-  const std::string file = "10x12\r\neinmal\r\n" + pointLines("26") + "\r\nAB\r\nHAUS\r\nZZZ\r\n\r\n";
+  const std::string file =
+      "10x12\r\neinmal\r\n" + pointLines("26") + "\r\nAB\r\nHAUS\r\nZZZ\r\n\r\n";
   FillInList list;
   RecordingReporter reporter;
   const WordListReading reading = readWordList(file, list, reporter);
@@ -60,7 +62,8 @@ TEST(WordListFormat, ASavedListReadsBackByteForByte) {
 }
 
 TEST(WordListFormat, ReadsWhatAPersonMightWrite) {
-  const std::string file = " 8x 6\nmehrmals\nb - d = 3\n  q=10\n\nhaus\nBaum\nhaus\n\nanything at all\nA\n";
+  const std::string file =
+      " 8x 6\nmehrmals\nb - d = 3\n  q=10\n\nhaus\nBaum\nhaus\n\nanything at all\nA\n";
   FillInList list;
   list.letterPoints.fill(9);
   RecordingReporter reporter;
@@ -93,7 +96,10 @@ TEST(WordListFormat, StopsAtTheFirstFaultyLine) {
       {"no width", "10x\r\n", false, {}, {"10x"}},
       {"second line", "10x10\r\nEinmal\r\n", false, {}, {"Einmal"}},
       {"empty file", "", false, {}, {}},
-      {"points line with a trailing blank", "10x10\r\neinmal\r\nA=5 \r\n\r\n", true, {},
+      {"points line with a trailing blank",
+       "10x10\r\neinmal\r\nA=5 \r\n\r\n",
+       true,
+       {},
        {"Fehler: A=5 "}},
       {"points line", "10x10\r\neinmal\r\nA=27\r\n\r\nHAUS\r\n\r\n", true, {}, {"Fehler: A=27"}},
       {"word too long",
@@ -120,7 +126,8 @@ TEST(WordListFormat, TakesWordsOfAnyLengthTheFileMayHold) {
   const std::string thirty = "ABCDEFGHIJKLMNOPQRSTUVWXYZABCD";
   FillInList list;
   RecordingReporter reporter;
-  EXPECT_TRUE(readWordList(" 4x4\r\neinmal\r\n\r\nAB\r\n" + thirty + "\r\n\r\n", list, reporter).complete);
+  EXPECT_TRUE(
+      readWordList(" 4x4\r\neinmal\r\n\r\nAB\r\n" + thirty + "\r\n\r\n", list, reporter).complete);
   EXPECT_EQ(wordsOf(list), (std::vector<std::string>{"AB", thirty}));
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/grid_fixture.h"
 #include "fillin/fill_in_fixture.h"
 #include "fillin/puzzle_builder.h"
+#include "puzzle/grid_fixture.h"
 
 namespace quiblox::fillin {
 namespace {
@@ -129,6 +129,7 @@ struct EvaluationCase {
 };
 
 TEST(EvaluatePlacement, ScoresTheNewLettersOrRefuses) {
+  // clang-format off
   const EvaluationCase cases[] = {
       {"all cells blank", {}, {"CAT"}, "CAT", {1, 1}, 1, kAcross, false, false, 2, 6},
       {"all points 0", {}, {"CAT"}, "CAT", {1, 1}, 1, kAcross, false, false, 0, 0},
@@ -169,6 +170,7 @@ TEST(EvaluatePlacement, ScoresTheNewLettersOrRefuses) {
       {"exact slots: up to the area's edge", {"", "   +"}, {"OX"}, "OX", {2, 5}, 1, kAcross, false,
        true, 1, 2},
   };
+  // clang-format on
   for (const EvaluationCase& c : cases) {
     FillInList list;
     for (const char* word : c.words) list.add(word);
@@ -254,6 +256,7 @@ TEST(AgreesWithRun, RefusesWhatAnEvaluationWouldRefuse) {
     bool exact;
     bool agrees;
   };
+  // clang-format off
   const Case cases[] = {
       {"BOA", 2, "BO    ", 2, false, true},   {"BOA", 2, "BO", 2, false, false},
       {"BOA", 1, "BO    ", 2, false, false},  {"BO", 2, "BO    ", 2, false, false},
@@ -261,6 +264,7 @@ TEST(AgreesWithRun, RefusesWhatAnEvaluationWouldRefuse) {
       {"OA", 1, "BO    ", 2, false, false},   {"BOA", 2, "BO ", 2, true, true},
       {"BOA", 2, "BO  ", 2, true, false},     {"BOAS", 2, "BO  ", 2, true, true},
   };
+  // clang-format on
   for (const Case& c : cases)
     EXPECT_EQ(agreesWithRun(c.word, c.place, c.run, c.position, c.exact), c.agrees)
         << c.word << " at " << c.place << " on '" << c.run << "'";
@@ -328,9 +332,10 @@ TEST(WordIndex, MarksExactlyTheWordsThatAgreeWithARun) {
     int position;
   };
   std::vector<AgreeCase> runs = {
-      {"E", 1},          {"E ", 1},         {"  E  ", 3},        {"E   E", 1},
-      {"ER  ", 1},       {"ERSTE", 1},      {" ERSTE ", 2},      {"R S ", 3},
-      {"   E   N    ", 4}, {"EN EN EN EN", 7}, {"   Q", 4},       {"  E          ", 3},
+      {"E", 1},           {"E ", 1},   {"  E  ", 3},
+      {"E   E", 1},       {"ER  ", 1}, {"ERSTE", 1},
+      {" ERSTE ", 2},     {"R S ", 3}, {"   E   N    ", 4},
+      {"EN EN EN EN", 7}, {"   Q", 4}, {"  E          ", 3},
   };
   // Runs cut from the list's words, so that most of them have words that
   // agree: every other letter left, the rest blank, with room around.
@@ -347,8 +352,8 @@ TEST(WordIndex, MarksExactlyTheWordsThatAgreeWithARun) {
     for (int position = 1; position <= static_cast<int>(c.run.size()); ++position) {
       if (!editor::isGridLetter(c.run[static_cast<size_t>(position - 1)])) continue;
       for (bool exact : {false, true}) {
-        const std::string what = "'" + c.run + "' at " + std::to_string(position) +
-                                 (exact ? ", exact" : "");
+        const std::string what =
+            "'" + c.run + "' at " + std::to_string(position) + (exact ? ", exact" : "");
         const std::vector<uint32_t> expected = agreeingOneByOne(index, c.run, position, exact);
         EntryBits bits;
         index.collect(c.run, position, exact, [](int, int) { return true; }, bits);

@@ -101,9 +101,12 @@ class AnsiModel {
       }
     }
     if (privateMode) {
-      if (params == "25" && final == 'l') cursorVisible_ = false;
-      else if (params == "25" && final == 'h') cursorVisible_ = true;
-      else ADD_FAILURE() << "unexpected private mode " << params << final;
+      if (params == "25" && final == 'l')
+        cursorVisible_ = false;
+      else if (params == "25" && final == 'h')
+        cursorVisible_ = true;
+      else
+        ADD_FAILURE() << "unexpected private mode " << params << final;
       return i;
     }
     switch (final) {
@@ -120,14 +123,17 @@ class AnsiModel {
         if (!(count == 1 && p[0] == 0)) ++colorChanges_;
         for (int k = 0; k < count; ++k) {
           int v = p[k];
-          if (v == 0) foreground_ = background_ = -1;
-          else if ((v >= 30 && v <= 37) || (v >= 90 && v <= 97)) foreground_ = v;
-          else if (v >= 40 && v <= 47) background_ = v;
-          else ADD_FAILURE() << "unexpected SGR " << v;
+          if (v == 0)
+            foreground_ = background_ = -1;
+          else if ((v >= 30 && v <= 37) || (v >= 90 && v <= 97))
+            foreground_ = v;
+          else if (v >= 40 && v <= 47)
+            background_ = v;
+          else
+            ADD_FAILURE() << "unexpected SGR " << v;
         }
         break;
-      default:
-        ADD_FAILURE() << "unexpected sequence final " << final;
+      default: ADD_FAILURE() << "unexpected sequence final " << final;
     }
     return i;
   }

@@ -35,8 +35,8 @@ TEST(Cp437, GermanLettersAndTheHelpFileMarks) {
   struct {
     const char* utf8;
     uint8_t byte;
-  } const cases[] = {{"\xc3\xa4", 0x84}, {"\xc3\xb6", 0x94}, {"\xc3\xbc", 0x81},
-                     {"\xc3\x84", 0x8E}, {"\xc3\x96", 0x99}, {"\xc3\x9c", 0x9A},
+  } const cases[] = {{"\xc3\xa4", 0x84}, {"\xc3\xb6", 0x94},     {"\xc3\xbc", 0x81},
+                     {"\xc3\x84", 0x8E}, {"\xc3\x96", 0x99},     {"\xc3\x9c", 0x9A},
                      {"\xc3\x9f", 0xE1}, {"\xe2\x8c\xa0", 0xF4}, {"\xe2\x8c\xa1", 0xF5},
                      {"\xc2\xb0", 0xF8}, {"\xe2\x88\x99", 0xF9}, {"\xe2\x96\xa0", 0xFE}};
   for (const auto& c : cases) {
@@ -52,14 +52,15 @@ TEST(Cp437, DecomposedLettersAreComposedFirst) {
     const char* utf8;
     std::optional<std::string> cp437;
   } const cases[] = {
-      {"a\xcc\x88", "\x84"},                  // a + U+0308: ä
-      {"GRO\xcc\x88SSE", "GR\x99SSE"},        // O + U+0308 inside a word
-      {"U\xcc\x88" "bel", "\x9A" "bel"},
-      {"e\xcc\x81t\xc3\xa9", "\x82t\x82"},     // é decomposed and precomposed
-      {"c\xcc\xa7", "\x87"},                  // c + cedilla
-      {"\xcc\x88", std::nullopt},              // a mark on its own
-      {"b\xcc\x88", std::nullopt},             // a mark that makes no CP437 letter
-      {"a\xcc\x88\xcc\x88", std::nullopt},     // only one mark is taken along
+      {"a\xcc\x88", "\x84"},            // a + U+0308: ä
+      {"GRO\xcc\x88SSE", "GR\x99SSE"},  // O + U+0308 inside a word
+      {"U\xcc\x88" "bel",
+       "\x9A" "bel"},
+      {"e\xcc\x81t\xc3\xa9", "\x82t\x82"},  // é decomposed and precomposed
+      {"c\xcc\xa7", "\x87"},                // c + cedilla
+      {"\xcc\x88", std::nullopt},           // a mark on its own
+      {"b\xcc\x88", std::nullopt},          // a mark that makes no CP437 letter
+      {"a\xcc\x88\xcc\x88", std::nullopt},  // only one mark is taken along
   };
   for (const auto& c : cases) EXPECT_EQ(fromUtf8(c.utf8), c.cp437) << c.utf8;
   char32_t cp = 0;

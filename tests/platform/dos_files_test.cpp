@@ -136,7 +136,9 @@ TEST_F(DosFilesTest, TextFilesReadWithEitherLineEnd) {
       {"CR alone stays in the line", "a\rb\r\n", {"a\rb"}},
       {"empty lines", "\r\n\r\nx\r\n", {"", "", "x"}},
       {"Ctrl+Z after the last line", "eins\r\n\x1a", {"eins"}},
-      {"Ctrl+Z ends the text", "eins\r\nzw\x1a" "ei\r\ndrei\r\n", {"eins", "zw"}},
+      {"Ctrl+Z ends the text",
+       "eins\r\nzw\x1a" "ei\r\ndrei\r\n",
+       {"eins", "zw"}},
       {"empty file", "", {}},
       {"binary", std::string("\0\xff\x01\n\x80", 5), {std::string("\0\xff\x01", 3), "\x80"}},
   };
@@ -287,8 +289,8 @@ TEST_F(DosFilesTest, WholeFileReadTakesEveryByteAroundTheLimitAndTheChunkSize) {
   const struct {
     size_t size, limit;
   } cases[] = {
-      {0, 100},         {1, 100},         {99, 100},         {100, 100},        {101, 100},
-      {65535, 1 << 20}, {65536, 1 << 20}, {65537, 1 << 20},  {200001, 1 << 20}, {300, 0},
+      {0, 100},         {1, 100},         {99, 100},        {100, 100},        {101, 100},
+      {65535, 1 << 20}, {65536, 1 << 20}, {65537, 1 << 20}, {200001, 1 << 20}, {300, 0},
   };
   // One FileBytes for all cases: a buffer kept from a longer file must not
   // lengthen a shorter one.
@@ -301,7 +303,8 @@ TEST_F(DosFilesTest, WholeFileReadTakesEveryByteAroundTheLimitAndTheChunkSize) {
     ASSERT_EQ(readFilePrefix(dos("SIZED.DAT"), c.limit, bytes), 0) << c.size;
     EXPECT_EQ(bytes, content.substr(0, c.limit)) << "size " << c.size << " limit " << c.limit;
     ASSERT_EQ(readFilePrefix(dos("SIZED.DAT"), c.limit, fileBytes), 0) << c.size;
-    EXPECT_EQ(fileBytes.view(), content.substr(0, c.limit)) << "size " << c.size << " limit " << c.limit;
+    EXPECT_EQ(fileBytes.view(), content.substr(0, c.limit))
+        << "size " << c.size << " limit " << c.limit;
   }
 }
 
@@ -310,12 +313,12 @@ TEST_F(DosFilesTest, DirectorySearchGivesUpperCase83Names) {
                            "r\xc3\xa4tsel.kxd", "\xe2\x82\xacuro.kxd", "a.b.kxd"})
     dir.write(name, "");
   fs::create_directory(dir.path() / "ordner.kxd");
-  std::vector<std::string> expected = {"A_B.KXD",  "LANGERNA.KXD", "ORDNER.KXD", "PUZ1.KXD",
+  std::vector<std::string> expected = {"A_B.KXD",  "LANGERNA.KXD",  "ORDNER.KXD", "PUZ1.KXD",
                                        "PUZ2.KXD", "R\x8ETSEL.KXD", "_URO.KXD"};
   EXPECT_EQ(findFiles(dos("*.KXD")), expected);
   EXPECT_EQ(findFiles(dos("*.kxd")), expected);
-  EXPECT_EQ(findFiles(dos("PUZ?.KX*")), (std::vector<std::string>{"PUZ1.KXD", "PUZ1.KXL",
-                                                                  "PUZ2.KXD"}));
+  EXPECT_EQ(findFiles(dos("PUZ?.KX*")),
+            (std::vector<std::string>{"PUZ1.KXD", "PUZ1.KXL", "PUZ2.KXD"}));
   EXPECT_EQ(findFiles(dos("*.EBR")), std::vector<std::string>{});
   EXPECT_EQ(findFiles(dos("NICHTDA/*.KXD")), std::vector<std::string>{});
 }

@@ -264,8 +264,9 @@ TEST(KeyDecoder, AltOAndAltBracketAloneAreNotCutOffSequences) {
 }
 
 TEST(KeyDecoder, EveryPrefixOfASequenceNeedsMoreBytes) {
-  const std::string sequences[] = {esc("[1;5C"), esc("[15;3~"), esc("[[A"), esc("O1;5P"),
-                                   esc("\x1b[A"), esc("[24~"), "\xe2\x95\x90", "\xf0\x9f\x98\x80"};
+  const std::string sequences[] = {esc("[1;5C"),   esc("[15;3~"),     esc("[[A"),
+                                   esc("O1;5P"),   esc("\x1b[A"),     esc("[24~"),
+                                   "\xe2\x95\x90", "\xf0\x9f\x98\x80"};
   for (const std::string& whole : sequences) {
     for (size_t n = 1; n < whole.size(); ++n) {
       std::string part = whole.substr(0, n);
@@ -275,7 +276,7 @@ TEST(KeyDecoder, EveryPrefixOfASequenceNeedsMoreBytes) {
 }
 
 TEST(KeyDecoder, CutOffSequencesAreDroppedWhenNoMoreBytesCome) {
-  for (std::string part : {esc("[1;5"), esc("[[") , esc("[15"), std::string("\xe2\x95")}) {
+  for (std::string part : {esc("[1;5"), esc("[["), esc("[15"), std::string("\xe2\x95")}) {
     DecodedKey result = decodeKey(part, kDel, true);
     EXPECT_EQ(result.kind, Kind::Drop) << part;
     EXPECT_EQ(result.consumed, part.size()) << part;
@@ -284,14 +285,14 @@ TEST(KeyDecoder, CutOffSequencesAreDroppedWhenNoMoreBytesCome) {
 
 TEST(KeyDecoder, UnknownSequencesAreSwallowedWhole) {
   const std::string unknown[] = {
-      esc("[99~"),        // no such key
-      esc("[I"),          // focus in
-      esc("[<0;12;5M"),   // SGR mouse report
-      esc("[27;5;13~"),   // modifyOtherKeys
-      esc("[1;2;3;4;5A"), // too many parameters
-      esc("Oz"),          // no such SS3 key
-      esc("[[Z"),         // not a Linux console key
-      esc("[1;5E"),       // keypad 5
+      esc("[99~"),         // no such key
+      esc("[I"),           // focus in
+      esc("[<0;12;5M"),    // SGR mouse report
+      esc("[27;5;13~"),    // modifyOtherKeys
+      esc("[1;2;3;4;5A"),  // too many parameters
+      esc("Oz"),           // no such SS3 key
+      esc("[[Z"),          // not a Linux console key
+      esc("[1;5E"),        // keypad 5
   };
   for (const std::string& bytes : unknown) {
     DecodedKey result = decodeKey(bytes + "a", kDel, false);
@@ -341,8 +342,8 @@ TEST(KeyDecoder, StreamOfKeysAndNoise) {
     if (result.kind == Kind::NoCp437) ++beeps;
     rest.remove_prefix(result.consumed);
   }
-  std::vector<Key> expected = {{'H', false}, {scan::Up, true}, {0x94, false},
-                               {scan::F2, true}, {8, false}, {13, false}};
+  std::vector<Key> expected = {{'H', false},     {scan::Up, true}, {0x94, false},
+                               {scan::F2, true}, {8, false},       {13, false}};
   EXPECT_EQ(keys, expected);
   EXPECT_EQ(beeps, 1);
 }

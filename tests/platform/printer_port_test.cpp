@@ -65,8 +65,9 @@ TEST(PrinterPort, DevicesFilesAndCommandsTakeTheBytes) {
       {"a file is appended to", file.string(), file, "old\n" + job},
       {"a command reads them", "|cat > '" + (dir.path() / "piped").string() + "'",
        dir.path() / "piped", job},
-      {"a command's own output goes nowhere", "|cat > '" + (dir.path() / "quiet").string() +
-       "'; echo noise; echo more noise >&2", dir.path() / "quiet", job},
+      {"a command's own output goes nowhere",
+       "|cat > '" + (dir.path() / "quiet").string() + "'; echo noise; echo more noise >&2",
+       dir.path() / "quiet", job},
   };
   for (const Case& c : cases) {
     EXPECT_TRUE(printJob(targetSetup(c.target), job)) << c.name;
@@ -147,8 +148,11 @@ class PdfPrinting : public ::testing::Test {
   void workingTools() {
     const std::string d = dir.path().string();
     script(setup.renderer, "[ \"$2\" = -o ] && [ \"$4\" = --config ] || exit 2\n/bin/cp \"$1\" '" +
-                               d + "/stream'; /bin/cp \"$5\" '" + d + "/settings'; echo PDF > \"$3\"");
-    script(dir.path() / "bin" / "lp", "echo \"$@\" > '" + d + "/lp-arguments'; for f; do :; done; /bin/cat \"$f\" > '" + d + "/queued'");
+                               d + "/stream'; /bin/cp \"$5\" '" + d +
+                               "/settings'; echo PDF > \"$3\"");
+    script(dir.path() / "bin" / "lp", "echo \"$@\" > '" + d +
+                                          "/lp-arguments'; for f; do :; done; /bin/cat \"$f\" > '" +
+                                          d + "/queued'");
   }
   TempDir dir;
   PrinterSetup setup;
@@ -174,8 +178,8 @@ TEST_F(PdfPrinting, APuzzleIsDrawnFromItsFilesAndQueuedFitted) {
                              "/definitions'; shift; echo \"$@\" > '" + d +
                              "/renderer-arguments'; for f; do :; done; echo PDF > \"$f\"");
   script(dir.path() / "bin" / "lp", "echo \"$@\" > '" + d +
-                                        "/lp-arguments'; for f; do :; done; /bin/cat \"$f\" > '" + d +
-                                        "/queued'");
+                                        "/lp-arguments'; for f; do :; done; /bin/cat \"$f\" > '" +
+                                        d + "/queued'");
   PuzzlePages puzzle;
   puzzle.gridFile = "AB#\r\n";
   puzzle.definitionsFile = "Waagrecht\r\nAB=Anfang\r\nSenkrecht\r\n";
@@ -185,11 +189,13 @@ TEST_F(PdfPrinting, APuzzleIsDrawnFromItsFilesAndQueuedFitted) {
   EXPECT_EQ(readAll(dir.path() / "grid"), puzzle.gridFile);
   EXPECT_EQ(readAll(dir.path() / "definitions"), puzzle.definitionsFile);
   const std::string arguments = readAll(dir.path() / "renderer-arguments");
-  EXPECT_TRUE(arguments.starts_with("--layout S --paper a4 --title R\u00e4tsel 1 -o ")) << arguments;
+  EXPECT_TRUE(arguments.starts_with("--layout S --paper a4 --title R\u00e4tsel 1 -o "))
+      << arguments;
   EXPECT_TRUE(readAll(dir.path() / "lp-arguments").starts_with("-o fit-to-page "));
   EXPECT_EQ(readAll(dir.path() / "queued"), "PDF\n");
   // Nothing is left behind, and a failing step fails the job.
-  const std::string pdf = arguments.substr(arguments.rfind(' ') + 1, arguments.size() - arguments.rfind(' ') - 2);
+  const std::string pdf =
+      arguments.substr(arguments.rfind(' ') + 1, arguments.size() - arguments.rfind(' ') - 2);
   EXPECT_TRUE(pdf.ends_with("PUZZLE.pdf")) << pdf;
   EXPECT_FALSE(fs::exists(fs::path(pdf).parent_path()));
   script(dir.path() / "bin" / "lp", "exit 1");

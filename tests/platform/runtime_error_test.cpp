@@ -12,7 +12,7 @@ TEST(RuntimeError, ReportNamesTheNumber) {
 }
 
 TEST(RuntimeError, ExitCodeNeverReadsAsSuccess) {
-  const std::pair<int, int> cases[] = {{100, 100}, {2, 2}, {255, 255}, {256, 255},
+  const std::pair<int, int> cases[] = {{100, 100}, {2, 2},   {255, 255}, {256, 255},
                                        {512, 255}, {0, 255}, {-1, 255}};
   for (const auto& [number, code] : cases) EXPECT_EQ(runtimeErrorExitCode(number), code) << number;
 }

@@ -196,7 +196,7 @@ TEST_F(RendererTest, EveryCp437ByteIsDrawnAsItsGlyph) {
   struct {
     uint8_t byte;
     char32_t glyph;
-  } const known[] = {{0x00, U' '},     {0x01, U'\u263A'}, {0x1B, U'\u2190'}, {0x7F, U'\u2302'},
+  } const known[] = {{0x00, U' '},      {0x01, U'\u263A'}, {0x1B, U'\u2190'}, {0x7F, U'\u2302'},
                      {0x81, U'\u00FC'}, {0xC4, U'\u2500'}, {0xCD, U'\u2550'}, {0xF4, U'\u2320'},
                      {0xF5, U'\u2321'}, {0xF8, U'\u00B0'}, {0xF9, U'\u2219'}, {0xFE, U'\u25A0'}};
   for (const auto& k : known) {
@@ -210,14 +210,14 @@ TEST(RendererColours, PcAttributesToAnsi) {
     uint8_t attribute;
     const char* sequence;
   } const cases[] = {
-      {15, "\x1b[97;40m"},   // white
-      {9, "\x1b[94;40m"},    // light blue
-      {2, "\x1b[32;40m"},    // green
-      {7, "\x1b[37;40m"},    // light grey
-      {0, "\x1b[30;40m"},    // black
-      {6, "\x1b[33;40m"},    // brown
-      {0x1E, "\x1b[93;44m"}, // yellow on blue
-      {0x9F, "\x1b[97;44m"}, // blink bit ignored
+      {15, "\x1b[97;40m"},    // white
+      {9, "\x1b[94;40m"},     // light blue
+      {2, "\x1b[32;40m"},     // green
+      {7, "\x1b[37;40m"},     // light grey
+      {0, "\x1b[30;40m"},     // black
+      {6, "\x1b[33;40m"},     // brown
+      {0x1E, "\x1b[93;44m"},  // yellow on blue
+      {0x9F, "\x1b[97;44m"},  // blink bit ignored
   };
   for (const auto& c : cases)
     EXPECT_EQ(TerminalRenderer::colorSequence(c.attribute), c.sequence)

@@ -65,8 +65,8 @@ TEST(TextScreen, BellIsCountedNotDrawn) {
 TEST(TextScreen, GlyphsOfControlBytesAreDrawnAndActOnNothing) {
   TextScreen screen;
   screen.gotoXY(5, 3);
-  for (uint8_t byte : {uint8_t{7}, uint8_t{8}, uint8_t{10}, uint8_t{13}, uint8_t{26},
-                       uint8_t{27}, uint8_t{0}})
+  for (uint8_t byte :
+       {uint8_t{7}, uint8_t{8}, uint8_t{10}, uint8_t{13}, uint8_t{26}, uint8_t{27}, uint8_t{0}})
     screen.putGlyph(byte);
   EXPECT_EQ(screen.bellCount(), 0);
   EXPECT_EQ(screen.cursorColumn(), 12);

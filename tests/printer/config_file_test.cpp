@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "printer/config_file.h"
-#include "ui/printer/config_screen.h"
 #include "printer/settings.h"
 #include "support/test_program.h"
+#include "ui/printer/config_screen.h"
 
 namespace quiblox::printer {
 namespace {
@@ -123,7 +123,8 @@ TEST_F(ConfigFileTest, ReadingLines) {
     testing::TestProgram fresh;
     useDirectory(fresh);
     dir.write("QUIBLOX.CFG", c.file);
-    readConfiguration(fresh.program.settings, fresh.program.configuration().path, fresh.program.reporter);
+    readConfiguration(fresh.program.settings, fresh.program.configuration().path,
+                      fresh.program.reporter);
     EXPECT_EQ(fieldOf(c.key)(fresh.program.settings), c.expected);
     EXPECT_EQ(fresh.console.row(1), c.message);
     EXPECT_EQ(fresh.console.bells(), c.bells);
@@ -162,7 +163,8 @@ TEST_F(ConfigFileTest, ReadingWhatWasWrittenGivesTheSameSettings) {
   written.screenSetting = "bios";
   written.optionsSetting = "3:N";
   // Lower case, commas and more than 80 characters: split and joined again.
-  written.profile.printerName = "Nadel, " + std::string(40, 'x') + ", breit, " + std::string(40, 'y');
+  written.profile.printerName =
+      "Nadel, " + std::string(40, 'x') + ", breit, " + std::string(40, 'y');
   written.profile.initCode = ByteString(100, static_cast<char>(255));
   written.profile.formFeed.clear();
   written.profile.arrowDown.clear();
@@ -171,7 +173,8 @@ TEST_F(ConfigFileTest, ReadingWhatWasWrittenGivesTheSameSettings) {
 
   testing::TestProgram reread;
   useDirectory(reread);
-  readConfiguration(reread.program.settings, reread.program.configuration().path, reread.program.reporter);
+  readConfiguration(reread.program.settings, reread.program.configuration().path,
+                    reread.program.reporter);
   for (const auto& [key, field] : kAllFields) {
     SCOPED_TRACE(key);
     std::string expected = field(written);
@@ -209,7 +212,8 @@ TEST_F(ConfigFileTest, TextEndingInABackslashDoesNotSwallowTheNextLine) {
   writeConfiguration(t.program, t.program.configuration(), true);
   testing::TestProgram reread;
   useDirectory(reread);
-  readConfiguration(reread.program.settings, reread.program.configuration().path, reread.program.reporter);
+  readConfiguration(reread.program.settings, reread.program.configuration().path,
+                    reread.program.reporter);
   EXPECT_EQ(reread.program.settings.profile.printerName.substr(0, 4), "LPT\\");
   EXPECT_EQ(reread.program.settings.profile.initCode, bytes({1, 2}));
 }
@@ -252,7 +256,8 @@ TEST_F(ConfigFileTest, AFailedWriteKeepsTheOldFile) {
     testing::TestProgram fresh;
     useDirectory(fresh);
     if (c.longValues)
-      for (const auto& [key, field] : kAllFields) field(fresh.program.settings) = ByteString(100, '7');
+      for (const auto& [key, field] : kAllFields)
+        field(fresh.program.settings) = ByteString(100, '7');
     dir.write("QUIBLOX.CFG", "LF: 10\r\n");
     rlimit old{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
@@ -267,7 +272,8 @@ TEST_F(ConfigFileTest, AFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(fresh.console.row(1), c.message);
     EXPECT_EQ(dir.read("QUIBLOX.CFG"), "LF: 10\r\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
-                            std::filesystem::directory_iterator()), 1);
+                            std::filesystem::directory_iterator()),
+              1);
   }
 }
 
@@ -281,7 +287,8 @@ TEST_F(ConfigFileTest, WritingReplacesTheOldFileWhole) {
 }
 
 TEST_F(ConfigFileTest, ListingFitsOneScreenWithTheDefaults) {
-  writeConfiguration(t.program, t.program.configuration(), false);  // no key typed: it must not wait
+  writeConfiguration(t.program, t.program.configuration(),
+                     false);  // no key typed: it must not wait
   EXPECT_EQ(t.console.row(1), "SCREEN: DIREKT");
   EXPECT_EQ(t.console.row(4), "INIT: 17,27,51,30,27,37,48,48,27,80,27,54");
   EXPECT_EQ(t.console.row(23), "LEFTDOWN: 32,32,27,106,15,218,196,27,74,15");
@@ -304,7 +311,8 @@ TEST_F(ConfigFileTest, LongListingPausesEvery24LinesAndStopsOnAbort) {
   testing::TestProgram more;
   more.program.settings = t.program.settings;
   more.console.type("x");
-  EXPECT_THROW(writeConfiguration(more.program, more.program.configuration(), false), KeysExhausted);
+  EXPECT_THROW(writeConfiguration(more.program, more.program.configuration(), false),
+               KeysExhausted);
 }
 
 }  // namespace

@@ -48,14 +48,18 @@ TEST(PrintPageModel, ArrowsDrawTheirStrokesWhereTheFiguresSay) {
   };
   const Case cases[] = {
       {"right: a stroke half a line low", p.arrowRight, {{0, 2, 6, 196}}},
-      {"down right: a stroke half a line high, a corner under it", p.arrowDownRight,
+      {"down right: a stroke half a line high, a corner under it",
+       p.arrowDownRight,
        {{0, -2, 6, 179}, {0, 2, 6, 192}}},
-      {"up right: a corner half a line low, a stroke under it", p.arrowUpRight,
+      {"up right: a corner half a line low, a stroke under it",
+       p.arrowUpRight,
        {{0, 2, 6, 218}, {0, 6, 6, 179}}},
-      {"right down: stroke and corner half a line high", p.arrowRightDown,
+      {"right down: stroke and corner half a line high",
+       p.arrowRightDown,
        {{0, -2, 6, 196}, {6, -2, 6, 191}}},
       {"down: a stroke in column 2 a line higher", p.arrowDown, {{6, -4, 6, 179}}},
-      {"left down: corner and stroke in columns 3-4", p.arrowLeftDown,
+      {"left down: corner and stroke in columns 3-4",
+       p.arrowLeftDown,
        {{12, -2, 6, 218}, {18, -2, 6, 196}}},
   };
   for (const Case& c : cases) {
@@ -115,9 +119,9 @@ TEST(PrintPageModel, BlockedCellFillsBothLinesAndEndsFiveColumnsOn) {
 
 TEST(PrintPageModel, FiguresThatBreakTheirContractAreRecorded) {
   PrinterProfile p = defaultProfile();
-  p.arrowRight = p.halfLineFeed + "\xc4   ";           // never comes back up
-  p.arrowDown = std::string("\xb3  ");                  // one column short
-  p.blockedCellFill = std::string(5, '\xdb');           // only the first line: still right
+  p.arrowRight = p.halfLineFeed + "\xc4   ";   // never comes back up
+  p.arrowDown = std::string("\xb3  ");         // one column short
+  p.blockedCellFill = std::string(5, '\xdb');  // only the first line: still right
   const PrintedDocument d =
       layOutPrintStream(p.pitch10 + p.arrowRight + p.arrowDown + p.pitch12 + p.blockedCellFill, p);
   ASSERT_EQ(d.breaches.size(), 2u);
@@ -139,16 +143,20 @@ TEST(PrintPageModel, HeadMovements) {
   };
   const Case cases[] = {
       {"three columns at 12 cpi", p.pitch12 + "abc", {15, 0, 5}},
-      {"backspace goes back one column at the pitch in force", p.pitch20 + "abc" + p.backspace,
+      {"backspace goes back one column at the pitch in force",
+       p.pitch20 + "abc" + p.backspace,
        {6, 0, 3}},
       {"backspace stops at the left edge", "a" + repeated(p.backspace, 3), {0, 0, 6}},
       {"carriage return and line feed", "abc\r\n", {0, 4, 6}},
-      {"reverse feeds may go above the first line", p.reverseLineFeed + p.reverseHalfLineFeed,
+      {"reverse feeds may go above the first line",
+       p.reverseLineFeed + p.reverseHalfLineFeed,
        {0, -6, 6}},
-      {"quarter feeds", p.quarterLineFeed + p.quarterLineFeed + p.reverseQuarterLineFeed,
+      {"quarter feeds",
+       p.quarterLineFeed + p.quarterLineFeed + p.reverseQuarterLineFeed,
        {0, 1, 6}},
       {"init goes back to 10 cpi", p.pitch20 + p.initCode, {0, 0, 6}},
-      {"a form feed starts the next sheet at its top left", "abc\r\n\r\nde" + p.formFeed,
+      {"a form feed starts the next sheet at its top left",
+       "abc\r\n\r\nde" + p.formFeed,
        {0, 0, 6}},
   };
   for (const Case& c : cases) EXPECT_EQ(layOutPrintStream(c.stream, p).head, c.head) << c.name;
@@ -163,8 +171,8 @@ TEST(PrintPageModel, BackspaceOverprintsTheColumnBefore) {
 
 TEST(PrintPageModel, RaisedNumberStandsHalfALineHigh) {
   const PrinterProfile p = defaultProfile();
-  const PrintedDocument d =
-      layOutPrintStream(p.pitch12 + "\xb3" + p.reverseHalfLineFeed + "12   " + p.halfLineFeed + "\xb3", p);
+  const PrintedDocument d = layOutPrintStream(
+      p.pitch12 + "\xb3" + p.reverseHalfLineFeed + "12   " + p.halfLineFeed + "\xb3", p);
   EXPECT_EQ(printed(d, '1').at(0), (PrintedByte{5, -2, 5, '1'}));
   EXPECT_EQ(printed(d, 179).back(), (PrintedByte{30, 0, 5, 179}));
 }
@@ -183,7 +191,8 @@ TEST(PrintPageModel, FormFeedsMakeSheets) {
       {"two form feeds eject a blank sheet", "abc" + p.formFeed + p.formFeed + "d", 3},
       {"an empty stream", "", 1},
   };
-  for (const Case& c : cases) EXPECT_EQ(layOutPrintStream(c.stream, p).sheets.size(), c.sheets) << c.name;
+  for (const Case& c : cases)
+    EXPECT_EQ(layOutPrintStream(c.stream, p).sheets.size(), c.sheets) << c.name;
 
   // A figure is printed by its parts, so a form feed inside one ejects the
   // sheet as well; the figure, ending on another sheet, breaks its contract.
@@ -199,8 +208,9 @@ TEST(PrintPageModel, FormFeedsMakeSheets) {
 TEST(PrintPageModel, BytesItDoesNotKnowArePrintedNotDropped) {
   const PrinterProfile p = defaultProfile();
   const PrintedDocument d = layOutPrintStream(std::string("\x1b\x07Z\x7f", 4), p);
-  EXPECT_EQ(d.sheets.at(0).bytes,
-            (std::vector<PrintedByte>{{0, 0, 6, 27}, {6, 0, 6, 7}, {12, 0, 6, 'Z'}, {18, 0, 6, 127}}));
+  EXPECT_EQ(
+      d.sheets.at(0).bytes,
+      (std::vector<PrintedByte>{{0, 0, 6, 27}, {6, 0, 6, 7}, {12, 0, 6, 'Z'}, {18, 0, 6, 127}}));
   EXPECT_EQ(d.controlBytesAsText, 3u);
 }
 

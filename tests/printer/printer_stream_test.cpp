@@ -29,16 +29,20 @@ TEST(PrinterStream, WritesControlStringsTextAndNumbers) {
   };
   const Case cases[] = {
       {"a control string", [](PrinterStream& s) { s.control(Control::HalfLineFeed); }, "\x1bJ\x0f"},
-      {"repeated", [](PrinterStream& s) { s.control(Control::Backspace, 8); }, std::string(8, '\x08')},
+      {"repeated", [](PrinterStream& s) { s.control(Control::Backspace, 8); },
+       std::string(8, '\x08')},
       {"an empty one sends nothing", [](PrinterStream& s) { s.control(Control::FormFeed, 3); }, ""},
-      {"the line end is CR LF, not the profile's feed", [](PrinterStream& s) { s.newline(); }, "\r\n"},
+      {"the line end is CR LF, not the profile's feed", [](PrinterStream& s) { s.newline(); },
+       "\r\n"},
       {"number right-aligned", [](PrinterStream& s) { s.numberRight(7, 3); }, "  7"},
       {"number wider than its room", [](PrinterStream& s) { s.numberRight(1234, 2); }, "1234"},
       {"number padded behind", [](PrinterStream& s) { s.numberLeft(42, 5); }, "42   "},
-      {"text and blanks", [](PrinterStream& s) {
+      {"text and blanks",
+       [](PrinterStream& s) {
          s.text("\xB3");
          s.blanks(3);
-       }, "\xB3   "},
+       },
+       "\xB3   "},
   };
   for (const Case& c : cases) {
     platform::MemorySink sink;
@@ -65,9 +69,9 @@ TEST(ControlKeys, AreTheSettingsFileKeysInItsOrder) {
   std::vector<std::string> keys;
   for (Control c : allControls()) keys.emplace_back(controlKey(c));
   const std::vector<std::string> expected = {
-      "INIT", "END", "10CPI", "12CPI", "20CPI", "LF", "NEG_LF", "HALF_LF", "NEG_HALF_LF",
-      "QUARTER_LF", "NEG_QUARTER_LF", "BS", "FF", "EMPTYZR", "RIGHT", "DOWNRIGHT", "UPRIGHT",
-      "RIGHTDOWN", "DOWN", "LEFTDOWN"};
+      "INIT",    "END",         "10CPI",      "12CPI",          "20CPI", "LF",      "NEG_LF",
+      "HALF_LF", "NEG_HALF_LF", "QUARTER_LF", "NEG_QUARTER_LF", "BS",    "FF",      "EMPTYZR",
+      "RIGHT",   "DOWNRIGHT",   "UPRIGHT",    "RIGHTDOWN",      "DOWN",  "LEFTDOWN"};
   EXPECT_EQ(keys, expected);
   const PrinterProfile profile = defaultProfile();
   EXPECT_EQ(controlBytes(profile, Control::ArrowLeftDown), profile.arrowLeftDown);

@@ -27,7 +27,8 @@ TEST(DefinitionList, AppendsInOrderAndCutsWordAndText) {
 
 TEST(DefinitionList, KeepInOrderReordersAndReturnsTheFreedNodes) {
   DefinitionList list;
-  for (const char* word : {"A", "B", "C", "D"}) ASSERT_TRUE(list.append(word, std::string("t") + word));
+  for (const char* word : {"A", "B", "C", "D"})
+    ASSERT_TRUE(list.append(word, std::string("t") + word));
   const size_t keep[] = {2, 0, 3};
   auto removed = list.keepInOrder(keep);
   EXPECT_EQ(words(list), (std::vector<std::string>{"C", "A", "D"}));

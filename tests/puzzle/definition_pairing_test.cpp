@@ -94,7 +94,9 @@ TEST(DefinitionPairing, AgreesWithThePlainRuleOnGeneratedPuzzles) {
         for (size_t i = 0; i < starts.size() * 2; ++i) {
           const WordStart& start = starts[generator.next(static_cast<uint32_t>(starts.size()))];
           switch (generator.next(4)) {
-            case 0: ASSERT_TRUE(list.append(start.word.substr(0, start.word.size() - 1), "prefix")); break;
+            case 0:
+              ASSERT_TRUE(list.append(start.word.substr(0, start.word.size() - 1), "prefix"));
+              break;
             case 1: ASSERT_TRUE(list.append("QQ", "missing")); break;
             default: ASSERT_TRUE(list.append(start.word, std::to_string(i))); break;
           }
@@ -162,7 +164,15 @@ TEST(AlignDefinitions, ListsInGridOrderAndTheirNearMissesFollowThePlainRule) {
   // place must still be sorted and cleaned by the rule. Words repeat often
   // in these grids, so a node moved ahead of an earlier occurrence of its
   // word changes which occurrence it describes.
-  enum Change { kNone, kSwapNeighbours, kMoveLastToFront, kDropFirst, kOrphanAtEnd, kOrphanAtFront, kDuplicateFirst };
+  enum Change {
+    kNone,
+    kSwapNeighbours,
+    kMoveLastToFront,
+    kDropFirst,
+    kOrphanAtEnd,
+    kOrphanAtFront,
+    kDuplicateFirst
+  };
   const struct {
     Change change;
     const char* name;
@@ -180,7 +190,8 @@ TEST(AlignDefinitions, ListsInGridOrderAndTheirNearMissesFollowThePlainRule) {
       for (const Direction direction : kDirections) {
         std::vector<std::pair<std::string, std::string>> saved;
         for (const WordStart& start : wordStarts(grid, direction)) {
-          if (generator.next(3) != 0) saved.emplace_back(start.word, "n" + std::to_string(saved.size()));
+          if (generator.next(3) != 0)
+            saved.emplace_back(start.word, "n" + std::to_string(saved.size()));
         }
         if (saved.size() < 2) continue;
         for (const auto& c : changes) {
@@ -217,7 +228,8 @@ TEST(AlignDefinitions, ANodeAheadOfAnEarlierOccurrenceOfItsWordMovesThere) {
   ASSERT_TRUE(state.acrossDefinitions.append("EMU", "Vogel"));
   ASSERT_TRUE(state.acrossDefinitions.append("OTTO", "Vorname"));
   EXPECT_FALSE(alignDefinitionLists(state).removedAny());
-  EXPECT_EQ(texts(state.acrossDefinitions), (std::vector<std::string>{"OTTO=Vorname", "EMU=Vogel"}));
+  EXPECT_EQ(texts(state.acrossDefinitions),
+            (std::vector<std::string>{"OTTO=Vorname", "EMU=Vogel"}));
   EXPECT_EQ(definitionAt(state, 1, 2, Direction::Across)->text, "Vorname");
   EXPECT_EQ(definitionAt(state, 1, 5, Direction::Across), nullptr);
 }
@@ -254,8 +266,11 @@ TEST(DefinitionPairing, ReadsTheSolutionWhileSolving) {
 TEST(AlignDefinitions, SortsIntoGridOrderAndFreesOrphans) {
   Puzzle state = ottoTwice();
   // Down: O in row 2 and row 5 start down words "O" (column 1, rows 2 and 5).
-  for (auto [word, text] : {std::pair{"EMU", "Vogel"}, {"OTTO", "zweiter"}, {"GONE", "weg"},
-                            {"OTTO", "erster"}, {"OTTO", "dritter"}}) {
+  for (auto [word, text] : {std::pair{"EMU", "Vogel"},
+                            {"OTTO", "zweiter"},
+                            {"GONE", "weg"},
+                            {"OTTO", "erster"},
+                            {"OTTO", "dritter"}}) {
     ASSERT_TRUE(state.acrossDefinitions.append(word, text));
   }
   ASSERT_TRUE(state.downDefinitions.append("O", "unten"));

@@ -17,7 +17,7 @@ TEST(WrapDefinition, BreaksAsThePanelAndThePrintoutNeed) {
       // Texts are CP437: \x84 is ä, \x81 is ü.
       {"Geb\x84ude", 16, 4, false, {"Geb\x84ude", "", "", ""}},
       {"Stadt am Rhein (Schweiz)", 16, 4, false, {"Stadt am Rhein", "(Schweiz)", "", ""}},
-      {"Nord-S\x81""d-Verbindung", 16, 4, false, {"Nord-S\x81""d-", "Verbindung", "", ""}},
+      {"Nord-S\x81" "d-Verbindung", 16, 4, false, {"Nord-S\x81" "d-", "Verbindung", "", ""}},
       {"Eins:Zwei und drei", 16, 4, false, {"Eins:Zwei und", "drei", "", ""}},
       {"Nebenfluss/Donaustadt", 16, 4, false, {"Nebenfluss", "/Donaustadt", "", ""}},
       // Exactly the width needs no break; one more character does.

@@ -55,7 +55,8 @@ TEST(InsertDeleteLine, ShiftsRowsAndColumnsAtTheCursor) {
     CountingObserver observer;
     EXPECT_EQ(insertDeleteLine(grid, c.action, c.row, c.column, observer), GridEdit::done);
     for (int row = 1; row <= 4; ++row) {
-      EXPECT_EQ(rowText(grid, row, static_cast<int>(std::string(c.rows[row - 1]).size())), c.rows[row - 1])
+      EXPECT_EQ(rowText(grid, row, static_cast<int>(std::string(c.rows[row - 1]).size())),
+                c.rows[row - 1])
           << "action " << int(c.action) << " row " << row;
     }
     EXPECT_EQ(observer.redraws, 1);
@@ -87,9 +88,9 @@ TEST(InsertDeleteLine, TakesOnlyTheFourAnswerPairs) {
     bool taken;
     LineAction action;
   } cases[] = {
-      {'Z', 'E', true, LineAction::insertRow},    {'K', 'E', true, LineAction::insertColumn},
-      {'Z', 'L', true, LineAction::deleteRow},    {'K', 'L', true, LineAction::deleteColumn},
-      {'K', 'X', false, LineAction::insertRow},   {'X', 'E', false, LineAction::insertRow},
+      {'Z', 'E', true, LineAction::insertRow},  {'K', 'E', true, LineAction::insertColumn},
+      {'Z', 'L', true, LineAction::deleteRow},  {'K', 'L', true, LineAction::deleteColumn},
+      {'K', 'X', false, LineAction::insertRow}, {'X', 'E', false, LineAction::insertRow},
       {'z', 'e', false, LineAction::insertRow},
   };
   for (const auto& c : cases) {
@@ -130,8 +131,8 @@ TEST(BlocksOverlap, IsTheCornerTest) {
     int targetRow, targetColumn;
     bool overlap;
   } cases[] = {
-      {{1, 1, 2, 2}, 2, 2, true},  {{1, 1, 2, 2}, 3, 1, false}, {{1, 1, 2, 2}, 1, 3, false},
-      {{5, 5, 3, 3}, 3, 3, true},  {{5, 5, 1, 1}, 5, 5, true},  {{1, 1, 1, 60}, 1, 1, true},
+      {{1, 1, 2, 2}, 2, 2, true}, {{1, 1, 2, 2}, 3, 1, false}, {{1, 1, 2, 2}, 1, 3, false},
+      {{5, 5, 3, 3}, 3, 3, true}, {{5, 5, 1, 1}, 5, 5, true},  {{1, 1, 1, 60}, 1, 1, true},
       {{2, 2, 2, 2}, 1, 3, true},
   };
   for (const auto& c : cases) {
@@ -162,7 +163,8 @@ TEST(CopyMoveBlock, CopiesMovesAndRefuses) {
   for (const auto& c : cases) {
     Grid grid = gridOf({"AB", "CD"});
     CountingObserver observer;
-    EXPECT_EQ(copyMoveBlock(grid, c.source, c.targetRow, c.targetColumn, c.move, observer), c.result);
+    EXPECT_EQ(copyMoveBlock(grid, c.source, c.targetRow, c.targetColumn, c.move, observer),
+              c.result);
     for (int row = 1; row <= 3; ++row) {
       const std::string expected = c.rows[row - 1];
       EXPECT_EQ(rowText(grid, row, static_cast<int>(expected.size())), expected)
@@ -205,7 +207,8 @@ TEST(ReadTextIntoGrid, PlacesTheChosenLinesAndColumnsAtTheOrigin) {
     TextReadResult result = readTextIntoGrid(grid, file, c.region, false, observer);
     EXPECT_FALSE(result.refused);
     EXPECT_EQ(result.cellsWritten, c.written);
-    for (int row = 1; row <= 4; ++row) EXPECT_EQ(rowText(grid, row, 8), c.rows[row - 1]) << "row " << row;
+    for (int row = 1; row <= 4; ++row)
+      EXPECT_EQ(rowText(grid, row, 8), c.rows[row - 1]) << "row " << row;
   }
 }
 

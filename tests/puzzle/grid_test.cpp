@@ -28,7 +28,8 @@ TEST(Grid, RefusesEveryCellOutsideTheGrid) {
     int row, column;
   } outside[] = {{0, 1}, {1, 0}, {51, 1}, {1, 61}, {-1, -1}, {50, 61}, {51, 60}};
   for (const auto& cell : outside) {
-    EXPECT_THROW((void)grid.at(cell.row, cell.column), std::out_of_range) << cell.row << "," << cell.column;
+    EXPECT_THROW((void)grid.at(cell.row, cell.column), std::out_of_range)
+        << cell.row << "," << cell.column;
     EXPECT_THROW(grid.set(cell.row, cell.column, 'X'), std::out_of_range);
     EXPECT_FALSE(grid.letterAt(cell.row, cell.column));
   }

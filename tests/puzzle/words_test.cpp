@@ -4,18 +4,18 @@
 
 #include <string>
 
-#include "puzzle/puzzle.h"
 #include "generated_grid.h"
 #include "grid_fixture.h"
+#include "puzzle/puzzle.h"
 
 namespace quiblox::editor {
 namespace {
 
 TEST(ExtractWord, GivesTheWordOnlyAtItsStart) {
   const Grid grid = gridOf({
-      "HAUS#A",   // row 1
-      "O  ABC",   // row 2
-      "F \x84#XY", // row 3: the CP437 umlaut is no letter
+      "HAUS#A",     // row 1
+      "O  ABC",     // row 2
+      "F \x84#XY",  // row 3: the CP437 umlaut is no letter
   });
   constexpr Direction across = Direction::Across, down = Direction::Down;
   const struct {
@@ -115,7 +115,10 @@ TEST(UsedExtent, CountsEveryCharacterButTheBlank) {
     char c;
     int lastFilled, height, width;
   } cases[] = {
-      {3, 7, '#', 7, 3, 7}, {1, 1, '\x01', 1, 1, 1}, {50, 60, 'A', 60, 50, 60}, {2, 5, '\0', 5, 2, 5},
+      {3, 7, '#', 7, 3, 7},
+      {1, 1, '\x01', 1, 1, 1},
+      {50, 60, 'A', 60, 50, 60},
+      {2, 5, '\0', 5, 2, 5},
   };
   for (const auto& c : cases) {
     Grid grid;

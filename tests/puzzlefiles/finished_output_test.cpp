@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "puzzle/grid_fixture.h"
 #include "platform/cp437.h"
+#include "puzzle/grid_fixture.h"
 #include "support/printer_page.h"
 #include "support/recording_reporter.h"
 
@@ -67,8 +67,8 @@ struct Printed {
   RecordingReporter reporter;
 };
 
-Printed print(const Grid& grid, const DefinitionList& across, const DefinitionList& down,
-              char mode, const PrinterProfile& profile = tagProfile()) {
+Printed print(const Grid& grid, const DefinitionList& across, const DefinitionList& down, char mode,
+              const PrinterProfile& profile = tagProfile()) {
   Printed printed;
   platform::MemorySink sink;
   printer::PrinterStream stream(profile, sink);
@@ -179,8 +179,7 @@ TEST(FinishedPuzzle, CoordinateLayout) {
 TEST(FinishedPuzzle, AnEmptyGridGivesTitleCornersAndHeadings) {
   const Grid grid;
   const DefinitionList none;
-  EXPECT_EQ(readable(print(grid, none, none, 'S').bytes),
-            "<I><10>TEST.KXF\n\n┌┐\n└┘\n<E><FF>");
+  EXPECT_EQ(readable(print(grid, none, none, 'S').bytes), "<I><10>TEST.KXF\n\n┌┐\n└┘\n<E><FF>");
   EXPECT_EQ(readable(print(grid, none, none, 'Z').bytes),
             "<I><12>TEST.KXF\n\n┌┐\n└┘\n\n\nWaagrecht:\n\n\n\n\nSenkrecht:\n\n\n<E><FF>");
 }
@@ -321,7 +320,8 @@ TEST(FinishedPuzzle, EveryClueLineIsPaddedToItsCell) {
     const DefinitionList across = listOf({{"AB", c.clue}});
     const std::string text = readable(print(grid, across, down, 'S').bytes);
     EXPECT_NE(text.find(std::string("│") + std::string(c.expected) + "│"), std::string::npos)
-        << c.clue << "\n" << text;
+        << c.clue << "\n"
+        << text;
   }
 }
 
@@ -430,8 +430,7 @@ TEST(FinishedPuzzle, ANumberStaysWithItsFirstWord) {
     ASSERT_NE(number, std::string::npos);
     const size_t word = bytes.find("Anfang", number);
     ASSERT_NE(word, std::string::npos);
-    EXPECT_EQ(bytes.substr(number, word - number).find('\n'), std::string::npos)
-        << readable(bytes);
+    EXPECT_EQ(bytes.substr(number, word - number).find('\n'), std::string::npos) << readable(bytes);
   }
 }
 

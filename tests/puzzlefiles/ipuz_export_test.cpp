@@ -12,8 +12,8 @@
 namespace quiblox::puzzlefiles {
 namespace {
 
-using editor::Puzzle;
 using editor::gridOf;
+using editor::Puzzle;
 
 // The text of one top-level field up to the next field.
 std::string field(const std::string& json, const std::string& name) {
@@ -68,10 +68,14 @@ TEST_F(IpuzExportTest, NumberedLayoutNumbersDefinedWordStartsInReadingOrder) {
   EXPECT_EQ(squeezed(field(e.json, "puzzle")),
             "\"puzzle\":[[1,0,2,\"#\"],[0,\"#\",3,0],[4,0,0,\"#\"]]");
   EXPECT_EQ(squeezed(field(e.json, "solution")),
-            "\"solution\":[[\"H\",\"U\",\"T\",\"#\"],[\"A\",\"#\",\"O\",\"B\"],[\"S\",\"E\",\"E\",\"#\"]]");
-  EXPECT_NE(e.json.find("\"Across\": [\n      [1, \"Kopfbedeckung\"],\n      [3, \"Fluss\"],\n"
-                        "      [4, \"Gewässer\"]\n    ]"),
-            std::string::npos)
+            "\"solution\":[[\"H\",\"U\",\"T\",\"#\"],[\"A\",\"#\",\"O\",\"B\"],[\"S\",\"E\",\"E\","
+            "\"#\"]]");
+  EXPECT_NE(
+      e.json.find(
+          "\"Across\": [\n      [1, \"Kopfbedeckung\"],\n      [3, \"Fluss\"],\n" "      [4, "
+                                                                                  "\"Gewässer\"]\n "
+                                                                                  "   ]"),
+      std::string::npos)
       << e.json;
   EXPECT_NE(e.json.find("\"Down\": [\n      [1, \"Hase\"],\n      [2, \"Zeh\"]\n    ]"),
             std::string::npos)
@@ -97,8 +101,8 @@ TEST_F(IpuzExportTest, WithoutSolutionNoLetterLeavesTheExport) {
 
 TEST_F(IpuzExportTest, CluesInGridStandInTheBlockTheLayoutGivesThem) {
   const IpuzExport e = exportIpuz(state, "T", IpuzLayout::kCluesInGrid, true);
-  EXPECT_NE(e.json.find("\"kind\": [\"http://ipuz.org/crossword#1\", "
-                        "\"http://ipuz.org/crossword/arrowword#1\"]"),
+  EXPECT_NE(e.json.find("\"kind\": [\"http://ipuz.org/crossword#1\", " "\"http://ipuz.org/"
+                                                                       "crossword/arrowword#1\"]"),
             std::string::npos);
   EXPECT_NE(e.json.find("\"clueplacement\": \"blocks\""), std::string::npos);
   // OB's clue stands left of it in (2,2), TOE's right of its start in (1,4);
@@ -106,7 +110,8 @@ TEST_F(IpuzExportTest, CluesInGridStandInTheBlockTheLayoutGivesThem) {
   // clue has its number and its word's cells, placed or not.
   for (const char* entry :
        {"{\"number\": 3, \"clue\": \"Fluss\", \"cells\": [[2, 1], [3, 1]], \"location\": [1, 1]}",
-        "{\"number\": 2, \"clue\": \"Zeh\", \"cells\": [[2, 0], [2, 1], [2, 2]], \"location\": [3, 0]}",
+        "{\"number\": 2, \"clue\": \"Zeh\", \"cells\": [[2, 0], [2, 1], [2, 2]], \"location\": [3, "
+        "0]}",
         "{\"number\": 1, \"clue\": \"Kopfbedeckung\", \"cells\": [[0, 0], [1, 0], [2, 0]]}"}) {
     EXPECT_NE(e.json.find(entry), std::string::npos) << entry << "\n" << e.json;
   }
@@ -139,14 +144,16 @@ TEST_F(IpuzExportTest, ABlockTakesOneClueInReadingOrderAcrossBeforeDown) {
   const Case cases[] = {
       // AB and CD stand left of their words; AC would stand left of its
       // start too, but that block is taken and B on its right is a letter.
-      {"left blocks", {"#AB", "#CD"},
+      {"left blocks",
+       {"#AB", "#CD"},
        {"{\"number\": 1, \"clue\": \"eins\", \"cells\": [[1, 0], [2, 0]], \"location\": [0, 0]}",
         "{\"number\": 2, \"clue\": \"zwei\", \"cells\": [[1, 1], [2, 1]], \"location\": [0, 1]}",
         "{\"number\": 1, \"clue\": \"drei\", \"cells\": [[1, 0], [1, 1]]}"},
        1},
       // The down word AC starts in (1,1), before the across word BD in
       // (1,3): it takes the block between them, and BD has no place.
-      {"earlier cell first", {"A#BD", "C"},
+      {"earlier cell first",
+       {"A#BD", "C"},
        {"{\"number\": 1, \"clue\": \"drei\", \"cells\": [[0, 0], [0, 1]], \"location\": [1, 0]}",
         "{\"number\": 2, \"clue\": \"vier\", \"cells\": [[2, 0], [3, 0]]}"},
        1},

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/grid_fixture.h"
 #include "platform/atomic_file.h"
+#include "puzzle/grid_fixture.h"
 #include "puzzlefiles/puzzle_load.h"
 #include "puzzlefiles/puzzle_save.h"
 #include "support/test_program.h"
@@ -18,8 +18,8 @@
 namespace quiblox::puzzlefiles {
 namespace {
 
-using editor::Puzzle;
 using editor::gridOf;
+using editor::Puzzle;
 
 // HAUS across over HOF down; OTTO twice across.
 Puzzle samplePuzzle() {
@@ -52,7 +52,8 @@ TEST(EncodePuzzle, WritesBothFilesInGridOrder) {
   EXPECT_EQ(bytes.grid, "HAUS#OTTO\r\nO\r\nF  #OTTO\r\n");
   ASSERT_TRUE(bytes.definitions);
   EXPECT_EQ(*bytes.definitions,
-            "Waagrecht\r\nHAUS=Geb\x84ude\r\nOTTO=zweiter Otto\r\nOTTO=Vorname\r\nSenkrecht\r\nHOF=Bauernhof\r\n");
+            "Waagrecht\r\nHAUS=Geb\x84ude\r\nOTTO=zweiter "
+            "Otto\r\nOTTO=Vorname\r\nSenkrecht\r\nHOF=Bauernhof\r\n");
   EXPECT_FALSE(bytes.aligned.removedAny());
 }
 
@@ -131,8 +132,8 @@ TEST(LoadPuzzle, KeyedWithoutDefinitionsIsUnscrambledButNotSolved) {
 TEST(LoadPuzzle, ReportsMalformedLinesAndDropsDefinitionsWithoutWords) {
   Puzzle state;
   RecordingListener listener;
-  PuzzleLoadResult result =
-      loadPuzzleData(state, "HAUS\r\n", std::string_view("@\r\nWaagrecht\r\nHAUS=x\r\nGONE=y\r\n"), listener);
+  PuzzleLoadResult result = loadPuzzleData(
+      state, "HAUS\r\n", std::string_view("@\r\nWaagrecht\r\nHAUS=x\r\nGONE=y\r\n"), listener);
   EXPECT_EQ(listener.malformed, std::vector<int>{1});
   EXPECT_EQ(result.aligned.removedAcross.size(), 1u);
   EXPECT_EQ(state.acrossDefinitions.size(), 1u);
@@ -195,7 +196,8 @@ TEST_F(SaveFiles, ASaveFailingAtAnyByteLeavesTheOldFilesIntact) {
     EXPECT_EQ(dir.read("P.KXL"), "old grid") << failAt;
     EXPECT_EQ(dir.read("P.KXD"), "old definitions") << failAt;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
-                            std::filesystem::directory_iterator()), 2)
+                            std::filesystem::directory_iterator()),
+              2)
         << failAt;
   }
 }

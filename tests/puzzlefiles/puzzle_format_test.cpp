@@ -25,6 +25,7 @@ TEST(SetFileExtension, CutsTheFileNameAtItsFirstDot) {
     const char* name;
     char letter;
     const char* result;
+    // clang-format off
   } cases[] = {
       {"PUZZLE", 'L', "PUZZLE.KXL"},       {"PUZZLE.TXT", 'L', "PUZZLE.KXL"},
       {"A.B.C", 'L', "A.KXL"},             {"PUZZLE.KXL", 'D', "PUZZLE.KXD"},
@@ -41,6 +42,7 @@ TEST(SetFileExtension, CutsTheFileNameAtItsFirstDot) {
       {"DIR.OLD\\NAME", 'L', "DIR.OLD\\NAME.KXL"}, {"DIR.OLD/../DIR.NEU/X.B", 'E', "DIR.NEU/X.EBR"},
       {"", 'L', ".KXL"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     ShortText name = c.name;
     setFileExtension(name, c.letter);
@@ -55,6 +57,7 @@ TEST(GridFile, WritesEachUsedRowToItsLastFilledCellWithCrLf) {
   const struct {
     Grid grid;
     std::string bytes;
+    // clang-format off
   } cases[] = {
       {Grid(), ""},
       {gridOf({"HAUS"}), "HAUS\r\n"},
@@ -62,6 +65,7 @@ TEST(GridFile, WritesEachUsedRowToItsLastFilledCellWithCrLf) {
       {gridOf({"   X"}), "   X\r\n"},
       {gridOf({"", "", "\x84?"}), "\r\n\r\n\x84?\r\n"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(encodeGridFile(c.grid), c.bytes);
     EXPECT_EQ(decodeGridFile(c.bytes), c.grid);
@@ -83,6 +87,7 @@ TEST(GridFile, SplitsLinesAtLineFeedsAndDropsTheCrBeforeThem) {
   const struct {
     const char* bytes;
     std::vector<std::string> rows;
+    // clang-format off
   } cases[] = {
       {"", {}},
       {"\x1a", {}},
@@ -93,10 +98,13 @@ TEST(GridFile, SplitsLinesAtLineFeedsAndDropsTheCrBeforeThem) {
       {"AB\r", {"AB"}},
       {"AB\n\x1a" "CD\n", {"AB"}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     Grid expected;
-    for (size_t row = 0; row < c.rows.size(); ++row) expected.setRowStart(static_cast<int>(row) + 1, c.rows[row]);
-    EXPECT_EQ(decodeGridFile(c.bytes), expected) << "rows " << c.rows.size() << ", first: " << c.bytes[0] + 0;
+    for (size_t row = 0; row < c.rows.size(); ++row)
+      expected.setRowStart(static_cast<int>(row) + 1, c.rows[row]);
+    EXPECT_EQ(decodeGridFile(c.bytes), expected)
+        << "rows " << c.rows.size() << ", first: " << c.bytes[0] + 0;
   }
 }
 
@@ -139,6 +147,7 @@ TEST(DefinitionsFile, SortsLinesByTheFirstRuleThatFits) {
     std::vector<std::string> across, down;
     std::vector<int> malformed;
     bool keyed;
+    // clang-format off
   } cases[] = {
       {"A=1\r\nWaagrecht\r\nB=2\r\nSenkrecht\r\nC=3\r\nWaagrecht\r\nD=4\r\n", {"A=1", "B=2", "D=4"}, {"C=3"}, {}, false},
       {"Waagrecht\r\nmuell\r\n@Az\r\nSenkrecht \r\n=leer\r\nX=\r\n", {"=leer", "X="}, {}, {2, 3, 4}, false},
@@ -150,6 +159,7 @@ TEST(DefinitionsFile, SortsLinesByTheFirstRuleThatFits) {
       {key + "\r\nWaagrecht\r\n", {}, {}, {}, true},
       {encodeKeyLine(std::string(27, 'K')) + "\r\n", {}, {}, {1}, false},
   };
+  // clang-format on
   for (const auto& c : cases) {
     DefinitionList across, down;
     DefinitionsRead read = decodeDefinitionsFile(c.bytes, across, down);

@@ -9,8 +9,13 @@ namespace quiblox::puzzlefiles {
 namespace {
 
 TEST(KeyAlphabet, IsAPermutationWithItsInverseForEveryKey) {
-  const std::string keys[] = {"A", "Z", "Geheim", "abcdefghijklmnopqrstuvwxyz", std::string(1, '\0'),
-                              "\xff\x80 ", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
+  const std::string keys[] = {"A",
+                              "Z",
+                              "Geheim",
+                              "abcdefghijklmnopqrstuvwxyz",
+                              std::string(1, '\0'),
+                              "\xff\x80 ",
+                              "ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
   for (const std::string& key : keys) {
     KeyAlphabet alphabet = buildKeyAlphabet(key);
     std::string letters(alphabet.permuted.begin(), alphabet.permuted.end());
@@ -78,7 +83,8 @@ TEST(ScrambleGrid, ShiftsByRowPlusColumnAndIsUndone) {
 
 TEST(KeyLine, EncodesLastCharacterFirstInTheChosenRanges) {
   // 'G' = 71 = 4 * 16 + 7; 'e' = 101 = 6 * 16 + 5.
-  EXPECT_EQ(encodeKeyLine("Ge"), std::string("@") + char('A' + 5) + char('z' - 6) + char('A' + 7) + char('z' - 4));
+  EXPECT_EQ(encodeKeyLine("Ge"),
+            std::string("@") + char('A' + 5) + char('z' - 6) + char('A' + 7) + char('z' - 4));
   EXPECT_EQ(encodeKeyLine("x").size(), 3u);
   EXPECT_EQ(encodeKeyLine(std::string(26, 'k')).size(), 53u);
 }

@@ -25,11 +25,11 @@ class PrinterPage {
     // Arrows and the cell fill are drawn with the movements; they are
     // played back through the same model, as the printer would.
     primitives_ = profile;
-    for (printer::Control c : {printer::Control::Init, printer::Control::End,
-                               printer::Control::BlockedCellFill, printer::Control::ArrowRight,
-                               printer::Control::ArrowDownRight, printer::Control::ArrowUpRight,
-                               printer::Control::ArrowRightDown, printer::Control::ArrowDown,
-                               printer::Control::ArrowLeftDown}) {
+    for (printer::Control c :
+         {printer::Control::Init, printer::Control::End, printer::Control::BlockedCellFill,
+          printer::Control::ArrowRight, printer::Control::ArrowDownRight,
+          printer::Control::ArrowUpRight, printer::Control::ArrowRightDown,
+          printer::Control::ArrowDown, printer::Control::ArrowLeftDown}) {
       fieldOf(primitives_, c).clear();
     }
   }

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <string>
 
+#include "app/program.h"
 #include "dictionary/block_format.h"
 #include "fakes/fake_clock.h"
-#include "platform/heap_budget.h"
 #include "fakes/memory_console.h"
-#include "app/program.h"
+#include "platform/heap_budget.h"
 
 namespace quiblox::testing {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
+#include "base/text.h"
 #include "dictionary/abbreviations.h"
 #include "dictionary/dictionary.h"
 #include "platform/cp437.h"
-#include "app/program.h"
-#include "base/text.h"
 #include "support/fixture_dictionary.h"
 #include "support/test_program.h"
 
@@ -69,11 +69,13 @@ TEST(DictionaryBuilder, EntriesGoToTheBlockOfTheirFoldedFirstLetterInSourceOrder
       "\xC3\x9C" "bel=schlimm\n"  // Übel
       "\xC3\xA9" "clair=Geb\xC3\xA4" "ck\n"  // éclair
       "ZORN=Wut\n");
-  EXPECT_EQ(blockEntries(built, kBlockH),
-            (std::vector<std::string>{"HAUS=Geb\x84ude", "=Wohnung", "=Heim", "Haus-T\x81r=Eingang"}));
+  EXPECT_EQ(
+      blockEntries(built, kBlockH),
+      (std::vector<std::string>{"HAUS=Geb\x84ude", "=Wohnung", "=Heim", "Haus-T\x81r=Eingang"}));
   EXPECT_EQ(blockEntries(built, 1), (std::vector<std::string>{"Apfel=Obst", "\x8Erger=Verdruss"}));
   EXPECT_EQ(blockEntries(built, 'U' - 'A' + 1), (std::vector<std::string>{"\x9A" "bel=schlimm"}));
-  EXPECT_EQ(blockEntries(built, 'E' - 'A' + 1), (std::vector<std::string>{"\x82" "clair=Geb\x84" "ck"}));
+  EXPECT_EQ(blockEntries(built, 'E' - 'A' + 1),
+            (std::vector<std::string>{"\x82" "clair=Geb\x84" "ck"}));
   EXPECT_EQ(blockEntries(built, 26), (std::vector<std::string>{"ZORN=Wut"}));
   EXPECT_TRUE(blockEntries(built, 2).empty());
   EXPECT_EQ(built.directory[2].length, 0);
@@ -104,7 +106,8 @@ TEST(DictionaryBuilder, FirstFileHoldsAbbreviationsAndAToMSecondFileNToZ) {
 }
 
 TEST(DictionaryBuilder, SameSourceGivesTheSameFiles) {
-  const char* source = "[abbreviations]\nugs.=umgangssprachlich\n[entries]\nHAUS=Bude (ugs.)\n=Heim\n";
+  const char* source =
+      "[abbreviations]\nugs.=umgangssprachlich\n[entries]\nHAUS=Bude (ugs.)\n=Heim\n";
   BuildResult first = buildDictionary(source);
   BuildResult second = buildDictionary(source);
   EXPECT_EQ(first.file1, second.file1);
@@ -155,9 +158,10 @@ TEST(DictionaryBuilder, ReportsDroppedAndUnsearchableEntries) {
       EXPECT_TRUE(blockEntries(built, i).empty()) << "block " << i;
     }
   }
-  EXPECT_EQ(blockEntries(built, kBlockH), (std::vector<std::string>{"HAUS=Heim", "=Wohnung", "HALS"}));
-  for (const char* line : {"line 1: dropped", "line 2: dropped", "line 3: dropped", "line 4: dropped",
-                           "line 7: has no '='"})
+  EXPECT_EQ(blockEntries(built, kBlockH),
+            (std::vector<std::string>{"HAUS=Heim", "=Wohnung", "HALS"}));
+  for (const char* line : {"line 1: dropped", "line 2: dropped", "line 3: dropped",
+                           "line 4: dropped", "line 7: has no '='"})
     EXPECT_TRUE(reportHas(built, line)) << line;
   EXPECT_FALSE(reportHas(built, "line 5:"));
   EXPECT_FALSE(reportHas(built, "line 6:"));
@@ -168,7 +172,8 @@ TEST(DictionaryBuilder, ReportsSizeAndEntriesOfEveryBlock) {
   ASSERT_GE(built.report.size(), size_t{kBlockCount});
   const std::string& h = built.report[kBlockH];
   EXPECT_EQ(h.substr(0, 2), "H ");
-  EXPECT_NE(h.find(std::to_string(built.directory[kBlockH].length) + " bytes"), std::string::npos) << h;
+  EXPECT_NE(h.find(std::to_string(built.directory[kBlockH].length) + " bytes"), std::string::npos)
+      << h;
   EXPECT_NE(h.find("2 entries"), std::string::npos) << h;
   EXPECT_NE(h.find("1 continuations"), std::string::npos) << h;
 }
@@ -187,7 +192,8 @@ TEST(DictionaryBuilder, AbbreviationsAreOrderedStablyByFoldedFirstLetter) {
             (std::vector<std::string>{"Abk.\x81rzung", "bzw.=beziehungsweise", "B.=Beispiel",
                                       "\x94sterr.=\x94sterreichisch", "usw.=und so weiter",
                                       "\x9A" "bers.=\x9A" "bersetzung", "ugs.=umgangssprachlich"}));
-  for (const std::string& line : built.report) EXPECT_EQ(line.find("line "), std::string::npos) << line;
+  for (const std::string& line : built.report)
+    EXPECT_EQ(line.find("line "), std::string::npos) << line;
 }
 
 TEST(DictionaryBuilder, WarnsAboutAbbreviationsThatCanNeverBeUsed) {
@@ -215,15 +221,19 @@ TEST(DictionaryBuilder, RefusesBadSourcesNamingTheLine) {
       {"HAUS=Heim\nH=" + std::string(254, 'x') + "\n", "line 2: entry of 256 bytes, at most 255"},
       {"=Wohnung\n", "line 1: continuation without an entry before it"},
       {"HAUS\n=Heim\n", "line 2: continuation of an entry without '=' (line 1)"},
-      {longKey + "=x\n=" + std::string(55, 'v') + "\n", "line 2: continuation gives 256 characters"},
+      {longKey + "=x\n=" + std::string(55, 'v') + "\n",
+       "line 2: continuation gives 256 characters"},
       {"[abbreviations]\nAbk.\n", "line 2: abbreviation needs the form"},
       {"[abbreviations]\n.abc\n", "line 2: abbreviation needs the form"},
       {"[abbreviations]\nusw\n", "line 2: abbreviation needs the form"},
       {"[abbreviations]\n=und so weiter\n", "line 2: abbreviation line without an abbreviation"},
-      {"[abbreviations]\n" + std::string(19, 'a') + "b.=x\n", "line 2: abbreviation of 21 characters, at most 20"},
-      {"[abbreviations]\na.=" + std::string(41, 'a') + "\n", "line 2: expansion of 41 characters, at most 40"},
+      {"[abbreviations]\n" + std::string(19, 'a') + "b.=x\n",
+       "line 2: abbreviation of 21 characters, at most 20"},
+      {"[abbreviations]\na.=" + std::string(41, 'a') + "\n",
+       "line 2: expansion of 41 characters, at most 40"},
   };
-  for (const Case& c : cases) EXPECT_EQ(messageOf(c.source).rfind(c.message, 0), 0u) << messageOf(c.source);
+  for (const Case& c : cases)
+    EXPECT_EQ(messageOf(c.source).rfind(c.message, 0), 0u) << messageOf(c.source);
 }
 
 TEST(DictionaryBuilder, LimitsAreInclusive) {
@@ -263,7 +273,8 @@ TEST(SampleDictionary, CompilesWithoutWarningsAndShowsEveryAbbreviationWrittenOu
   BuildResult built = buildDictionary(text.str());
 
   EXPECT_EQ(built.report.size(), size_t{kBlockCount}) << built.report.back();
-  for (int i = 1; i < kBlockCount; ++i) EXPECT_FALSE(blockEntries(built, i).empty()) << "block " << i;
+  for (int i = 1; i < kBlockCount; ++i)
+    EXPECT_FALSE(blockEntries(built, i).empty()) << "block " << i;
   EXPECT_GT(blockEntries(built, kBlockH).size(), 100u) << "enough entries for progress dots";
 
   // Every entry as a search shows it, abbreviations written out by the

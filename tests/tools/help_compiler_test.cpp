@@ -13,15 +13,19 @@ TEST(HelpCompiler, ConvertsGlyphsAndLineEnds) {
     std::string expected;
   };
   const Case cases[] = {
-      {"■AText\n", "\xFE" "AText\r\n"},
-      {"⌠A  Abc\n⌡x\n", "\xF4" "A  Abc\r\n\xF5x\r\n"},
+      {"■AText\n",
+       "\xFE" "AText\r\n"},
+      {"⌠A  Abc\n⌡x\n",
+       "\xF4" "A  Abc\r\n\xF5x\r\n"},
       {"°weiter\n", "\xF8weiter\r\n"},
       {"Suchart ∙\n", "Suchart \xF9\r\n"},
-      {"Größe Übel ärgern\n", "Gr\x94\xE1" "e \x9A" "bel \x84rgern\r\n"},
+      {"Größe Übel ärgern\n",
+       "Gr\x94\xE1" "e \x9A" "bel \x84rgern\r\n"},
       {"eins\r\nzwei\n", "eins\r\nzwei\r\n"},
       {"ohne Zeilenende", "ohne Zeilenende\r\n"},
-      {"\xEF\xBB\xBF■BText\n", "\xFE" "BText\r\n"},  // byte order mark dropped
-      {"\n", "\r\n"},  // no page, but a file the program reads
+      {"\xEF\xBB\xBF■BText\n",
+       "\xFE" "BText\r\n"},  // byte order mark dropped
+      {"\n", "\r\n"},        // no page, but a file the program reads
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);

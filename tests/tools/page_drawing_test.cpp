@@ -14,9 +14,9 @@
 #include <fstream>
 #include <string>
 
-#include "puzzle/puzzle.h"
-#include "puzzle/grid_fixture.h"
 #include "platform/cp437.h"
+#include "puzzle/grid_fixture.h"
+#include "puzzle/puzzle.h"
 #include "puzzlefiles/puzzle_load.h"
 
 namespace quiblox::printtool {
@@ -169,8 +169,9 @@ TEST(PuzzlePages, EveryPageFitsItsPaper) {
     bool letter = false;
   };
   const Case cases[] = {
-      {1, 1, 'Z', 1}, {7, 7, 'I', 1}, {50, 60, 'Z', 2}, {50, 60, 'I', 2}, {50, 60, 'S', 4},
-      {3, 60, 'Z', 1}, {50, 3, 'S', 2}, {15, 15, 'Z', 1, true}, {50, 60, 'S', 4, true},
+      {1, 1, 'Z', 1},   {7, 7, 'I', 1},         {50, 60, 'Z', 2},
+      {50, 60, 'I', 2}, {50, 60, 'S', 4},       {3, 60, 'Z', 1},
+      {50, 3, 'S', 2},  {15, 15, 'Z', 1, true}, {50, 60, 'S', 4, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.rows) + "x" + std::to_string(c.columns) + c.layout);
@@ -227,10 +228,11 @@ TEST(PuzzlePages, PaperSizes) {
 // break marks count as such; lists and other texts are not hyphenated.
 TEST(PuzzlePages, CellTextIsHyphenatedTheGermanWay) {
   const std::string shy = "\u00ad";
-  const HyphenationPtr german =
-      hyphenationFor({"Vorsorgeuntersuchung", "Ross", "gr\x94\xe1" "er", "Haupt|stadt"});
-  EXPECT_EQ(pageText("Vorsorgeuntersuchung", german.get()),
-            "Vor" + shy + "sor" + shy + "ge" + shy + "un" + shy + "ter" + shy + "su" + shy + "chung");
+  const HyphenationPtr german = hyphenationFor({"Vorsorgeuntersuchung", "Ross",
+                                                "gr\x94\xe1" "er", "Haupt|stadt"});
+  EXPECT_EQ(
+      pageText("Vorsorgeuntersuchung", german.get()),
+      "Vor" + shy + "sor" + shy + "ge" + shy + "un" + shy + "ter" + shy + "su" + shy + "chung");
   EXPECT_EQ(pageText("Ross", german.get()), "Ross");
   EXPECT_EQ(pageText("gr\x94\xe1" "er", german.get()), "gr\u00f6" + shy + "\u00dfer");
   EXPECT_EQ(pageText("Haupt|stadt"), "Haupt" + shy + "stadt");

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/grid_fixture.h"
 #include "puzzle/definition_list.h"
+#include "puzzle/grid_fixture.h"
 #include "puzzlefiles/puzzle_format.h"
 #include "puzzlefiles/solution_key.h"
 #include "support/test_program.h"
@@ -94,8 +94,8 @@ TEST(PrintCommand, UsageMistakesExitWithTwo) {
       {"a.KXF", "-o", "x.pdf", "--format", "gif"},
       {"--ipuz", "P.KXL", "-o", "x.ipuz", "--layout", "Q"},
       {"a.KXF", "-o"},
-      {"P.KXL", "-o", "x.pdf"},                      // a puzzle needs its layout
-      {"a.KXF", "-o", "x.pdf", "--layout", "Z"},     // a stream has its own
+      {"P.KXL", "-o", "x.pdf"},                   // a puzzle needs its layout
+      {"a.KXF", "-o", "x.pdf", "--layout", "Z"},  // a stream has its own
       {"P", "-o", "x.pdf", "--layout", "Z", "--paper", "a3"},
       {"a.kxf", "-o", "x.pdf", "--solution"},
   };

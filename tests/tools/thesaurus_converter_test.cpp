@@ -95,7 +95,9 @@ std::vector<std::string> blockOf(const std::string& source, char letter) {
   return lines;
 }
 
-const BlockReport& blockReport(const Conversion& c, char letter) { return c.report.blocks.at(letter - 'A'); }
+const BlockReport& blockReport(const Conversion& c, char letter) {
+  return c.report.blocks.at(letter - 'A');
+}
 
 // --- single members ------------------------------------------------------
 
@@ -154,11 +156,13 @@ const ClueCase kClueCases[] = {
      ClueRejection::None, ""},
     {"Auto (Hauptform)", "Auto", "Auto", ClueRejection::None, ""},
     {"  weit   weg  ", "weit weg", "weit weg", ClueRejection::None, ""},
-    {"Gebäude (z.B. Haus)", "Gebäude (z. B. Haus)", "Gebäude (zum Beispiel Haus)", ClueRejection::None, ""},
+    {"Gebäude (z.B. Haus)", "Gebäude (z. B. Haus)", "Gebäude (zum Beispiel Haus)",
+     ClueRejection::None, ""},
     {"Buch (Bd.)", "Buch (Bd.)", "Buch (Band)", ClueRejection::None, ""},
     {"Das geht dich nichts an. (ugs.)", "Das geht dich nichts an (ugs.)",
      "Das geht dich nichts an (umgangssprachlich)", ClueRejection::None, ""},
-    {"Schluss, aus, vorbei.", "Schluss, aus, vorbei", "Schluss, aus, vorbei", ClueRejection::None, ""},
+    {"Schluss, aus, vorbei.", "Schluss, aus, vorbei", "Schluss, aus, vorbei", ClueRejection::None,
+     ""},
     {"etwas ... tun", nullptr, nullptr, ClueRejection::Ellipsis, ""},
     {"Gerät Nr. 5", nullptr, nullptr, ClueRejection::UnknownAbbreviation, "Nr."},
     {"ab 17. Jahrhundert", "ab 17. Jahrhundert", "ab 17. Jahrhundert", ClueRejection::None, ""},
@@ -170,11 +174,13 @@ const ClueCase kClueCases[] = {
     // Brackets around optional small words are editorial notation; other
     // brackets stay.
     {"(sich) stützen (auf)", "sich stützen auf", "sich stützen auf", ClueRejection::None, ""},
-    {"(ein) Geschäft (ugs.)", "ein Geschäft (ugs.)", "ein Geschäft (umgangssprachlich)", ClueRejection::None, ""},
+    {"(ein) Geschäft (ugs.)", "ein Geschäft (ugs.)", "ein Geschäft (umgangssprachlich)",
+     ClueRejection::None, ""},
     {"(jemandes) erste Lebensjahre", "jemandes erste Lebensjahre", "jemandes erste Lebensjahre",
      ClueRejection::None, ""},
     {"(wertloses) Zeug", "(wertloses) Zeug", "(wertloses) Zeug", ClueRejection::None, ""},
-    {"begleichen (Rechnung)", "begleichen (Rechnung)", "begleichen (Rechnung)", ClueRejection::None, ""},
+    {"begleichen (Rechnung)", "begleichen (Rechnung)", "begleichen (Rechnung)", ClueRejection::None,
+     ""},
     {"Anzeichen", "Anzeichen", "Anzeichen", ClueRejection::None, ""},
     {"Einheit", "Einheit", "Einheit", ClueRejection::None, ""},
     {"%", nullptr, nullptr, ClueRejection::Empty, ""},
@@ -182,7 +188,8 @@ const ClueCase kClueCases[] = {
     {"Deputat...", nullptr, nullptr, ClueRejection::Ellipsis, ""},
     {"(etwas) nimmt Formen an...", nullptr, nullptr, ClueRejection::Ellipsis, ""},
     {"Abs.", nullptr, nullptr, ClueRejection::UnknownAbbreviation, "Abs."},
-    {"Vergantung (schweiz. od. veraltet)", nullptr, nullptr, ClueRejection::UnknownAbbreviation, "schweiz."},
+    {"Vergantung (schweiz. od. veraltet)", nullptr, nullptr, ClueRejection::UnknownAbbreviation,
+     "schweiz."},
     {"L.A.-Smog", nullptr, nullptr, ClueRejection::UnknownAbbreviation, "L."},
     {"Ugs.", nullptr, nullptr, ClueRejection::UnknownAbbreviation, "Ugs."},  // case counts
     {"x", nullptr, nullptr, ClueRejection::Empty, ""},
@@ -256,11 +263,13 @@ TEST(ThesaurusConversion, EveryOneWordMemberGetsTheOthersOfItsGroupsAsClues) {
   // first, then labelled ones, then slang; among equals the shorter. The
   // brackets of optional words go; an answer's own labels go with the clues
   // of its group that have none.
-  EXPECT_THAT(entryOf(s, "ABREISEN"), ElementsAre("ABREISEN=abfliegen", "=von etwas fortfahren", "=abdüsen (ugs.)"));
-  EXPECT_THAT(entryOf(s, "ABDUESEN"),
-              ElementsAre("ABDUESEN=abreisen (ugs.)", "=abfliegen (ugs.)", "=von etwas fortfahren (ugs.)"));
+  EXPECT_THAT(entryOf(s, "ABREISEN"),
+              ElementsAre("ABREISEN=abfliegen", "=von etwas fortfahren", "=abdüsen (ugs.)"));
+  EXPECT_THAT(entryOf(s, "ABDUESEN"), ElementsAre("ABDUESEN=abreisen (ugs.)", "=abfliegen (ugs.)",
+                                                  "=von etwas fortfahren (ugs.)"));
   // Two groups, one entry: "Heim" only once.
-  EXPECT_THAT(entryOf(s, "HAUS"), ElementsAre("HAUS=Heim", "=Gebäude", "=Eigenheim", "=Hütte (ugs.)"));
+  EXPECT_THAT(entryOf(s, "HAUS"),
+              ElementsAre("HAUS=Heim", "=Gebäude", "=Eigenheim", "=Hütte (ugs.)"));
   // No clue gives its answer away, neither as written nor as shown.
   EXPECT_THAT(entryOf(s, "RUHE"), ElementsAre("RUHE=Stille"));
   EXPECT_THAT(entryOf(s, "PKW"), ElementsAre("PKW=Auto", "=Wagen"));
@@ -324,8 +333,8 @@ TEST(ThesaurusConversion, CluesComeFromTheCommonSenseFirst) {
       "Schule (Hauptform);Lehranstalt\n"
       "Schule;Schwarm;Herde\n");
   const std::string& s = c.source;
-  EXPECT_THAT(entryOf(s, "SCHNEE"),
-              ElementsAre("SCHNEE=Flocken", "=weiße Pracht (ugs.)", "=Heroin (ugs.)", "=Snow (engl.)"));
+  EXPECT_THAT(entryOf(s, "SCHNEE"), ElementsAre("SCHNEE=Flocken", "=weiße Pracht (ugs.)",
+                                                "=Heroin (ugs.)", "=Snow (engl.)"));
   EXPECT_THAT(entryOf(s, "FUSS"), ElementsAre("FUSS=Sockel"));
   EXPECT_THAT(entryOf(s, "OPER"), ElementsAre("OPER=Singspiel", "=Musikdrama"));
   EXPECT_THAT(entryOf(s, "SCHULE"), ElementsAre("SCHULE=Lehranstalt", "=Herde", "=Schwarm"));
@@ -345,7 +354,8 @@ TEST(ThesaurusConversion, CluesThatShareTheMainSenseComeFirstAndVariantsLast) {
   const std::string& s = c.source;
   EXPECT_THAT(entryOf(s, "HAUS"), ElementsAre("HAUS=Gebäude", "=Bau"));
   EXPECT_THAT(entryOf(s, "PANTHER"), ElementsAre("PANTHER=Raubkatze", "=Panter"));
-  for (const char* variant : {"KLATHRAT", "CLATHRAT", "VEME", "FEME"}) EXPECT_THAT(entryOf(s, variant), IsEmpty());
+  for (const char* variant : {"KLATHRAT", "CLATHRAT", "VEME", "FEME"})
+    EXPECT_THAT(entryOf(s, variant), IsEmpty());
 }
 
 // The first clue is the one the search shows first: it must be one a puzzle
@@ -363,21 +373,25 @@ TEST(ThesaurusConversion, TheFirstClueIsOneAPuzzleWouldPrint) {
   const Case cases[] = {
       // A plain clue before a colloquial one, even one that meets the
       // answer in both its groups.
-      {"Kiki (ugs.);Unsinn;Pipifax (ugs.)\nKiki (ugs.);Kleinigkeit;Pipifax (ugs.)\n", "KIKI=Unsinn (ugs.)"},
+      {"Kiki (ugs.);Unsinn;Pipifax (ugs.)\nKiki (ugs.);Kleinigkeit;Pipifax (ugs.)\n",
+       "KIKI=Unsinn (ugs.)"},
       // Meeting the answer twice counts in its main senses only: "Kampf"
       // meets TREFFEN among the matches and, labelled old, among the battles.
-      {"Schlacht;Treffen (geh., veraltet);Kampf\nSpiel;Treffen;Kampf;Begegnung\nZusammenkunft;Treffen;Begegnung\n",
+      {"Schlacht;Treffen (geh., "
+       "veraltet);Kampf\nSpiel;Treffen;Kampf;Begegnung\nZusammenkunft;Treffen;Begegnung\n",
        "TREFFEN=Begegnung"},
       // A foreign or trade word before a regional or old one.
       {"Karner (österr.);Ossarium (lat.);Beinhaus\n", "BEINHAUS=Ossarium (lat.)"},
       {"Beinhaus;Gerner (bair.);Ossarium (lat.)\n", "BEINHAUS=Ossarium (lat.)"},
       // A colloquial word before a technical one, even one whose company
       // lies elsewhere.
-      {"Schnee (ugs.);Heroin;Diamorphin (fachspr.)\nSchnee;Niederschlag;Flocken;Pulver\n", "HEROIN=Schnee (ugs.)"},
+      {"Schnee (ugs.);Heroin;Diamorphin (fachspr.)\nSchnee;Niederschlag;Flocken;Pulver\n",
+       "HEROIN=Schnee (ugs.)"},
       // A clue of the answer's own grammatical gender.
       {"Anleiter (männl.);Anleiterin (weibl.);Tutorin (weibl.);Tutor (männl.)\n",
        "TUTORIN=Anleiterin (weibl.)"},
-      {"Anleiter (männl.);Anleiterin (weibl.);Tutorin (weibl.);Tutor (männl.)\n", "TUTOR=Anleiter (männl.)"},
+      {"Anleiter (männl.);Anleiterin (weibl.);Tutorin (weibl.);Tutor (männl.)\n",
+       "TUTOR=Anleiter (männl.)"},
       // The group's main form, though a shorter word is at hand.
       {"Knauf;Henkel;Griff (Hauptform);Halt\n", "KNAUF=Griff"},
       // A word of three letters is nearly always one of many senses.
@@ -388,9 +402,12 @@ TEST(ThesaurusConversion, TheFirstClueIsOneAPuzzleWouldPrint) {
       // The answer's main sense is the one the thesaurus gathers most words
       // for: a clue of its largest group before a more common word of a
       // small one.
-      {"stets;unbedingt;ausnahmslos\nimmer (Hauptform);stets;ständig;fortwährend;allzeit;konstant\n"
-       "unbedingt;zwingend\nunbedingt;absolut\n",
-       "STETS=immer"},
+      {
+          "stets;unbedingt;ausnahmslos\nimmer "
+          "(Hauptform);stets;ständig;fortwährend;allzeit;konstant\n" "unbedingt;"
+                                                                     "zwingend\nunbedingt;"
+                                                                     "absolut\n",
+          "STETS=immer"},
       // Groups of equal size are alike main groups: the clue that meets the
       // answer twice still comes first.
       {"Knauf;Griff;Halt\nKnauf;Knopf;Griff\n", "KNAUF=Griff"},
@@ -429,8 +446,8 @@ TEST(ThesaurusConversion, TheFirstClueIsOneAPuzzleWouldPrint) {
 TEST(ThesaurusConversion, AnswersWithoutAPrintableClueAreLeftOut) {
   const std::vector<Abbreviation> list =
       parseAbbreviationList(
-          "ugs.=umgangssprachlich\nösterr.=österreichisch\nbair.=bairisch\nmännl.=männlich\nweibl.=weiblich\n"
-          "fachspr.=fachsprachlich\n")
+          "ugs.=umgangssprachlich\nösterr.=österreichisch\nbair.=bairisch\nmännl.=männlich\nweibl.="
+          "weiblich\n" "fachspr.=fachsprachlich\n")
           .entries;
   const char* thesaurus =
       "Beinhaus;Karner (österr.)\n"
@@ -445,10 +462,11 @@ TEST(ThesaurusConversion, AnswersWithoutAPrintableClueAreLeftOut) {
       "Zwist;Zerwürfnis\n";
   Conversion c = convertThesaurus(thesaurus, list);
   const std::string& s = c.source;
-  for (const char* gone :
-       {"BEINHAUS", "KARNER", "ERCHTAG", "TUTORIN", "ANLEITER", "HAUSFLUR", "PANTHER", "PANTER", "TRAKTAMENT", "EITRIG"})
+  for (const char* gone : {"BEINHAUS", "KARNER", "ERCHTAG", "TUTORIN", "ANLEITER", "HAUSFLUR",
+                           "PANTHER", "PANTER", "TRAKTAMENT", "EITRIG"})
     EXPECT_THAT(entryOf(s, gone), IsEmpty()) << gone;
-  EXPECT_THAT(entryOf(s, "DIENSTAG"), ElementsAre("DIENSTAG=zweiter Tag der Woche", "=Erchtag (ugs., bair.)"));
+  EXPECT_THAT(entryOf(s, "DIENSTAG"),
+              ElementsAre("DIENSTAG=zweiter Tag der Woche", "=Erchtag (ugs., bair.)"));
   EXPECT_THAT(entryOf(s, "ELEFANT"), ElementsAre("ELEFANT=Dickhäuter (ugs.)"));
   EXPECT_THAT(entryOf(s, "EICHE"), ElementsAre("EICHE=Quercus (fachspr.)"));  // a word used often
   EXPECT_THAT(entryOf(s, "PURULENT"), ElementsAre("PURULENT=eitrig (fachspr.)"));
@@ -459,15 +477,18 @@ TEST(ThesaurusConversion, AnswersWithoutAPrintableClueAreLeftOut) {
   EXPECT_EQ(c.report.answersLeftOut.unprintable, 5u);
   EXPECT_EQ(c.report.answersLeftOut.variants, 2u);
   EXPECT_EQ(c.report.answersLeftOut.remote, 3u);  // KARNER, ERCHTAG, TRAKTAMENT
-  EXPECT_THAT(formatReport(c.report), HasSubstr("Answers left out for their clues: 2 whose clues are only their own "
-                                                "variants, 5 without a clue a puzzle prints as is"));
+  EXPECT_THAT(
+      formatReport(c.report), HasSubstr(
+                                  "Answers left out for their clues: 2 whose clues are only their "
+                                  "own " "variants, 5 without a clue a puzzle prints as is"));
 
   Limits everyAnswer;
   everyAnswer.printableAnswersOnly = false;
   const std::string all = convertThesaurus(thesaurus, list, {}, everyAnswer).source;
   EXPECT_THAT(entryOf(all, "BEINHAUS"), ElementsAre("BEINHAUS=Karner (österr.)"));
   EXPECT_THAT(entryOf(all, "HAUSFLUR"), ElementsAre("HAUSFLUR=HF"));
-  EXPECT_THAT(entryOf(all, "ERCHTAG"), ElementsAre("ERCHTAG=Dienstag (ugs., bair.)", "=zweiter Tag der Woche"));
+  EXPECT_THAT(entryOf(all, "ERCHTAG"),
+              ElementsAre("ERCHTAG=Dienstag (ugs., bair.)", "=zweiter Tag der Woche"));
   EXPECT_THAT(entryOf(all, "KARNER"), ElementsAre("KARNER=Beinhaus (österr.)"));
   EXPECT_THAT(entryOf(all, "EITRIG"), ElementsAre("EITRIG=purulent (fachspr.)"));
 }
@@ -483,8 +504,9 @@ TEST(ThesaurusConversion, OffensiveWordsAreDroppedEverywhere) {
       "Mann;Herr\n",
       testList(), own.entries);
   const std::string& s = c.source;
-  for (const char* word : {"KERL", "Kerl", "TYP", "Typ", "SUBJEKT", "Subjekt", "WICHT", "Wicht", "KANAKE", "Kanake",
-                           "Schimpfname", "SCHIMPFNAME", "Kennwort", "KENNWORT"}) {
+  for (const char* word :
+       {"KERL", "Kerl", "TYP", "Typ", "SUBJEKT", "Subjekt", "WICHT", "Wicht", "KANAKE", "Kanake",
+        "Schimpfname", "SCHIMPFNAME", "Kennwort", "KENNWORT"}) {
     EXPECT_THAT(s, ::testing::Not(HasSubstr(word))) << word;
   }
   EXPECT_THAT(entryOf(s, "MENSCH"), ElementsAre("MENSCH=Person"));
@@ -498,12 +520,9 @@ TEST(ThesaurusConversion, TheOffensiveListRefusesWhatItCannotMatch) {
     const char* line;
     const char* error;  // nullptr: accepted
   } cases[] = {
-      {"Kanake", nullptr},
-      {"*neger*", nullptr},
-      {"Kümmeltürke", nullptr},
-      {"zwei Wörter", "one word of letters"},
-      {"**", "one word of letters"},
-      {"Ka\tnake", "control character"},
+      {"Kanake", nullptr},           {"*neger*", nullptr},
+      {"Kümmeltürke", nullptr},      {"zwei Wörter", "one word of letters"},
+      {"**", "one word of letters"}, {"Ka\tnake", "control character"},
       {"Kanake\xff", "not UTF-8"},
   };
   for (const Case& c : cases) {
@@ -526,7 +545,8 @@ TEST(ThesaurusConversion, TheShippedOffensiveListIsAccepted) {
 }
 
 TEST(ThesaurusConversion, AnAnswersOwnLabelsGoWithItsClues) {
-  ClueChoices choices = parseClueChoices("ZASTER=Zahlungsmittel\nMOOS=Bargeld (ugs.)\nMONETEN=Geld\n", testList());
+  ClueChoices choices =
+      parseClueChoices("ZASTER=Zahlungsmittel\nMOOS=Bargeld (ugs.)\nMONETEN=Geld\n", testList());
   ASSERT_THAT(choices.errors, IsEmpty());
   const Conversion c = convertThesaurus(
       "Angst;Furcht;Bammel (ugs.)\n"
@@ -542,14 +562,16 @@ TEST(ThesaurusConversion, AnAnswersOwnLabelsGoWithItsClues) {
   EXPECT_THAT(entryOf(s, "BAMMEL"), ElementsAre("BAMMEL=Angst (ugs.)", "=Furcht (ugs.)"));
   EXPECT_THAT(entryOf(s, "ANGST"), ElementsAre("ANGST=Furcht", "=Bammel (ugs.)"));
   // A clue with labels of its own keeps just those.
-  EXPECT_THAT(entryOf(s, "PENUNZE"), ElementsAre("PENUNZE=Geld (ugs.)", "=Zaster (ugs.)", "=Kohle (ugs.)"));
+  EXPECT_THAT(entryOf(s, "PENUNZE"),
+              ElementsAre("PENUNZE=Geld (ugs.)", "=Zaster (ugs.)", "=Kohle (ugs.)"));
   // Our own words stand as written, labels included; a clue of the thesaurus
   // we chose takes the answer's labels like any other.
   EXPECT_EQ(entryOf(s, "ZASTER").front(), "ZASTER=Zahlungsmittel");
   EXPECT_EQ(entryOf(s, "MOOS").front(), "MOOS=Bargeld (ugs.)");
   EXPECT_EQ(entryOf(s, "MONETEN").front(), "MONETEN=Geld (ugs.)");
   // Not when the clue would no longer fit the definition column.
-  EXPECT_THAT(entryOf(s, "KUEMMERLING"), ElementsAre("KUEMMERLING=ein überaus schwächlicher und kränklicher Mensch"));
+  EXPECT_THAT(entryOf(s, "KUEMMERLING"),
+              ElementsAre("KUEMMERLING=ein überaus schwächlicher und kränklicher Mensch"));
 }
 
 TEST(ThesaurusChoices, OurOwnChoicesComeBeforeTheRules) {
@@ -558,7 +580,8 @@ TEST(ThesaurusChoices, OurOwnChoicesComeBeforeTheRules) {
       "Otter;Kobra;Viper\n"
       "Knust;Brotende;Kanten\n"
       "Ufer;Gestade\n";
-  ClueChoices choices = parseClueChoices("FLUSS=Strom\nOTTER=Marderart\n-KNUST\nZWERG=Wicht\n", testList());
+  ClueChoices choices =
+      parseClueChoices("FLUSS=Strom\nOTTER=Marderart\n-KNUST\nZWERG=Wicht\n", testList());
   ASSERT_THAT(choices.errors, IsEmpty());
   const Conversion plain = convert(thesaurus);
   const Conversion c = convertThesaurus(thesaurus, testList(), {}, {}, choices.entries);
@@ -578,9 +601,10 @@ TEST(ThesaurusChoices, OurOwnChoicesComeBeforeTheRules) {
   EXPECT_EQ(c.report.choices.ownClues, 1u);
   EXPECT_EQ(c.report.answersLeftOut.byChoice, 1u);
   EXPECT_EQ(c.report.choices.unknownAnswers, 1u);
-  EXPECT_THAT(formatReport(c.report),
-              HasSubstr("Our own choices: 1 answers with a clue of the thesaurus put first, 1 with our own clue, 1 "
-                        "left out; 1 choices for answers the thesaurus does not give"));
+  EXPECT_THAT(
+      formatReport(c.report),
+      HasSubstr("Our own choices: 1 answers with a clue of the thesaurus put first, 1 with our own "
+                "clue, 1 " "left out; 1 choices for answers the thesaurus does not give"));
 }
 
 TEST(ThesaurusChoices, TheChoiceListRefusesWhatTheDictionaryCannotHold) {
@@ -618,7 +642,8 @@ TEST(ThesaurusChoices, TheChoiceListRefusesWhatTheDictionaryCannotHold) {
     }
   }
   ClueChoices twice = parseClueChoices("FLUSS=Strom\n-FLUSS\n", testList());
-  EXPECT_THAT(twice.errors, ElementsAre(HasSubstr("line 2: a second choice for FLUSS (the first on line 1)")));
+  EXPECT_THAT(twice.errors,
+              ElementsAre(HasSubstr("line 2: a second choice for FLUSS (the first on line 1)")));
 }
 
 TEST(ThesaurusChoices, TheShippedChoicesAreAccepted) {
@@ -659,8 +684,9 @@ TEST(ThesaurusConversion, CluesTooLongForTheDefinitionColumnAreLeftOut) {
 
 TEST(ThesaurusConversion, OutputDependsOnlyOnTheContentNotOnTheLineOrder) {
   const std::string lines[] = {
-      "Haus;Heim;Gebäude\n", "Eigenheim;Heim;Haus;Hütte (ugs.)\n", "Tor;Pforte;Narr\n",
-      "Narr;Tor;Dummkopf (ugs.)\n", "Heim;Zuhause;Daheim\n",
+      "Haus;Heim;Gebäude\n",   "Eigenheim;Heim;Haus;Hütte (ugs.)\n",
+      "Tor;Pforte;Narr\n",     "Narr;Tor;Dummkopf (ugs.)\n",
+      "Heim;Zuhause;Daheim\n",
   };
   std::string forward;
   std::string backward;
@@ -686,11 +712,14 @@ TEST(ThesaurusConversion, AbbreviationsAreWrittenInTheOrderOfTheirFoldedFirstLet
   std::vector<std::string> section;
   bool inside = false;
   for (const std::string& line : sourceLines(c.source)) {
-    if (line.rfind('[', 0) == 0) inside = line == "[abbreviations]";
-    else if (inside && !line.empty()) section.push_back(line);
+    if (line.rfind('[', 0) == 0)
+      inside = line == "[abbreviations]";
+    else if (inside && !line.empty())
+      section.push_back(line);
   }
-  EXPECT_THAT(section, ElementsAre("Abk.=Abkürzung", "B.=Beispiel", "Bd.=Band", "engl.=englisch", "geh.=gehoben",
-                                   "österr.=österreichisch", "ugs.=umgangssprachlich", "z.=zum"));
+  EXPECT_THAT(section, ElementsAre("Abk.=Abkürzung", "B.=Beispiel", "Bd.=Band", "engl.=englisch",
+                                   "geh.=gehoben", "österr.=österreichisch",
+                                   "ugs.=umgangssprachlich", "z.=zum"));
 }
 
 // --- the block budget --------------------------------------------------------
@@ -719,10 +748,13 @@ const BudgetCase kBudgetCases[] = {
     // Answers with one clue each within 30 bytes (TANZ would make 31); the
     // definition keys with up to six answers in the 81 left; the last 6 bytes
     // give TOR a second clue.
-    {100, 30,
-     {"TAL=Senke", "Tal=SENKE", "Tanz=REIGEN", "Tanzveranstaltung=BALL", "=DISCO", "TOR=Goal", "=Narr", "Tor=GOAL",
-      "=NARR", "=PFORTE"},
-     25, 2, 0},
+    {100,
+     30,
+     {"TAL=Senke", "Tal=SENKE", "Tanz=REIGEN", "Tanzveranstaltung=BALL", "=DISCO", "TOR=Goal",
+      "=Narr", "Tor=GOAL", "=NARR", "=PFORTE"},
+     25,
+     2,
+     0},
     // All the budget for answers: the 9 bytes they leave take one definition
     // key with its first answer only.
     {40, 100, {"TAL=Senke", "TANZ=Reigen", "TOR=Goal", "Tor=GOAL"}, 31, 1, 3},
@@ -736,7 +768,8 @@ TEST(ThesaurusBudget, ABlockSplitsItsBudgetBetweenAnswersAndDefinitionKeys) {
     limits.blockBudget = c.budget;
     limits.answerShare = c.answerShare;
     Conversion result = convert(kTeeBlock, limits);
-    const std::string which = "budget " + std::to_string(c.budget) + ", share " + std::to_string(c.answerShare);
+    const std::string which =
+        "budget " + std::to_string(c.budget) + ", share " + std::to_string(c.answerShare);
     EXPECT_EQ(blockOf(result.source, 'T'), c.block) << which;
     const BlockReport& t = blockReport(result, 'T');
     size_t bytes = 0;
@@ -765,8 +798,8 @@ TEST(ThesaurusBudget, TheReportCountsWhatEachBlockKeptAndDropped) {
   EXPECT_EQ(t.definitionKeys, 4u);
   EXPECT_EQ(t.definitionAnswers, 7u);
   std::string text = formatReport(c.report, limits);
-  EXPECT_THAT(text, HasSubstr("  T     100|     25       2      1          4                2     1|     75      4  "
-                              "     7          4             0       0\n"));
+  EXPECT_THAT(text, HasSubstr("  T     100|     25       2      1          4                2     "
+                              "1|     75      4  " "     7          4             0       0\n"));
   EXPECT_THAT(text, HasSubstr("within 30 %"));
   EXPECT_THAT(formatSummary(c.report), HasSubstr("largest block 100 bytes"));
 }
@@ -786,7 +819,8 @@ TEST(ThesaurusAbbreviations, UnknownAbbreviationsInUsableCluesAreReported) {
   std::string text = formatReport(c.report);
   EXPECT_THAT(text, HasSubstr("xyz. x2   e.g. Gebäude (xyz.)"));
   EXPECT_THAT(text, ::testing::Not(HasSubstr("qqq.")));
-  EXPECT_THAT(formatReport(convert("Haus;Heim (ugs.)\n").report), HasSubstr("Unknown abbreviations: none"));
+  EXPECT_THAT(formatReport(convert("Haus;Heim (ugs.)\n").report),
+              HasSubstr("Unknown abbreviations: none"));
 }
 
 TEST(ThesaurusAbbreviations, TheListRefusesRecordsTheProgramCouldNotUse) {
@@ -828,7 +862,8 @@ TEST(ThesaurusAbbreviations, TheListRefusesRecordsTheProgramCouldNotUse) {
     }
   }
   AbbreviationList twice = parseAbbreviationList("ugs.=umgangssprachlich\nugs.=ungehobelt\n");
-  EXPECT_THAT(twice.errors, ElementsAre(HasSubstr("line 2: \"ugs.\" is already defined in line 1")));
+  EXPECT_THAT(twice.errors,
+              ElementsAre(HasSubstr("line 2: \"ugs.\" is already defined in line 1")));
 }
 
 TEST(ThesaurusAbbreviations, TheShippedListIsAccepted) {

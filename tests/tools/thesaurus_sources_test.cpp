@@ -33,7 +33,8 @@ std::string shippedData(const std::string& name) {
 }
 
 std::vector<Abbreviation> abbreviations() {
-  AbbreviationList list = parseAbbreviationList("engl.=englisch\nfranz.=französisch\nlat.=lateinisch\n");
+  AbbreviationList list =
+      parseAbbreviationList("engl.=englisch\nfranz.=französisch\nlat.=lateinisch\n");
   EXPECT_THAT(list.errors, IsEmpty());
   return list.entries;
 }
@@ -89,18 +90,22 @@ struct Fixture {
 // A thesaurus in which "Meer" and "Ende" are words in common use.
 std::string commonWords() {
   std::string text;
-  for (int i = 0; i < 6; ++i) text += "Meer;Ozean" + std::to_string(i) + "x\nEnde;Schluss" + std::to_string(i) + "x\n";
+  for (int i = 0; i < 6; ++i)
+    text += "Meer;Ozean" + std::to_string(i) + "x\nEnde;Schluss" + std::to_string(i) + "x\n";
   return text;
 }
 
 TEST(CategoryList, ReadsFormsAndMembersAndRefusesWhatGivesNoKeyOrAnswer) {
-  CategoryList good = parseCategories("# comment\nNadelbaum | Konifere: Tanne, Lärche, Genfer See\n");
+  CategoryList good =
+      parseCategories("# comment\nNadelbaum | Konifere: Tanne, Lärche, Genfer See\n");
   ASSERT_THAT(good.errors, IsEmpty());
   ASSERT_EQ(good.entries.size(), 1u);
   EXPECT_THAT(good.entries[0].forms, ElementsAre("Nadelbaum", "Konifere"));
-  EXPECT_THAT(good.entries[0].members, ElementsAre("Tanne", cp437("Lärche"), "Genfer See"));  // read as CP437
-  for (const char* bad : {"Nadelbaum Tanne", "Nadelbaum: Tanne, , Eibe", "Nadelbaum: K2", "PKW: Golf",
-                          "Ein Baum mit Nadeln und Zapfen im Wald: Tanne", "Baum: Tanne;Eibe"}) {
+  EXPECT_THAT(good.entries[0].members,
+              ElementsAre("Tanne", cp437("Lärche"), "Genfer See"));  // read as CP437
+  for (const char* bad :
+       {"Nadelbaum Tanne", "Nadelbaum: Tanne, , Eibe", "Nadelbaum: K2", "PKW: Golf",
+        "Ein Baum mit Nadeln und Zapfen im Wald: Tanne", "Baum: Tanne;Eibe"}) {
     CategoryList list = parseCategories(bad);
     EXPECT_THAT(list.errors, ElementsAre(HasSubstr("line 1"))) << bad;
     EXPECT_THAT(list.entries, IsEmpty()) << bad;
@@ -115,7 +120,8 @@ TEST(CountryList, ReadsItsSixFieldsAndRefusesOthers) {
   EXPECT_EQ(good.entries[0].capital, "Oslo");
   EXPECT_EQ(good.entries[0].currency, "Krone");
   EXPECT_EQ(good.entries[1].capital, "");
-  for (const char* bad : {"NO | Norwegen | Norwegens | Oslo | NOK Krone", "NO | Norwegen | Norwegens | Oslo | NOK | Europa",
+  for (const char* bad : {"NO | Norwegen | Norwegens | Oslo | NOK Krone",
+                          "NO | Norwegen | Norwegens | Oslo | NOK | Europa",
                           "NO | Norwegen | Norwegens | Oslo 1 | NOK Krone | Europa"})
     EXPECT_THAT(parseCountries(bad).errors, ElementsAre(HasSubstr("line 1"))) << bad;
 }
@@ -128,9 +134,11 @@ TEST(CategoryList, TheShippedListsParse) {
 TEST(OtherSources, ACategoryIsADefinitionKeyAndAClueOfItsMembers) {
   Fixture f;
   f.thesaurus = "Fichte;Rottanne\n";
-  f.categories = "Nadelbaum | Konifere: Tanne, Fichte, Eibe\nPilz | Speisepilz: Steinpilz, Morchel\n";
+  f.categories =
+      "Nadelbaum | Konifere: Tanne, Fichte, Eibe\nPilz | Speisepilz: Steinpilz, Morchel\n";
   const Conversion c = f.convert();
-  EXPECT_THAT(entryOf(c.source, "Nadelbaum"), ElementsAre("Nadelbaum=TANNE", "Nadelbaum=FICHTE", "Nadelbaum=EIBE"));
+  EXPECT_THAT(entryOf(c.source, "Nadelbaum"),
+              ElementsAre("Nadelbaum=TANNE", "Nadelbaum=FICHTE", "Nadelbaum=EIBE"));
   EXPECT_THAT(entryOf(c.source, "Konifere"), Contains("Konifere=EIBE"));
   EXPECT_THAT(entryOf(c.source, "EIBE"), ElementsAre("EIBE=Nadelbaum"));
   // The thesaurus's synonym stays first; the category comes second.
@@ -158,12 +166,15 @@ TEST(OtherSources, ACountryGivesItsCapitalCurrencyAndContinentInThePrintedForms)
                 "CH | Schweiz | der Schweiz | Bern | CHF Franken | Europa\n";
   const Conversion c = f.convert();
   EXPECT_THAT(entryOf(c.source, "Hauptstadt Norwegens"), ElementsAre("Hauptstadt Norwegens=OSLO"));
-  EXPECT_THAT(entryOf(c.source, "Hauptstadt von Norwegen"), ElementsAre("Hauptstadt von Norwegen=OSLO"));
-  EXPECT_THAT(entryOf(c.source, "Hauptstadt der Schweiz"), ElementsAre("Hauptstadt der Schweiz=BERN"));
+  EXPECT_THAT(entryOf(c.source, "Hauptstadt von Norwegen"),
+              ElementsAre("Hauptstadt von Norwegen=OSLO"));
+  EXPECT_THAT(entryOf(c.source, "Hauptstadt der Schweiz"),
+              ElementsAre("Hauptstadt der Schweiz=BERN"));
   EXPECT_THAT(entryOf(c.source, "Hauptstadt von Schweiz"), IsEmpty());
   EXPECT_THAT(entryOf(c.source, "OSLO"), ElementsAre("OSLO=Hauptstadt Norwegens"));
   EXPECT_THAT(entryOf(c.source, "KRONE"), ElementsAre("KRONE=Währung Norwegens"));
-  EXPECT_THAT(entryOf(c.source, "Staat in Europa"), ElementsAre("Staat in Europa=SCHWEIZ", "Staat in Europa=NORWEGEN"));
+  EXPECT_THAT(entryOf(c.source, "Staat in Europa"),
+              ElementsAre("Staat in Europa=SCHWEIZ", "Staat in Europa=NORWEGEN"));
   EXPECT_THAT(entryOf(c.source, "NORWEGEN"), ElementsAre("NORWEGEN=Staat in Europa"));
 }
 
@@ -177,12 +188,13 @@ TEST(OtherSources, FreedictGivesShortForeignWordsOfCommonMeaningsWithTheirLangua
   const std::string merde = "merde <n>\nMeer\n";
   f.dictdText = mer + lune + merde;
   auto number = [](size_t n) {
-    static const std::string digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    static const std::string digits =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     return n < 64 ? std::string(1, digits[n]) : std::string(1, digits[n / 64]) + digits[n % 64];
   };
-  f.dictdIndex = "lune\t" + number(mer.size()) + "\t" + number(lune.size()) + "\n" + "mer\tA\t" + number(mer.size()) +
-                 "\n" + "merde\t" + number(mer.size() + lune.size()) + "\t" + number(merde.size()) + "\n" +
-                 "broken\t!!\tB\n";
+  f.dictdIndex = "lune\t" + number(mer.size()) + "\t" + number(lune.size()) + "\n" + "mer\tA\t" +
+                 number(mer.size()) + "\n" + "merde\t" + number(mer.size() + lune.size()) + "\t" +
+                 number(merde.size()) + "\n" + "broken\t!!\tB\n";
   f.offensive = parseOffensiveList("Merde\n").entries;
   const Conversion c = f.convert();
   EXPECT_THAT(entryOf(c.source, "MER"), ElementsAre("MER=franz.: Meer"));
@@ -203,7 +215,7 @@ TEST(OtherSources, DingGivesTheElementsAndEnglishWords) {
   EXPECT_THAT(entryOf(c.source, "chemisches Element"), ElementsAre("chemisches Element=NEON"));
   EXPECT_THAT(entryOf(c.source, "END"), ElementsAre("END=engl.: Ende"));
   EXPECT_THAT(entryOf(c.source, "FINISH"), IsEmpty());  // only an entry's first English word
-  EXPECT_THAT(entryOf(c.source, "OPEN"), IsEmpty());  // two words
+  EXPECT_THAT(entryOf(c.source, "OPEN"), IsEmpty());    // two words
   EXPECT_THAT(c.answerListing, HasSubstr("END\tengl.: Ende [Ding]"));
 }
 

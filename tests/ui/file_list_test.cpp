@@ -26,7 +26,7 @@ TEST(MakeFilePattern, KeepsDirectoryAndExtension) {
       {"PUZ1.KXL", "*.KXL"},
       {"A:PUZ.EBR", "A:*.EBR"},
       {"DIR/SUB/X.KXF", "DIR/SUB/*.KXF"},
-      {".\\X", ".\\*X"},  // the dot in the directory part is not an extension
+      {".\\X", ".\\*X"},                        // the dot in the directory part is not an extension
       {"C:\\A.B\\PUZ1.KXD", "C:\\A.B\\*.KXD"},  // nor does it hide the file's own
       {"/home/ich/.raetsel/puz1.kxl", "/home/ich/.raetsel/*.kxl"},
       {"X.Y.Z", "*.Y.Z"},
@@ -66,7 +66,8 @@ TEST_F(FileListTest, FiveNamesALineAtWidth79) {
   listMatchingFiles(t.program, false, 79, name("EBR"));
   EXPECT_EQ(t.console.row(1), heading("EBR"));
   EXPECT_EQ(t.console.row(2), "");
-  EXPECT_EQ(t.console.row(3), "N000.EBR       N001.EBR       N002.EBR       N003.EBR       N004.EBR");
+  EXPECT_EQ(t.console.row(3),
+            "N000.EBR       N001.EBR       N002.EBR       N003.EBR       N004.EBR");
   EXPECT_EQ(t.console.row(4), "N005.EBR       N006.EBR       SUB.EBR");
   EXPECT_EQ(t.console.whereY(), 5) << "the partly filled line is the last";
   EXPECT_EQ(t.console.bells(), 1) << "the list ends with a beep and a key";
@@ -116,7 +117,7 @@ TEST_F(FileListTest, FilledLinesOverwriteOldScreenTextUpToTheWidth) {
 }
 
 TEST_F(FileListTest, LongListWaitsAfterEvery24LinesWithoutStopping) {
-  makeFiles(150, "EBR");  // 30 lines of names
+  makeFiles(150, "EBR");       // 30 lines of names
   t.console.type("\x1b" "x");  // Esc at the page wait does not end the list
   listMatchingFiles(t.program, false, 79, name("EBR"));
   EXPECT_EQ(t.console.bells(), 2) << "one page wait and the final beep";

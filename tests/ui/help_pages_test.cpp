@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "help_compiler.h"
-#include "ui/help.h"
 #include "support/test_program.h"
+#include "ui/help.h"
 
 namespace quiblox {
 namespace {
@@ -66,7 +66,9 @@ class ShippedHelpTest : public ::testing::Test {
   testing::TestProgram t;
 };
 
-int lineEnds(std::string_view text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+int lineEnds(std::string_view text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
 
 TEST_F(ShippedHelpTest, StaysBelowTheLimitAndHasEveryPageInUse) {
   EXPECT_LT(compiled().size(), helpc::kHelpFileLimit);
@@ -83,8 +85,8 @@ TEST_F(ShippedHelpTest, PromptPagesReadAsTheirCallersExpect) {
     char letter;
     std::string ending;
   };
-  const Case cases[] = {{'M', "."}, {'R', "!"}, {'S', "!"}, {'T', "!"}, {'U', "."},
-                        {'V', "? "}, {'W', ": "}, {'X', "."}};
+  const Case cases[] = {{'M', "."}, {'R', "!"},  {'S', "!"},  {'T', "!"},
+                        {'U', "."}, {'V', "? "}, {'W', ": "}, {'X', "."}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.letter);
     const ShortText prompt = takeHelpPrompt(t.program, static_cast<uint8_t>(c.letter));
@@ -124,14 +126,13 @@ TEST_F(ShippedHelpTest, PagesFitTheScreensTheyAreShownOn) {
     int rowsBelow;  // what the caller writes after them
   };
   const Case cases[] = {
-      {"A", 5, 1},    // title page, "Taste drücken..." on the last row
-      {"B", 1, 1},    {"C", 1, 1}, {"D", 1, 1},
-      {"I", 4, 2},    // main menu below the title line, then the menu prompt
-      {"E", 1, 2},    {"O", 1, 2},
-      {"QP", 1, 6},   // the options menu with up to four lines of exceptions
-      {"FH", 1, 15},  // search heads: input, head lines and a dozen hits below
-      {"GH", 1, 15},
-      {"JK", 4, 10},  // below the word-list questions, with room for input
+      {"A", 5, 1},  // title page, "Taste drücken..." on the last row
+      {"B", 1, 1},   {"C", 1, 1},
+      {"D", 1, 1},   {"I", 4, 2},  // main menu below the title line, then the menu prompt
+      {"E", 1, 2},   {"O", 1, 2},
+      {"QP", 1, 6},                  // the options menu with up to four lines of exceptions
+      {"FH", 1, 15},                 // search heads: input, head lines and a dozen hits below
+      {"GH", 1, 15}, {"JK", 4, 10},  // below the word-list questions, with room for input
       {"NK", 4, 10},
   };
   for (const Case& c : cases) {

@@ -138,14 +138,15 @@ TEST_F(HelpFileTest, LinesAreWrittenAndAnUnfinishedLastLineIsNot) {
 TEST_F(HelpFileTest, HighlightedFirstCharacters) {
   // Highlighting on: letters and digits at the start of a line are marked;
   // a blank, a sign or an umlaut is not. After 0xF5 nothing is marked.
-  ASSERT_EQ(load(page('A', "Kopf\r\n\xF4" "Abc\r\n 1x\r\n9z\r\n-q\r\n\x8E" "rger\r\n\xF5" "Bq\r\n")),
+  ASSERT_EQ(load(page('A',
+                      "Kopf\r\n\xF4" "Abc\r\n 1x\r\n9z\r\n-q\r\n\x8E" "rger\r\n\xF5" "Bq\r\n")),
             0);
   showHelpPage(t.program, 'A');
   struct Case {
     int row;
     uint8_t first, second;
   };
-  const Case cases[] = {{1, 15, 15}, {2, 9, 15}, {3, 15, 15}, {4, 9, 15},
+  const Case cases[] = {{1, 15, 15}, {2, 9, 15},  {3, 15, 15}, {4, 9, 15},
                         {5, 15, 15}, {6, 15, 15}, {7, 15, 15}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);

@@ -91,8 +91,11 @@ TEST(AskYesNo, AcceptsOnlyJOrNAndEchoesIt) {
     bool answer;
     const char* echo;
   };
-  const Case cases[] = {{"\r", false, "N"}, {"j", true, "J"}, {"N", false, "N"},
-                        {"xy1\x1bj", true, "J"}, {" n", false, "N"}};
+  const Case cases[] = {{"\r", false, "N"},
+                        {"j", true, "J"},
+                        {"N", false, "N"},
+                        {"xy1\x1bj", true, "J"},
+                        {" n", false, "N"}};
   for (const auto& c : cases) {
     testing::TestProgram t;
     t.console.type(c.typed);
@@ -132,7 +135,7 @@ TEST(WaitForKeyPrompt, ShowsPromptOnLastRowAndStoresAnswer) {
     Key typed;
     uint8_t lastKey;
   };
-  const Case cases[] = {{kEsc, 'A'},   {key('a'), 'A'}, {key('A'), 'A'}, {ext(scan::F1), '?'},
+  const Case cases[] = {{kEsc, 'A'},     {key('a'), 'A'}, {key('A'), 'A'}, {ext(scan::F1), '?'},
                         {key('x'), 'X'}, {key('1'), '1'}, {kEnter, 13}};
   for (const auto& c : cases) {
     testing::TestProgram t;
@@ -202,8 +205,8 @@ TEST(AbortRequested, TakesAWaitingKeyAndAnswersWhetherItAborts) {
     std::vector<Key> typed;
     bool aborts;
   };
-  const Case cases[] = {{{}, false},         {{key('x')}, false}, {{ext(scan::F1)}, false},
-                        {{kEsc}, true},      {{key('a')}, true},  {{key('A')}, true},
+  const Case cases[] = {{{}, false},      {{key('x')}, false}, {{ext(scan::F1)}, false},
+                        {{kEsc}, true},   {{key('a')}, true},  {{key('A')}, true},
                         {{kEnter}, false}};
   for (const auto& c : cases) {
     testing::TestProgram t;
@@ -319,15 +322,13 @@ TEST(ReadLine, AFieldEndingInTheLastColumnKeepsShowingWhatItHolds) {
   auto shows = [&](const std::string& field) { return rows.emplace_back(prompt + field).c_str(); };
   std::vector<EditStep> steps;
   for (int i = 1; i <= 55; ++i)
-    steps.push_back({key('x'), shows(std::string(static_cast<size_t>(i), 'x')), std::min(26 + i, 80)});
+    steps.push_back(
+        {key('x'), shows(std::string(static_cast<size_t>(i), 'x')), std::min(26 + i, 80)});
   const std::vector<EditStep> after = {
       {key('x'), shows(x53 + "xx"), 80, true},  // a 56th character is refused
-      {kBackspace, shows(x53 + "x"), 80},
-      {key('y'), shows(x53 + "xy"), 80},
-      {ext(scan::Home), shows(x53 + "xy"), 26},
-      {ext(scan::Delete), shows(x53 + "y"), 26},
-      {key('z'), shows("z" + x53 + "y"), 27},
-      {kEsc, "Begriff oder Definition:", 26},
+      {kBackspace, shows(x53 + "x"), 80},       {key('y'), shows(x53 + "xy"), 80},
+      {ext(scan::Home), shows(x53 + "xy"), 26}, {ext(scan::Delete), shows(x53 + "y"), 26},
+      {key('z'), shows("z" + x53 + "y"), 27},   {kEsc, "Begriff oder Definition:", 26},
   };
   steps.insert(steps.end(), after.begin(), after.end());
   checkSession(prompt.c_str(), steps, 55);
@@ -386,7 +387,8 @@ TEST(ReadLine, ResultIsTrimmedAndBlankRunsCollapsed) {
       {"\t\tx\ty\t\r", "x y"},
       {"\r", ""},
       {"   \r", ""},
-      {"Gr\xc3\xb6\xc3\x9f" "e\r", "Gr\x94\xE1" "e"},  // no case change, umlauts kept
+      {"Gr\xc3\xb6\xc3\x9f" "e\r",
+       "Gr\x94\xE1" "e"},  // no case change, umlauts kept
       {"ab\x1b" "cd\r", "cd"},
   };
   for (const auto& c : cases) {
@@ -443,10 +445,11 @@ TEST(ReadInteger, ConvertsSignedDecimalOrGivesZero) {
     int16_t value;
   };
   const Case cases[] = {
-      {"-12", -12},  {"+7", 7},       {"x", 0},          {"", 0},       {"0012", 12},
-      {" 5 ", 5},    {"1 2", 0},      {"12abc", 0},      {"--5", 0},    {"+-5", 0},
-      {"-", 0},      {"32767", 32767}, {"32768", 0},     {"-32767", -32767},
-      {"99999999999999999999", 0},
+      {"-12", -12}, {"+7", 7},          {"x", 0},
+      {"", 0},      {"0012", 12},       {" 5 ", 5},
+      {"1 2", 0},   {"12abc", 0},       {"--5", 0},
+      {"+-5", 0},   {"-", 0},           {"32767", 32767},
+      {"32768", 0}, {"-32767", -32767}, {"99999999999999999999", 0},
   };
   for (const auto& c : cases) {
     testing::TestProgram t;

@@ -41,11 +41,14 @@ TEST(LineEdit, KeysActOnTextAndCursor) {
       {"typing inserts", 10, typed("abc"), "abc", 3, 0},
       {"left and insert", 10, typed("ac") + std::vector{ext(scan::Left)} + typed("b"), "abc", 2, 0},
       {"Ctrl+S and Ctrl+D move", 10, typed("ab\x13\x13\x04x"), "axb", 2, 0},
-      {"Home and End", 10, typed("bc") + std::vector{ext(scan::Home)} + typed("a") +
-                               std::vector{ext(scan::End)} + typed("d"), "abcd", 4, 0},
+      {"Home and End", 10,
+       typed("bc") + std::vector{ext(scan::Home)} + typed("a") + std::vector{ext(scan::End)} +
+           typed("d"),
+       "abcd", 4, 0},
       {"Del takes the character at the cursor", 10,
        typed("abc") + std::vector{ext(scan::Home), ext(scan::Delete)}, "bc", 0, 0},
-      {"Del at the end changes nothing", 10, typed("ab") + std::vector{ext(scan::Delete)}, "ab", 2, 0},
+      {"Del at the end changes nothing", 10, typed("ab") + std::vector{ext(scan::Delete)}, "ab", 2,
+       0},
       {"Backspace takes the character left of it", 10, typed("abc\b"), "ab", 2, 0},
       {"Backspace at the start changes nothing", 10, typed("\b"), "", 0, 0},
       {"Esc empties the line", 10, typed("abc\x1b" "d"), "d", 1, 0},
@@ -53,7 +56,8 @@ TEST(LineEdit, KeysActOnTextAndCursor) {
       {"beyond the maximum is refused", 3, typed("abcd"), "abc", 3, 1},
       {"a negative maximum takes nothing", -1, typed("a"), "", 0, 1},
       {"other control keys are refused", 10, typed("\x01" "a\x1f"), "a", 1, 2},
-      {"unknown extended keys are refused", 10, std::vector{ext(scan::F1), ext(scan::Up)}, "", 0, 2},
+      {"unknown extended keys are refused", 10, std::vector{ext(scan::F1), ext(scan::Up)}, "", 0,
+       2},
       {"a maximum above 255 holds 255", 1000, typed(std::string(256, 'x')), std::string(255, 'x'),
        255, 1},
   };

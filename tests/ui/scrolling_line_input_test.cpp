@@ -22,9 +22,7 @@ struct Field {
     t.console.write(std::string_view("[          ]"));
     t.console.gotoXY(5, 3);
   }
-  ShortText read(int16_t maxLength = 50) {
-    return readScrollingLine(t.program, maxLength, 10);
-  }
+  ShortText read(int16_t maxLength = 50) { return readScrollingLine(t.program, maxLength, 10); }
   // The field's ten columns.
   std::string shown() const {
     std::string out;
@@ -87,7 +85,10 @@ TEST(ScrollingLineInput, EditingKeys) {
   const std::string longText = "Eine Definition, die laenger ist als das Feld";
   const Case cases[] = {
       {"backspace at the end", longText, {backspace, backspace}, longText.substr(0, 43)},
-      {"delete at the start", longText, {home, del, del, del, del, del}, "Definition, die laenger ist als das Feld"},
+      {"delete at the start",
+       longText,
+       {home, del, del, del, del, del},
+       "Definition, die laenger ist als das Feld"},
       {"insert at the start", "Feld", {home, Key{'X', false}}, "XFeld"},
       {"Esc empties the line", longText, {esc, Key{'n', false}}, "n"},
       {"Tab is a blank", "a", {tab, Key{'b', false}}, "a b"},

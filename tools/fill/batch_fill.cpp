@@ -11,13 +11,13 @@
 #include "autofill/pattern_fill.h"
 #include "base/text.h"
 #include "dictionary/dictionary.h"
-#include "puzzle/puzzle.h"
-#include "puzzle/words.h"
 #include "fillin/fill_in_list.h"
 #include "fillin/word_list_format.h"
 #include "platform/cp437.h"
 #include "platform/dos_files.h"
 #include "platform/heap_budget.h"
+#include "puzzle/puzzle.h"
+#include "puzzle/words.h"
 #include "puzzlefiles/puzzle_format.h"
 #include "puzzlefiles/puzzle_load.h"
 #include "puzzlefiles/puzzle_save.h"
@@ -81,7 +81,8 @@ Request parse(const std::vector<std::string>& arguments) {
         throw UsageError{"--seed: keine Zahl: " + text};
     } else if (argument == "--time-limit") {
       const std::string& text = value();
-      auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), request.timeLimit);
+      auto [end, error] =
+          std::from_chars(text.data(), text.data() + text.size(), request.timeLimit);
       if (error != std::errc{} || end != text.data() + text.size() || !(request.timeLimit > 0))
         throw UsageError{"--time-limit: keine Zahl \xC3\xBC" "ber 0: " + text};
     } else if (argument == "-o") {
@@ -96,7 +97,8 @@ Request parse(const std::vector<std::string>& arguments) {
     }
   }
   if (request.frame.empty()) throw UsageError{"Kein Rahmen angegeben"};
-  if (!outputGiven || request.output.empty()) throw UsageError{"Kein Name f\xC3\xBCr die Ausgabe (-o NAME)"};
+  if (!outputGiven || request.output.empty())
+    throw UsageError{"Kein Name f\xC3\xBCr die Ausgabe (-o NAME)"};
   return request;
 }
 
@@ -200,9 +202,8 @@ int fill(const Request& request, const dictionary::BlockDirectory& directory,
   }
 
   puzzle.grid = result.grid;
-  const ClueCompletion clues =
-      completeDefinitions(puzzle.grid, puzzle.acrossDefinitions, puzzle.downDefinitions,
-                          dictionaryWords);
+  const ClueCompletion clues = completeDefinitions(puzzle.grid, puzzle.acrossDefinitions,
+                                                   puzzle.downDefinitions, dictionaryWords);
   int printable = 0;
   for (const int32_t word : result.words)
     if (word >= 0 && words[static_cast<size_t>(word)].printableClue()) ++printable;
@@ -227,7 +228,8 @@ int fill(const Request& request, const dictionary::BlockDirectory& directory,
 
 }  // namespace
 
-int runBatchFill(const std::vector<std::string>& arguments, const dictionary::BlockDirectory& directory,
+int runBatchFill(const std::vector<std::string>& arguments,
+                 const dictionary::BlockDirectory& directory,
                  const std::filesystem::path& defaultData, std::ostream& out, std::ostream& err) {
   if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
     out << kUsage;

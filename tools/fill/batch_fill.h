@@ -25,7 +25,8 @@ inline constexpr int kFillNotFound = 1;  // no fill within the time limit, or no
 inline constexpr int kFillFailed = 2;    // bad usage or input, a file not written
 
 // `defaultData`: the dictionary's directory when --dictionary is not given.
-int runBatchFill(const std::vector<std::string>& arguments, const dictionary::BlockDirectory& directory,
+int runBatchFill(const std::vector<std::string>& arguments,
+                 const dictionary::BlockDirectory& directory,
                  const std::filesystem::path& defaultData, std::ostream& out, std::ostream& err);
 
 }  // namespace quiblox::autofill

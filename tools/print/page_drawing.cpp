@@ -270,10 +270,12 @@ class Typesetter {
     pango_font_description_free(font);
     if (style.width > 0) {
       pango_layout_set_width(layout.get(), toPango(style.width));
-      pango_layout_set_wrap(layout.get(), style.breakAnywhere ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
+      pango_layout_set_wrap(layout.get(),
+                            style.breakAnywhere ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
     }
     pango_layout_set_alignment(layout.get(), style.align);
-    if (style.hangingIndent > 0) pango_layout_set_indent(layout.get(), -toPango(style.hangingIndent));
+    if (style.hangingIndent > 0)
+      pango_layout_set_indent(layout.get(), -toPango(style.hangingIndent));
     if (style.boldPrefix > 0) {
       PangoAttrList* attributes = pango_attr_list_new();
       PangoAttribute* bold = pango_attr_weight_new(PANGO_WEIGHT_BOLD);
@@ -393,7 +395,8 @@ struct PuzzlePages::Plan {
     fit.cell = smallest;
     const int columnsPerPage =
         std::max(1, static_cast<int>((roomWidth - 2 * labelRoomAcross()) / smallest));
-    const int rowsPerPage = std::max(1, static_cast<int>((roomHeight - 2 * labelRoomDown()) / smallest));
+    const int rowsPerPage =
+        std::max(1, static_cast<int>((roomHeight - 2 * labelRoomDown()) / smallest));
     fit.partsAcross = (columns + columnsPerPage - 1) / columnsPerPage;
     fit.partsDown = (rows + rowsPerPage - 1) / rowsPerPage;
     return fit;
@@ -543,8 +546,8 @@ struct PuzzlePages::Plan {
       for (const FinishedClue& clue : model.clues(direction)) {
         const ShortText text = listClue(clue.text);
         items.push_back(entry(
-            std::to_string(clue.number), [&text](const Hyphenation* h) { return pageText(text, h); },
-            width));
+            std::to_string(clue.number),
+            [&text](const Hyphenation* h) { return pageText(text, h); }, width));
       }
     }
     return items;
@@ -610,7 +613,8 @@ struct PuzzlePages::Plan {
         if (model.marks.at(r, c) == 0) continue;
         const std::string text = pageText(model.cellClue.at(r, c), &hyphenation);
         CellText fitted;
-        for (double size = kLargestClueText; size >= kSmallestClueText - 1e-9; size -= kClueTextStep) {
+        for (double size = kLargestClueText; size >= kSmallestClueText - 1e-9;
+             size -= kClueTextStep) {
           TextStyle style;
           style.size = size;
           style.width = inner;
@@ -661,7 +665,7 @@ struct PuzzlePages::Plan {
     const double gridBottom = model.rows > 0 ? placeGrid(top, fit, false, "") : top;
     const int columnCount = model.layout == Layout::Numbered ? 3 : 2;
     const double width = (contentWidth() - (columnCount - 1) * kGutter) / columnCount;
-    std::vector<Item> items = model.layout == Layout::Numbered  ? numberedLists(width)
+    std::vector<Item> items = model.layout == Layout::Numbered      ? numberedLists(width)
                               : model.layout == Layout::Coordinates ? coordinateLists(width)
                                                                     : belowGridList(width);
     flow(items, gridBottom + kGridToList, columnCount);
@@ -784,8 +788,7 @@ void drawArrow(cairo_t* cr, char mark, double x, double y, double s) {
       tipY = y + bend + run;
       dy = 1;
       break;
-    default:
-      return;
+    default: return;
   }
   cairo_line_to(cr, tipX - dx * head * 0.8, tipY - dy * head * 0.8);
   cairo_stroke(cr);
@@ -835,7 +838,8 @@ class PageDrawer {
     for (int r = part.firstRow; r <= part.lastRow; ++r) {
       for (int c = part.firstColumn; c <= part.lastColumn; ++c) {
         if (!inShape(r, c)) continue;
-        cairo_rectangle(cr_, part.x + (c - part.firstColumn) * s, part.y + (r - part.firstRow) * s, s, s);
+        cairo_rectangle(cr_, part.x + (c - part.firstColumn) * s, part.y + (r - part.firstRow) * s,
+                        s, s);
       }
     }
     cairo_set_source_rgb(cr_, 0, 0, 0);
@@ -853,7 +857,8 @@ class PageDrawer {
           TextStyle style;
           style.size = std::max(4.5, s * 0.27);
           style.bold = true;
-          const TextLayout number = plan_.type.layout(std::to_string(model_.numbers.at(r, c)), style);
+          const TextLayout number =
+              plan_.type.layout(std::to_string(model_.numbers.at(r, c)), style);
           cairo_set_source_rgb(cr_, 0, 0, 0);
           showLayout(cr_, number.get(), x + s * 0.06, y + s * 0.02);
         }
@@ -861,7 +866,8 @@ class PageDrawer {
           const auto fitted = plan_.cellTexts.find({r, c});
           if (fitted != plan_.cellTexts.end()) {
             cairo_set_source_rgb(cr_, 0, 0, 0);
-            showLayout(cr_, fitted->second.layout.get(), x + fitted->second.dx, y + fitted->second.dy);
+            showLayout(cr_, fitted->second.layout.get(), x + fitted->second.dx,
+                       y + fitted->second.dy);
           }
           if (model_.letter(r, c)) {
             for (char mark : model_.arrowsInto(r, c)) drawArrow(cr_, mark, x, y, s);
@@ -982,8 +988,8 @@ std::string PuzzlePages::outsideMargins() const {
   const Paper& paper = plan_->options.paper;
   constexpr double kSlack = 0.5;
   const auto inside = [&](double x, double y, double w, double h) {
-    return x >= kMargin - kSlack && y >= kMargin - kSlack && x + w <= paper.width - kMargin + kSlack &&
-           y + h <= paper.height - kMargin + kSlack;
+    return x >= kMargin - kSlack && y >= kMargin - kSlack &&
+           x + w <= paper.width - kMargin + kSlack && y + h <= paper.height - kMargin + kSlack;
   };
   for (size_t i = 0; i < plan_->pages.size(); ++i) {
     const Plan::Page& page = plan_->pages[i];
@@ -997,12 +1003,14 @@ std::string PuzzlePages::outsideMargins() const {
                        toPoints(std::min(ink.x, logical.x));
       const double h = toPoints(std::max(ink.y + ink.height, logical.y + logical.height)) -
                        toPoints(std::min(ink.y, logical.y));
-      if (!inside(x, y, w, h)) return where + "text \"" + pango_layout_get_text(text.layout.get()) + "\"";
+      if (!inside(x, y, w, h))
+        return where + "text \"" + pango_layout_get_text(text.layout.get()) + "\"";
     }
     for (const Plan::GridPart& part : page.grids) {
       const double cell = part.solution ? plan_->solutionCell : plan_->cell;
       const double x = part.x - plan_->labelRoomAcross(), y = part.y - plan_->labelRoomDown();
-      const double w = (part.lastColumn - part.firstColumn + 1) * cell + 2 * plan_->labelRoomAcross();
+      const double w =
+          (part.lastColumn - part.firstColumn + 1) * cell + 2 * plan_->labelRoomAcross();
       const double h = (part.lastRow - part.firstRow + 1) * cell + 2 * plan_->labelRoomDown();
       if (!inside(x, y, w, h)) return where + "grid rows " + std::to_string(part.firstRow) + "..";
     }
@@ -1016,7 +1024,8 @@ std::string PuzzlePages::draw(ImageFormat format, double pngDotsPerInch) const {
   const size_t count = plan_->pages.size();
   const double tall = static_cast<double>(count) * (paper.height + kSheetGap) - kSheetGap;
   if (format == ImageFormat::kPdf) {
-    Surface surface(cairo_pdf_surface_create_for_stream(appendBytes, &out, paper.width, paper.height));
+    Surface surface(
+        cairo_pdf_surface_create_for_stream(appendBytes, &out, paper.width, paper.height));
     check(cairo_surface_status(surface.get()));
     Context cr(cairo_create(surface.get()));
     PageDrawer drawer(*plan_, cr.get());
@@ -1037,7 +1046,8 @@ std::string PuzzlePages::draw(ImageFormat format, double pngDotsPerInch) const {
       Context cr(cairo_create(surface.get()));
       fillRectangle(cr.get(), 0, 0, paper.width, tall, 0.6);
       PageDrawer drawer(*plan_, cr.get());
-      for (size_t i = 0; i < count; ++i) drawer.draw(plan_->pages[i], static_cast<double>(i) * (paper.height + kSheetGap));
+      for (size_t i = 0; i < count; ++i)
+        drawer.draw(plan_->pages[i], static_cast<double>(i) * (paper.height + kSheetGap));
       check(cairo_status(cr.get()));
     }
     cairo_surface_finish(surface.get());
@@ -1055,7 +1065,8 @@ std::string PuzzlePages::draw(ImageFormat format, double pngDotsPerInch) const {
     cairo_scale(cr.get(), scale, scale);
     fillRectangle(cr.get(), 0, 0, paper.width, tall, 0.6);
     PageDrawer drawer(*plan_, cr.get());
-    for (size_t i = 0; i < count; ++i) drawer.draw(plan_->pages[i], static_cast<double>(i) * (paper.height + kSheetGap));
+    for (size_t i = 0; i < count; ++i)
+      drawer.draw(plan_->pages[i], static_cast<double>(i) * (paper.height + kSheetGap));
     check(cairo_status(cr.get()));
   }
   check(cairo_surface_write_to_png_stream(surface.get(), appendBytes, &out));

@@ -2,21 +2,21 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
-#include <cstdlib>
 
-#include "puzzle/puzzle.h"
+#include "page_drawing.h"
 #include "platform/atomic_file.h"
 #include "platform/cp437.h"
 #include "printer/config_file.h"
 #include "printer/print_page_model.h"
 #include "printer/settings.h"
-#include "page_drawing.h"
+#include "puzzle/puzzle.h"
 #include "puzzlefiles/finished_model.h"
 #include "puzzlefiles/ipuz_export.h"
 #include "puzzlefiles/puzzle_load.h"
@@ -319,9 +319,10 @@ int exportPuzzle(const Options& o, std::ostream& output, std::ostream& errors) {
   if (!loadPuzzleFiles(gridPath, loaded, listener, errors)) return kPrintFailed;
   const std::string stem = gridPath.stem().string();
   const std::string title = cp437::fromUtf8(stem).value_or(stem);
-  const puzzlefiles::IpuzLayout ipuzLayout = o.layout == 'S'   ? puzzlefiles::IpuzLayout::kCluesInGrid
-                                             : o.layout == 'I' ? puzzlefiles::IpuzLayout::kCoordinates
-                                                               : puzzlefiles::IpuzLayout::kNumbered;
+  const puzzlefiles::IpuzLayout ipuzLayout = o.layout == 'S' ? puzzlefiles::IpuzLayout::kCluesInGrid
+                                             : o.layout == 'I'
+                                                 ? puzzlefiles::IpuzLayout::kCoordinates
+                                                 : puzzlefiles::IpuzLayout::kNumbered;
   const puzzlefiles::IpuzExport exported =
       puzzlefiles::exportIpuz(loaded, title, ipuzLayout, !listener.keyed);
   if (exported.json.empty()) {

@@ -84,7 +84,8 @@ Extent measure(const PrintedSheet& sheet) {
 
 class SheetPainter {
  public:
-  SheetPainter(cairo_t* cr, const Extent& extent, double top) : cr_(cr), extent_(extent), top_(top) {}
+  SheetPainter(cairo_t* cr, const Extent& extent, double top)
+      : cr_(cr), extent_(extent), top_(top) {}
 
   void paint(const PrintedSheet& sheet) {
     cairo_set_source_rgb(cr_, 1, 1, 1);
@@ -181,11 +182,17 @@ class SheetPainter {
       case 176: level = 3; break;
       case 177: level = 2; break;
       case 178: level = 1; break;
-      case 220: y += h / 2; h /= 2; break;  // lower half
-      case 221: w /= 2; break;              // left half
-      case 222: x += w / 2; w /= 2; break;  // right half
-      case 223: h /= 2; break;              // upper half
-      default: break;                       // full block
+      case 220:
+        y += h / 2;
+        h /= 2;
+        break;                  // lower half
+      case 221: w /= 2; break;  // left half
+      case 222:
+        x += w / 2;
+        w /= 2;
+        break;                  // right half
+      case 223: h /= 2; break;  // upper half
+      default: break;           // full block
     }
     rectangles_[level].push_back({x, y, w, h});
   }
@@ -241,7 +248,8 @@ void check(cairo_status_t status) {
 std::string drawPdf(const PrintedDocument& document) {
   std::string out;
   {
-    Surface surface(cairo_pdf_surface_create_for_stream(appendBytes, &out, kSheetWidth, kSheetHeight));
+    Surface surface(
+        cairo_pdf_surface_create_for_stream(appendBytes, &out, kSheetWidth, kSheetHeight));
     check(cairo_surface_status(surface.get()));
     Context cr(cairo_create(surface.get()));
     for (const PrintedSheet& sheet : document.sheets) {

@@ -6,8 +6,8 @@
 #include "autofill/clue_completion.h"
 #include "autofill/dictionary_words.h"
 #include "autofill/pattern_fill.h"
-#include "ui/editor/editor_screen.h"
 #include "puzzle/words.h"
+#include "ui/editor/editor_screen.h"
 #include "ui/input.h"
 #include "ui/ui.h"
 
@@ -109,15 +109,14 @@ class KeyboardStop final : public fillin::AbortCheck {
 
 }  // namespace
 
-void fillPatternCommand(Ui& ui, dictionary::Dictionary& dictionary,
-                        const fillin::FillInList& list, EditorState& state) {
+void fillPatternCommand(Ui& ui, dictionary::Dictionary& dictionary, const fillin::FillInList& list,
+                        EditorState& state) {
   KeyboardStop stop(ui);
   fillPatternCommand(ui, dictionary, list, state, stop);
 }
 
-void fillPatternCommand(Ui& ui, dictionary::Dictionary& dictionary,
-                        const fillin::FillInList& list, EditorState& state,
-                        fillin::AbortCheck& stop) {
+void fillPatternCommand(Ui& ui, dictionary::Dictionary& dictionary, const fillin::FillInList& list,
+                        EditorState& state, fillin::AbortCheck& stop) {
   if (refusedWhileSolving(ui, state)) return;
   editor::updateUsedExtent(state);
   const int height = state.usedHeight;
@@ -139,14 +138,15 @@ void fillPatternCommand(Ui& ui, dictionary::Dictionary& dictionary,
 
   const editor::Grid saved = state.puzzle.grid;
   FillOptions options;
-  options.seed = static_cast<uint32_t>(
-      std::chrono::steady_clock::now().time_since_epoch().count() & 0x7FFFFFFF);
+  options.seed = static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count() &
+                                       0x7FFFFFFF);
   for (;;) {
     options.timeLimitSeconds = state.fillSeconds;
     FillScreen screen(ui, state, stop);
     const FillResult result = fillPattern(saved, height, width, words, options, screen);
     editor::hideMessage(ui, state);
-    if (result.end == FillEnd::Filled || (result.end == FillEnd::Stopped && result.slotsFilled > 0)) {
+    if (result.end == FillEnd::Filled ||
+        (result.end == FillEnd::Stopped && result.slotsFilled > 0)) {
       state.puzzle.grid = result.grid;
       editor::drawGrid(ui, state);
       if (result.end == FillEnd::Stopped) {
@@ -175,8 +175,7 @@ void fillPatternCommand(Ui& ui, dictionary::Dictionary& dictionary,
       return;
     }
     // The time is up: the user may give it more, or stop here.
-    tellNoFill(ui, state, result,
-               "Nichts in " + std::to_string(state.fillSeconds) + " s!");
+    tellNoFill(ui, state, result, "Nichts in " + std::to_string(state.fillSeconds) + " s!");
     beepAndReadKey(ui);
     editor::showMessage(ui, state, kMoreTime);
     const ShortText answer = editor::readMessageLine(ui, 4);
@@ -201,8 +200,8 @@ void fillPatternCommand(Ui& ui, dictionary::Dictionary& dictionary,
 void completeDefinitionsCommand(Ui& ui, dictionary::Dictionary& dictionary, EditorState& state) {
   if (refusedWhileSolving(ui, state)) return;
   const FillWords words = dictionaryFillWords(dictionary, ui.reporter);
-  const ClueCompletion result =
-      completeDefinitions(state.puzzle.grid, state.puzzle.acrossDefinitions, state.puzzle.downDefinitions, words);
+  const ClueCompletion result = completeDefinitions(
+      state.puzzle.grid, state.puzzle.acrossDefinitions, state.puzzle.downDefinitions, words);
   if (result.added > 0) state.modified = true;
   if (result.outOfMemory) {
     editor::showMessage(ui, state, "Zuwenig Speicher!");

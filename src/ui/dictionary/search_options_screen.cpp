@@ -6,9 +6,9 @@
 #include <string>
 
 #include "dictionary/search_options.h"
-#include "ui/printer/config_screen.h"
 #include "ui/help.h"
 #include "ui/input.h"
+#include "ui/printer/config_screen.h"
 #include "ui/ui.h"
 
 namespace quiblox::dictionary {
@@ -78,7 +78,8 @@ void saveConfiguration(Ui& ui, const printer::Configuration& configuration) {
 
 }  // namespace
 
-void runSearchOptionsMenu(Ui& ui, SearchOptions& options, const printer::Configuration& configuration) {
+void runSearchOptionsMenu(Ui& ui, SearchOptions& options,
+                          const printer::Configuration& configuration) {
   const OptionsAt at{options, configuration};
   auto& console = ui.console;
   auto& exceptions = options.exceptions;
@@ -98,11 +99,8 @@ void runSearchOptionsMenu(Ui& ui, SearchOptions& options, const printer::Configu
       case '1':
       case '2':
       case '3':
-      case '4':
-        setOption(at, 0, key);
-        break;
-      case 'A':
-        break;
+      case '4': setOption(at, 0, key); break;
+      case 'A': break;
       case 'D':
         at.setting() = kDefaultOptionsSetting;
         validateSearchOptions(at.setting(), options);
@@ -118,16 +116,10 @@ void runSearchOptionsMenu(Ui& ui, SearchOptions& options, const printer::Configu
         if (!exception.empty() && found != exceptions.end()) exceptions.erase(found);
         break;
       }
-      case 'M':
-        askForLengths(ui, at);
-        break;
-      case 'S':
-        saveConfiguration(ui, configuration);
-        break;
-      case 'V':
-        return;
-      default:
-        beep(ui);
+      case 'M': askForLengths(ui, at); break;
+      case 'S': saveConfiguration(ui, configuration); break;
+      case 'V': return;
+      default: beep(ui);
     }
   }
 }

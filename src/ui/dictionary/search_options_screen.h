@@ -14,6 +14,7 @@ struct Ui;
 
 namespace quiblox::dictionary {
 
-void runSearchOptionsMenu(Ui& ui, SearchOptions& options, const printer::Configuration& configuration);
+void runSearchOptionsMenu(Ui& ui, SearchOptions& options,
+                          const printer::Configuration& configuration);
 
 }  // namespace quiblox::dictionary

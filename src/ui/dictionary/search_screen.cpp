@@ -163,12 +163,9 @@ WordLookup findDictionaryWord(Ui& ui, const fillin::DictionaryLookup& lookup, Sh
   fillin::DictionarySlots slots(lookup.dictionary, lookup.options, ui.reporter, abort,
                                 lookup.failedSlotPattern);
   switch (slots.findWord(pattern, allowShorter)) {
-    case fillin::SlotLookup::Found:
-      return WordLookup::Found;
-    case fillin::SlotLookup::NotFound:
-      return WordLookup::NotFound;
-    case fillin::SlotLookup::Aborted:
-      break;
+    case fillin::SlotLookup::Found: return WordLookup::Found;
+    case fillin::SlotLookup::NotFound: return WordLookup::NotFound;
+    case fillin::SlotLookup::Aborted: break;
   }
   return WordLookup::Aborted;
 }

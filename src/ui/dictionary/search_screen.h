@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/layer.h"
 #include "base/short_text.h"
 #include "dictionary/search_options.h"
 #include "fillin/dictionary_slots.h"
+#include "ui/layer.h"
 
 namespace quiblox {
 struct Ui;

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "puzzle/definition_pairing.h"
+#include "puzzle/words.h"
 #include "ui/editor/editor_operations.h"
 #include "ui/editor/editor_screen.h"
-#include "ui/scrolling_line_input.h"
-#include "puzzle/words.h"
 #include "ui/input.h"
+#include "ui/scrolling_line_input.h"
 #include "ui/ui.h"
 
 namespace quiblox::editor {
@@ -19,8 +19,7 @@ constexpr std::string_view kReplaceTail = " ersetzen (J/N) ? ";
 // The direction of the clue: across or down when only one word starts at
 // the cursor, otherwise the user's choice; nothing when no word starts
 // there or the user chose neither.
-std::optional<Direction> chooseDirection(Ui& ui, EditorState& state, bool hasAcross,
-                                         bool hasDown) {
+std::optional<Direction> chooseDirection(Ui& ui, EditorState& state, bool hasAcross, bool hasDown) {
   if (!hasAcross && !hasDown) {
     beep(ui);
     return std::nullopt;
@@ -59,8 +58,8 @@ void enterDefinition(Ui& ui, EditorState& state) {
   showMessage(ui, state, state.messageText);
   // A clue of 50 characters is longer than the room behind a long word:
   // the text scrolls inside the box.
-  const ShortText text = readScrollingLine(ui, static_cast<int16_t>(kDefinitionTextMax),
-                                           messageAnswerRoom(ui));
+  const ShortText text =
+      readScrollingLine(ui, static_cast<int16_t>(kDefinitionTextMax), messageAnswerRoom(ui));
   if (text.empty()) {
     hideMessage(ui, state);
     return;

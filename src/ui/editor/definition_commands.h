@@ -3,8 +3,8 @@
 // word covers. Both are refused in solve mode by the editor's loop.
 #pragma once
 
-#include "ui/layer.h"
 #include "ui/editor/editor_state.h"
+#include "ui/layer.h"
 
 namespace quiblox {
 struct Ui;

@@ -20,7 +20,8 @@ void toggleDoubleWidth(Ui& ui, EditorState& state) {
 }
 
 void cursorDown(EditorState& state) {
-  state.cursorRow = state.cursorRow < lastViewRow(state) ? state.cursorRow + 1 : firstViewRow(state);
+  state.cursorRow =
+      state.cursorRow < lastViewRow(state) ? state.cursorRow + 1 : firstViewRow(state);
 }
 
 void showEditorHelp(Ui& ui) {

@@ -3,8 +3,8 @@
 // grid order, and the unsaved-puzzle question.
 #pragma once
 
-#include "ui/layer.h"
 #include "ui/editor/editor_state.h"
+#include "ui/layer.h"
 
 namespace quiblox {
 struct Ui;

@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "puzzle/definition_wrap.h"
 #include "puzzle/definition_pairing.h"
+#include "puzzle/definition_wrap.h"
 #include "ui/help.h"
 #include "ui/input.h"
 #include "ui/ui.h"
@@ -31,19 +31,20 @@ std::string field(long long value, size_t width) {
 
 // The command pages, lines 1..9 each.
 constexpr std::array<std::array<std::string_view, 9>, 5> kCommandPages = {{
-    {"Kursortasten zum", "  Herumfahren", "<F1>  Hinweise", "<Esc> Verlassen",
-     "^Abk\x81rzungen", "^B: Suchen 1", "^Laden R\x84tsel", "^Speichern R\x84tsel",
-     "^W: Suchen 2"},
+    {"Kursortasten zum", "  Herumfahren", "<F1>  Hinweise", "<Esc> Verlassen", "^Abk\x81rzungen",
+     "^B: Suchen 1", "^Laden R\x84tsel", "^Speichern R\x84tsel", "^W: Suchen 2"},
     {"^Datei einlesen", "^Eingabe Definit.", "^Fertiges R\x84tsel", "^Invers: W <-> S",
      "^R\x84tsel l\x94schen", "^Text kopieren/", " verschieben", "^Zeile/Kolonne",
      " einf\x81gen/l\x94schen"},
-    {"^C: Zeichen in", " Feld ersetzen", "^Gel\x94stes R\x84tsel", " pr\x81" "fen",
-     "^Neue Startzeile", "^Undefinierte", " Zellen zeigen", "^Y: Breite x 2", " (ein/aus)"},
+    {"^C: Zeichen in", " Feld ersetzen", "^Gel\x94stes R\x84tsel",
+     " pr\x81" "fen", "^Neue Startzeile", "^Undefinierte", " Zellen zeigen", "^Y: Breite x 2",
+     " (ein/aus)"},
     {"^K: R\x84tsel verbes-", " sern (mit W\x94rtern", " von QUIBLOX*.DAT)", "^Q: R\x84tsel bauen",
      " (mit W\x94rtern von", " Einbaur\x84tsel)", "<F5> Gitter f\x81llen", "<F6> Definitionen",
      "      erg\x84nzen"},
-    {"^O: Einbaur\x84tsel-", " daten zeigen", "^Pr\x81" "fen: Einbau-", " r\x84tsel, auch",
-     " berechnen", "^Verbessern:", " Einbaur\x84tsel", "^X: Computer baut", " Einbaur\x84tsel"},
+    {"^O: Einbaur\x84tsel-", " daten zeigen",
+     "^Pr\x81" "fen: Einbau-", " r\x84tsel, auch", " berechnen", "^Verbessern:", " Einbaur\x84tsel",
+     "^X: Computer baut", " Einbaur\x84tsel"},
 }};
 
 // A panel text: one beginning with '^' shows its key (the first two
@@ -109,8 +110,7 @@ void drawGridRow(Ui& ui, const EditorState& state, int screenLine) {
   drawGridRow(ui, state, screenLine, FillInArea{state.fillInRows, state.fillInColumns});
 }
 
-void drawGridRow(Ui& ui, const EditorState& state, int screenLine,
-                 const FillInArea& area) {
+void drawGridRow(Ui& ui, const EditorState& state, int screenLine, const FillInArea& area) {
   auto& console = ui.console;
   console.gotoXY(1, screenLine);
   const int row = state.viewTop + screenLine;
@@ -165,8 +165,8 @@ void showMessage(Ui& ui, EditorState& state, std::string_view text) {
   console.write(kBoxVertical);
   console.write(' ');
   console.writeGlyphs(shown);
-  writeRepeated(console, ' ', kMessageLastColumn - (kMessageTextColumn - 1) -
-                                  static_cast<int>(shown.size()));
+  writeRepeated(console, ' ',
+                kMessageLastColumn - (kMessageTextColumn - 1) - static_cast<int>(shown.size()));
   console.write(kBoxVertical);
   if (!state.messageBoxShown) {
     console.gotoXY(1, kMessageBottomLine);
@@ -202,9 +202,8 @@ ShortText readMessageLine(Ui& ui, int16_t maxLength) {
 ShortText fitQuestion(std::string_view variable, std::string_view tail, size_t answerLength,
                       bool keepEnd) {
   constexpr std::string_view kMark = "..";
-  const size_t room = kMessageWidth > answerLength + tail.size()
-                          ? kMessageWidth - answerLength - tail.size()
-                          : 0;
+  const size_t room =
+      kMessageWidth > answerLength + tail.size() ? kMessageWidth - answerLength - tail.size() : 0;
   ShortText out;
   if (variable.size() <= room) {
     out = variable;
@@ -249,8 +248,7 @@ void showStartRow(Ui& ui, const EditorState& state) {
 void showFreeMemory(Ui& ui) {
   auto& console = ui.console;
   console.gotoXY(kPanelColumn, 4);
-  console.write("Speicher: " +
-                field(static_cast<long long>(ui.heap.freeBytes()), 7));
+  console.write("Speicher: " + field(static_cast<long long>(ui.heap.freeBytes()), 7));
 }
 
 void showFileName(Ui& ui, const EditorState& state) {
@@ -303,8 +301,6 @@ void EditorScreen::cellChanged(int row, int column) {
   putScreenCell(ui_, state_, column, row, state_.puzzle.grid.at(row, column));
 }
 
-void EditorScreen::gridChanged() {
-  drawGrid(ui_, state_);
-}
+void EditorScreen::gridChanged() { drawGrid(ui_, state_); }
 
 }  // namespace quiblox::editor

@@ -25,8 +25,8 @@
 #include <string_view>
 
 #include "base/short_text.h"
-#include "ui/editor/editor_state.h"
 #include "puzzle/grid_observer.h"
+#include "ui/editor/editor_state.h"
 
 namespace quiblox {
 struct Ui;
@@ -70,8 +70,7 @@ void placeGridCursor(Ui& ui, const EditorState& state, int column, int screenLin
 void putScreenCell(Ui& ui, const EditorState& state, int column, int row, char c);
 // One line (1..25) of the grid, without the separator.
 void drawGridRow(Ui& ui, const EditorState& state, int screenLine);
-void drawGridRow(Ui& ui, const EditorState& state, int screenLine,
-                 const FillInArea& area);
+void drawGridRow(Ui& ui, const EditorState& state, int screenLine, const FillInArea& area);
 // All 25 lines with the separator; the message box is gone afterwards.
 void drawGrid(Ui& ui, EditorState& state);
 

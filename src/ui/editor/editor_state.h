@@ -65,12 +65,12 @@ struct EditorState {
 
   char menuPage = '1';  // '1'..'5'
 
-  int usedHeight = 0;   // last row with a non-blank cell, 0 for none
-  int usedWidth = 0;    // last column with a non-blank cell, 0 for none; -1 = recompute
+  int usedHeight = 0;              // last row with a non-blank cell, 0 for none
+  int usedWidth = 0;               // last column with a non-blank cell, 0 for none; -1 = recompute
   int columnLimit = kGridColumns;  // 60, or 30 in double width
-  int cursorRow = 1;    // viewTop+1 .. viewTop+25
-  int cursorCol = 1;    // 1 .. columnLimit
-  int viewTop = 0;      // 0..25; screen line y shows grid row viewTop+y
+  int cursorRow = 1;               // viewTop+1 .. viewTop+25
+  int cursorCol = 1;               // 1 .. columnLimit
+  int viewTop = 0;                 // 0..25; screen line y shows grid row viewTop+y
 
   bool fillInView = false;
   // The fill-in list's area that the fill-in view shows: rows

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
+#include "puzzle/grid_commands.h"
 #include "ui/editor/editor_cursor.h"
 #include "ui/editor/editor_operations.h"
 #include "ui/editor/editor_screen.h"
-#include "puzzle/grid_commands.h"
 #include "ui/input.h"
 #include "ui/ui.h"
 

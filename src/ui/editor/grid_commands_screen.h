@@ -4,8 +4,8 @@
 // with the box hidden; `modified` is set only when a cell changed.
 #pragma once
 
-#include "ui/layer.h"
 #include "ui/editor/editor_state.h"
+#include "ui/layer.h"
 
 namespace quiblox {
 struct Ui;

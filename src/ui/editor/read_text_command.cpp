@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "ui/editor/editor_screen.h"
-#include "puzzle/grid_commands.h"
-#include "ui/scrolling_line_input.h"
 #include "platform/dos_files.h"
+#include "puzzle/grid_commands.h"
 #include "puzzlefiles/puzzle_format.h"
+#include "ui/editor/editor_screen.h"
 #include "ui/file_list.h"
 #include "ui/input.h"
+#include "ui/scrolling_line_input.h"
 #include "ui/ui.h"
 
 namespace quiblox::editor {
@@ -72,7 +72,8 @@ void readTextIntoGrid(Ui& ui, EditorState& state) {
     }
     if (askRegion(ui, state, region)) {
       EditorScreen screen(ui, state);
-      const TextReadResult result = readTextIntoGrid(state.puzzle.grid, bytes, region, state.puzzle.solving, screen);
+      const TextReadResult result =
+          readTextIntoGrid(state.puzzle.grid, bytes, region, state.puzzle.solving, screen);
       // Blanking the player's letters while solving is a change too.
       if (result.changed) state.modified = true;
     } else {

@@ -2,8 +2,8 @@
 // without the screen: the caller shows the free memory and the start row.
 #pragma once
 
-#include "ui/layer.h"
 #include "ui/editor/editor_state.h"
+#include "ui/layer.h"
 
 namespace quiblox::editor {
 

@@ -22,10 +22,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ui/editor/editor_state.h"
+#include "fillin/word_placement.h"
 #include "puzzle/grid.h"
 #include "puzzle/grid_observer.h"
-#include "fillin/word_placement.h"
+#include "ui/editor/editor_state.h"
 
 namespace quiblox {
 struct Ui;

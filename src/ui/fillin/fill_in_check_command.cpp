@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ui/editor/editor_screen.h"
 #include "fillin/fill_in_check.h"
+#include "ui/editor/editor_screen.h"
 #include "ui/fillin/fill_in_data_screen.h"
 #include "ui/input.h"
 #include "ui/ui.h"

@@ -3,9 +3,9 @@
 // test every fill-in command of the editor starts with.
 #pragma once
 
-#include "ui/layer.h"
 #include "fillin/fill_in_list.h"
 #include "ui/editor/editor_state.h"
+#include "ui/layer.h"
 
 namespace quiblox {
 struct Ui;

@@ -59,7 +59,8 @@ void showPoints(const FillInList& list, Pager& pager) {
   std::stable_sort(byPoints.begin(), byPoints.end(),
                    [&](char a, char b) { return list.points(a) > list.points(b); });
   for (size_t i = 0; i < byPoints.size(); ++i) {
-    pager.write(rightAligned(list.points(byPoints[i]), 2) + "=" + std::string(1, byPoints[i]) + "  ");
+    pager.write(rightAligned(list.points(byPoints[i]), 2) + "=" + std::string(1, byPoints[i]) +
+                "  ");
     if (i == 12 || i == 25) pager.newLine();
   }
 }
@@ -68,7 +69,8 @@ void showWords(const FillInList& list, Pager& pager) {
   pager.write("W\x94rterliste (" + std::to_string(list.wordCount()) + "):");
   pager.newLine();
   std::array<std::vector<const FillInEntry*>, kMaxWordLength + 1> byLength;
-  list.forEachEntry([&](const FillInEntry& entry) { byLength[entry.word.size()].push_back(&entry); });
+  list.forEachEntry(
+      [&](const FillInEntry& entry) { byLength[entry.word.size()].push_back(&entry); });
   for (const std::vector<int>& band : wordLengthBands(list)) {
     size_t rows = 0;
     for (int length : band) rows = std::max(rows, byLength[static_cast<size_t>(length)].size());
@@ -77,7 +79,8 @@ void showWords(const FillInList& list, Pager& pager) {
       std::string line;
       for (int length : band) {
         const auto& words = byLength[static_cast<size_t>(length)];
-        line += row < words.size() ? words[row]->word : std::string(static_cast<size_t>(length), ' ');
+        line +=
+            row < words.size() ? words[row]->word : std::string(static_cast<size_t>(length), ' ');
         line += ' ';
       }
       pager.write(line);

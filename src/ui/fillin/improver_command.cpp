@@ -3,11 +3,11 @@
 #include <string>
 
 #include "base/text.h"
-#include "ui/editor/editor_screen.h"
 #include "fillin/fill_in_check.h"
-#include "ui/fillin/fill_in_check_command.h"
 #include "fillin/puzzle_builder.h"
 #include "fillin/puzzle_improver.h"
+#include "ui/editor/editor_screen.h"
+#include "ui/fillin/fill_in_check_command.h"
 #include "ui/input.h"
 #include "ui/ui.h"
 
@@ -86,8 +86,9 @@ editor::CommandResult improveFillIn(Ui& ui, FillInList& list, editor::EditorStat
   const ListAddition best = findListAddition(context);
   if (best.entry != nullptr && best.score > 0) {
     layListAddition(context, best);
-    showMessageText(ui, state,
-                    "Bessere Gesamtpunktzahl: " + std::to_string(fillInScore(state.puzzle.grid, list)));
+    showMessageText(
+        ui, state,
+        "Bessere Gesamtpunktzahl: " + std::to_string(fillInScore(state.puzzle.grid, list)));
     state.modified = true;
   } else {
     editor::showHelpPrompt(ui, state, kNothingToAddPage);

@@ -3,10 +3,10 @@
 // the dictionary, step after step, its progress in the right-hand panel.
 #pragma once
 
-#include "ui/layer.h"
 #include "fillin/dictionary_slots.h"
 #include "fillin/fill_in_list.h"
 #include "ui/editor/editor_state.h"
+#include "ui/layer.h"
 
 namespace quiblox {
 struct Ui;

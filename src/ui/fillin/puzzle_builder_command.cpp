@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "ui/editor/editor_screen.h"
-#include "ui/fillin/builder_screen.h"
 #include "fillin/fill_in_check.h"
 #include "fillin/fill_in_list.h"
+#include "ui/editor/editor_screen.h"
+#include "ui/fillin/builder_screen.h"
 #include "ui/help.h"
 #include "ui/input.h"
 #include "ui/ui.h"
@@ -22,13 +22,11 @@ using platform::ctrl::Enter;
 using platform::ctrl::Escape;
 
 constexpr std::string_view kChangePresets = "Vorgaben oder Werte von vorhin \x84ndern (J/N) ? ";
-constexpr std::string_view kStartCellQuestion =
-    "Startfeld f\x81r 1. Wort (\"Zeile,Kolonne\"): ";
+constexpr std::string_view kStartCellQuestion = "Startfeld f\x81r 1. Wort (\"Zeile,Kolonne\"): ";
 constexpr std::string_view kDirectionQuestion =
     "Richtung 1. Wort (senkrecht, waagrecht, zuf\x84llig): ";
 constexpr std::string_view kMinLengthQuestion = "Minimale L\x84nge f\x81r 1. Wort (0 = egal): ";
-constexpr std::string_view kFirstLetterQuestion =
-    "Ab welchem 1. Buchstaben im 1. Wort (A..Z): ";
+constexpr std::string_view kFirstLetterQuestion = "Ab welchem 1. Buchstaben im 1. Wort (A..Z): ";
 constexpr std::string_view kBlackCellsQuestion = "Schwarzfelder \x81" "bernehmen (J/N) ? ";
 constexpr std::string_view kImpossibleStart = "Unm\x94gliche Startbedingungen! Nehme Vorgaben.";
 constexpr std::string_view kBetterScore = "Bessere Gesamtpunktzahl: ";
@@ -63,8 +61,7 @@ class StartDialogue {
            [&] { return askStartCell(); });
     // Every direction preset is valid: it is asked only with the others.
     settle([] { return true; }, [&] { return askDirection(); });
-    settle([&] { return validMinLength(state_.presetMinLength); },
-           [&] { return askMinLength(); });
+    settle([&] { return validMinLength(state_.presetMinLength); }, [&] { return askMinLength(); });
     settle([&] { return editor::isGridLetter(state_.presetFirstLetter); },
            [&] { return askFirstLetter(); });
     if (askAll_) {

@@ -6,10 +6,10 @@
 // takes the new one. Esc or A stops the build after the current attempt.
 #pragma once
 
-#include "ui/layer.h"
-#include "ui/editor/editor_state.h"
 #include "fillin/fill_in_list.h"
 #include "fillin/puzzle_builder.h"
+#include "ui/editor/editor_state.h"
+#include "ui/layer.h"
 
 namespace quiblox {
 struct Ui;

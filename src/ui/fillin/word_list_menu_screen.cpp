@@ -5,15 +5,15 @@
 #include <string>
 
 #include "base/text.h"
-#include "ui/dictionary/search_screen.h"
 #include "fillin/dictionary_import.h"
-#include "ui/fillin/fill_in_data_screen.h"
 #include "fillin/fill_in_list.h"
 #include "fillin/word_list_format.h"
 #include "platform/dos_files.h"
 #include "platform/new_file.h"
 #include "puzzlefiles/puzzle_format.h"
+#include "ui/dictionary/search_screen.h"
 #include "ui/file_list.h"
+#include "ui/fillin/fill_in_data_screen.h"
 #include "ui/help.h"
 #include "ui/input.h"
 #include "ui/ui.h"
@@ -108,8 +108,7 @@ void buildList(Ui& ui, FillInList& list, const DictionaryLookup& lookup, bool fr
   if (fromDictionary) {
     dictionary::showSearchOption(ui, lookup.options);
     ScreenImport listener(ui);
-    importDictionaryWords(lookup.dictionary, lookup.options, list, lengths, ui.reporter,
-                          listener);
+    importDictionaryWords(lookup.dictionary, lookup.options, list, lengths, ui.reporter, listener);
     console.newLine();
   } else {
     console.newLine();
@@ -221,36 +220,21 @@ void runWordListMenu(Ui& ui, FillInList& list, const DictionaryLookup& lookup) {
     ui.console.clearScreen();
     showHelpPage(ui, 'E');
     switch (readMenuKey(ui)) {
-      case 'A':
-        buildList(ui, list, lookup, true);
-        break;
-      case 'W':
-        buildList(ui, list, lookup, false);
-        break;
-      case 'B':
-        setLimits(ui, list);
-        break;
+      case 'A': buildList(ui, list, lookup, true); break;
+      case 'W': buildList(ui, list, lookup, false); break;
+      case 'B': setLimits(ui, list); break;
       case 'H':
         ui.console.clearScreen();
         if (showHelpPage(ui, 'C')) waitForKeyPrompt(ui);
         break;
-      case 'L':
-        loadList(ui, list);
-        break;
-      case 'P':
-        setLetterPoints(ui, list);
-        break;
-      case 'S':
-        saveList(ui, list);
-        break;
-      case 'Z':
-        showData(ui, list);
-        break;
+      case 'L': loadList(ui, list); break;
+      case 'P': setLetterPoints(ui, list); break;
+      case 'S': saveList(ui, list); break;
+      case 'Z': showData(ui, list); break;
       case 'V':
         // The word count needs no recount: the list keeps it as it changes.
         return;
-      default:
-        beep(ui);
+      default: beep(ui);
     }
   }
 }

@@ -1,9 +1,9 @@
 #include "ui/printer/printer_menu_screen.h"
 
-#include "ui/printer/config_screen.h"
 #include "printer/settings.h"
 #include "ui/help.h"
 #include "ui/input.h"
+#include "ui/printer/config_screen.h"
 #include "ui/ui.h"
 
 namespace quiblox::printer {
@@ -29,8 +29,7 @@ constexpr EditedSetting kControlStrings[] = {
     {"HALF_LF", [](PrinterProfile& p) -> std::string& { return p.halfLineFeed; }},
     {"NEG_HALF_LF", [](PrinterProfile& p) -> std::string& { return p.reverseHalfLineFeed; }},
     {"QUARTER_LF", [](PrinterProfile& p) -> std::string& { return p.quarterLineFeed; }},
-    {"NEG_QUARTER_LF",
-     [](PrinterProfile& p) -> std::string& { return p.reverseQuarterLineFeed; }},
+    {"NEG_QUARTER_LF", [](PrinterProfile& p) -> std::string& { return p.reverseQuarterLineFeed; }},
     {"BS", [](PrinterProfile& p) -> std::string& { return p.backspace; }},
     {"FF", [](PrinterProfile& p) -> std::string& { return p.formFeed; }},
     {"EMPTYZR", [](PrinterProfile& p) -> std::string& { return p.blockedCellFill; }},
@@ -84,21 +83,15 @@ void runPrinterMenu(Ui& ui, const Configuration& configuration) {
         writeConfiguration(ui, configuration, false);
         waitForKeyPrompt(ui);
         break;
-      case 'D':
-        setDefaultSettings(configuration.settings);
-        break;
+      case 'D': setDefaultSettings(configuration.settings); break;
       case 'F':
         console.clearScreen();
         editAll(ui, configuration.settings);
         waitForKeyPrompt(ui);
         break;
-      case 'S':
-        save(ui, configuration);
-        break;
-      case 'V':
-        return;
-      default:
-        beep(ui);
+      case 'S': save(ui, configuration); break;
+      case 'V': return;
+      default: beep(ui);
     }
   }
 }

@@ -2,8 +2,8 @@
 // emptied and loses its file name, so that the next save asks for one.
 #pragma once
 
-#include "ui/layer.h"
 #include "ui/editor/editor_state.h"
+#include "ui/layer.h"
 
 namespace quiblox {
 struct Ui;

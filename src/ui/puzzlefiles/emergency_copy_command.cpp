@@ -80,8 +80,9 @@ std::optional<EmergencyCopy> writeEmergencyCopy(const EditorState& state) {
   // which stay as they are; only the player's grid is new.
   const bool withDefinitions = !state.puzzle.solving;
   const std::string definitionsBytes =
-      withDefinitions ? encodeDefinitionsFile(state.puzzle.acrossDefinitions, state.puzzle.downDefinitions)
-                      : std::string();
+      withDefinitions
+          ? encodeDefinitionsFile(state.puzzle.acrossDefinitions, state.puzzle.downDefinitions)
+          : std::string();
   for (const ShortText& folder : copyFolders(state))
     if (auto copy = writeCopyIn(folder, state, gridBytes, definitionsBytes)) return copy;
   return std::nullopt;

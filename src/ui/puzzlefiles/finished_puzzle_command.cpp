@@ -2,18 +2,18 @@
 
 #include <string>
 
-#include "ui/editor/editor_operations.h"
-#include "ui/editor/editor_screen.h"
-#include "puzzle/words.h"
 #include "platform/atomic_file.h"
 #include "platform/cp437.h"
 #include "platform/printer_port.h"
 #include "printer/printer_stream.h"
+#include "puzzle/words.h"
 #include "puzzlefiles/finished_output.h"
 #include "puzzlefiles/output_channel.h"
-#include "ui/puzzlefiles/output_target_dialog.h"
 #include "puzzlefiles/puzzle_save.h"
+#include "ui/editor/editor_operations.h"
+#include "ui/editor/editor_screen.h"
 #include "ui/input.h"
+#include "ui/puzzlefiles/output_target_dialog.h"
 #include "ui/ui.h"
 
 namespace quiblox::puzzlefiles {
@@ -67,7 +67,8 @@ bool printPages(EditorState& state, Layout layout, const platform::PrinterSetup&
 
 int cluesWithoutPlace(const EditorState& state, Layout layout) {
   if (layout != Layout::ClueInGrid) return 0;
-  const FinishedPuzzle puzzle{state.puzzle.grid, state.puzzle.acrossDefinitions, state.puzzle.downDefinitions, {}};
+  const FinishedPuzzle puzzle{
+      state.puzzle.grid, state.puzzle.acrossDefinitions, state.puzzle.downDefinitions, {}};
   FinishedModel model(state.puzzle.grid, layout);
   prepareFinishedModel(model, puzzle);
   return model.cluesWithoutPlace;
@@ -123,7 +124,8 @@ void writeFinishedPuzzleCommand(Ui& ui, const printer::Settings& settings, Edito
 
   printer::PrinterStream stream(settings.profile, channel);
   ClueLineMessages messages(ui, state);
-  const FinishedPuzzle puzzle{state.puzzle.grid, state.puzzle.acrossDefinitions, state.puzzle.downDefinitions,
+  const FinishedPuzzle puzzle{state.puzzle.grid, state.puzzle.acrossDefinitions,
+                              state.puzzle.downDefinitions,
                               target == OutputTarget::File ? name : state.fileName};
   const FinishedOutputResult result = writeFinishedPuzzle(puzzle, *layout, stream, messages);
 
@@ -134,7 +136,8 @@ void writeFinishedPuzzleCommand(Ui& ui, const printer::Settings& settings, Edito
     ok = printer->finish() && ok;
   }
   if (result.cluesWithoutPlace > 0) {
-    tell(ui, state, "Definitionen ohne Platz im Gitter: " + std::to_string(result.cluesWithoutPlace));
+    tell(ui, state,
+         "Definitionen ohne Platz im Gitter: " + std::to_string(result.cluesWithoutPlace));
   }
   if (!ok) tell(ui, state, "Schreibfehler!");
   editor::hideMessage(ui, state);

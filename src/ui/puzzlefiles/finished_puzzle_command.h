@@ -9,9 +9,9 @@
 
 #include <memory>
 
-#include "ui/editor/editor_state.h"
 #include "platform/printer_port.h"
 #include "printer/settings.h"
+#include "ui/editor/editor_state.h"
 
 namespace quiblox {
 struct Ui;

@@ -4,17 +4,17 @@
 #include <string>
 
 #include "base/text.h"
+#include "platform/dos_files.h"
+#include "puzzle/words.h"
+#include "puzzlefiles/puzzle_format.h"
+#include "puzzlefiles/puzzle_load.h"
 #include "ui/editor/editor_cursor.h"
 #include "ui/editor/editor_operations.h"
 #include "ui/editor/editor_screen.h"
 #include "ui/editor/reset_puzzle.h"
-#include "puzzle/words.h"
-#include "platform/dos_files.h"
-#include "puzzlefiles/puzzle_format.h"
-#include "puzzlefiles/puzzle_load.h"
-#include "ui/puzzlefiles/removed_definitions_dialog.h"
 #include "ui/file_list.h"
 #include "ui/input.h"
+#include "ui/puzzlefiles/removed_definitions_dialog.h"
 #include "ui/ui.h"
 
 namespace quiblox::puzzlefiles {
@@ -112,7 +112,8 @@ bool loadPuzzle(Ui& ui, EditorState& state) {
   std::optional<std::string_view> definitionsFile;
   if (definitions == FileRead::ok) definitionsFile = definitionsBytes.view();
   editor::resetPuzzleData(state);
-  const PuzzleLoadResult result = loadPuzzleData(state.puzzle, gridBytes.view(), definitionsFile, listener);
+  const PuzzleLoadResult result =
+      loadPuzzleData(state.puzzle, gridBytes.view(), definitionsFile, listener);
   state.modified = false;
   state.usedWidth = -1;
   editor::updateUsedExtent(state);
@@ -140,8 +141,9 @@ void loadPuzzleCommand(Ui& ui, EditorState& state) {
   if (!loadPuzzle(ui, state)) return;
   // While solving, the grid shows only the black cells: the width of the
   // puzzle is that of its solution.
-  const int width = state.puzzle.solving ? editor::measureUsedExtent(state.puzzle.solutionGrid).width
-                                  : state.usedWidth;
+  const int width = state.puzzle.solving
+                        ? editor::measureUsedExtent(state.puzzle.solutionGrid).width
+                        : state.usedWidth;
   if (!state.doubleWidth && width <= kDoubleWidthColumns) editor::toggleDoubleWidth(ui, state);
 }
 

@@ -9,8 +9,8 @@
 // the puzzle and its file name as they were.
 #pragma once
 
-#include "ui/layer.h"
 #include "ui/editor/editor_state.h"
+#include "ui/layer.h"
 
 namespace quiblox {
 struct Ui;

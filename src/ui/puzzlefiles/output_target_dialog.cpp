@@ -1,11 +1,11 @@
 #include "ui/puzzlefiles/output_target_dialog.h"
 
 #include "base/text.h"
-#include "ui/editor/editor_screen.h"
 #include "platform/dos_files.h"
 #include "platform/new_file.h"
 #include "printer/config_file.h"
 #include "puzzlefiles/puzzle_format.h"
+#include "ui/editor/editor_screen.h"
 #include "ui/input.h"
 #include "ui/ui.h"
 
@@ -33,8 +33,7 @@ std::unique_ptr<platform::PrinterJob> openProgramPrinter(const printer::Settings
   return platform::openPrinter(programPrinterSetup(settings));
 }
 
-OutputTarget chooseOutputTarget(Ui& ui, editor::EditorState& state, ShortText& name,
-                                char letter) {
+OutputTarget chooseOutputTarget(Ui& ui, editor::EditorState& state, ShortText& name, char letter) {
   for (;;) {
     if (name.empty()) {
       editor::showHelpPrompt(ui, state, 'W');

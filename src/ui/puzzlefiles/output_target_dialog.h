@@ -4,10 +4,10 @@
 // "PRN" for the printer (after help page X has asked to make it ready).
 #pragma once
 
-#include "ui/layer.h"
+#include <memory>
 #include "base/short_text.h"
 #include "ui/editor/editor_state.h"
-#include <memory>
+#include "ui/layer.h"
 
 #include "platform/byte_sink.h"
 #include "platform/printer_port.h"
@@ -25,8 +25,7 @@ enum class OutputTarget { Cancelled, File, Printer };
 // as the name used: upper-cased with the extension of `letter` ('L' a
 // puzzle, 'F' a finished puzzle), or "PRN". Nothing is created or opened
 // here; a file's name is only taken when a file could be written there.
-OutputTarget chooseOutputTarget(Ui& ui, editor::EditorState& state, ShortText& name,
-                                char letter);
+OutputTarget chooseOutputTarget(Ui& ui, editor::EditorState& state, ShortText& name, char letter);
 
 // A target that takes no byte: a run whose file could not be made goes
 // here and ends in "Schreibfehler!" instead of claiming it wrote.

@@ -4,8 +4,8 @@
 // until a key; the command that caused it hides the box when it ends).
 #pragma once
 
-#include "ui/layer.h"
 #include "ui/editor/editor_state.h"
+#include "ui/layer.h"
 
 namespace quiblox {
 struct Ui;

@@ -1,13 +1,13 @@
 #include "ui/puzzlefiles/save_command.h"
 
-#include "ui/editor/editor_screen.h"
 #include "puzzle/words.h"
 #include "puzzlefiles/output_channel.h"
-#include "ui/puzzlefiles/output_target_dialog.h"
 #include "puzzlefiles/puzzle_save.h"
-#include "ui/puzzlefiles/removed_definitions_dialog.h"
 #include "puzzlefiles/solution_key.h"
+#include "ui/editor/editor_screen.h"
 #include "ui/input.h"
+#include "ui/puzzlefiles/output_target_dialog.h"
+#include "ui/puzzlefiles/removed_definitions_dialog.h"
 #include "ui/ui.h"
 
 namespace quiblox::puzzlefiles {

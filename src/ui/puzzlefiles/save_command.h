@@ -9,9 +9,9 @@
 // the editor still asks about it.
 #pragma once
 
-#include "ui/layer.h"
 #include "printer/settings.h"
 #include "ui/editor/editor_state.h"
+#include "ui/layer.h"
 
 namespace quiblox {
 struct Ui;

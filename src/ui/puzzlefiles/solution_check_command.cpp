@@ -1,8 +1,8 @@
 #include "ui/puzzlefiles/solution_check_command.h"
 
-#include "ui/editor/editor_screen.h"
 #include "puzzlefiles/puzzle_load.h"
 #include "puzzlefiles/solution_key.h"
+#include "ui/editor/editor_screen.h"
 #include "ui/input.h"
 #include "ui/ui.h"
 

@@ -4,8 +4,8 @@
 // then shows the whole solution; a wrong key beeps and solving goes on.
 #pragma once
 
-#include "ui/layer.h"
 #include "ui/editor/editor_state.h"
+#include "ui/layer.h"
 
 namespace quiblox {
 struct Ui;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/editor/editor_screen_support.h"
 #include "fillin/fill_in_list.h"
 #include "platform/keys.h"
 #include "support/fixture_dictionary.h"
+#include "ui/editor/editor_screen_support.h"
 
 namespace quiblox::autofill {
 namespace {
@@ -96,7 +96,8 @@ TEST(FillPatternCommand, NoPutsTheGridBackExactly) {
 // The list's words give only the square turned about its diagonal, which
 // the given B rules out: no fill from the list.
 void addListWords(FillRun& run) {
-  for (const char* word : {"ABC", "DEF", "GHI", "ADG", "BEH", "CFX"}) run.t.program.fillIn.add(word);
+  for (const char* word : {"ABC", "DEF", "GHI", "ADG", "BEH", "CFX"})
+    run.t.program.fillIn.add(word);
 }
 
 TEST(FillPatternCommand, WithAFillInListItAsksWhichWordsFirst) {
@@ -158,7 +159,8 @@ TEST(CompleteDefinitionsCommand, CluesTheWordsAndNamesThoseWithout) {
   }
   EXPECT_TRUE(run.onScreen("2 Definitionen erg\xC3\xA4nzt. Ohne: ZZZ"));
   std::vector<std::string> texts;
-  for (const editor::Definition& node : run.state.puzzle.acrossDefinitions) texts.push_back(node.text.str());
+  for (const editor::Definition& node : run.state.puzzle.acrossDefinitions)
+    texts.push_back(node.text.str());
   EXPECT_EQ(texts, (std::vector<std::string>{"Herrscher", "dritte Zeile", "noch eine"}));
   EXPECT_TRUE(run.state.modified);
 }

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/dictionary/search_screen.h"
 #include "dictionary/search_options.h"
-#include "ui/dictionary/search_options_screen.h"
-#include "printer/settings.h"
 #include "dictionary/search_test_support.h"
+#include "printer/settings.h"
+#include "ui/dictionary/search_options_screen.h"
+#include "ui/dictionary/search_screen.h"
 
 namespace quiblox::dictionary {
 namespace {
@@ -47,11 +47,11 @@ TEST_F(FindWord, ReturnsTheFirstKeyThatFitsTheSlot) {
     std::string result;  // the slot afterwards
   };
   const std::vector<Case> cases = {
-      {"H", false, true, "H"},        // one known letter: taken as it is
+      {"H", false, true, "H"},  // one known letter: taken as it is
       {"", false, false, ""},
       {"HA  ", false, true, "HAUS"},
-      {"HA  ", true, true, "HAUS"},  // up to four letters: never HAUSE
-      {"H ", true, true, "HI"},      // never the one-letter key H
+      {"HA  ", true, true, "HAUS"},   // up to four letters: never HAUSE
+      {"H ", true, true, "HI"},       // never the one-letter key H
       {" AUS", false, true, "HAUS"},  // an open first cell: every letter, in order
       {"  US", false, true, "HAUS"},
       {"MA  ", false, true, "MAUS"},
@@ -61,7 +61,9 @@ TEST_F(FindWord, ReturnsTheFirstKeyThatFitsTheSlot) {
   };
   for (const Case& c : cases) {
     ShortText slot = c.slot;
-    EXPECT_EQ(findDictionaryWord(p.program, p.program.lookup(), slot, c.allowShorter) == WordLookup::Found, c.found)
+    EXPECT_EQ(findDictionaryWord(p.program, p.program.lookup(), slot, c.allowShorter) ==
+                  WordLookup::Found,
+              c.found)
         << '"' << c.slot << '"';
     EXPECT_EQ(slot, c.result) << '"' << c.slot << '"';
   }
@@ -72,7 +74,8 @@ TEST_F(FindWord, APatternThatFailedOnceFailsAgainWithoutReading) {
   EXPECT_EQ(findDictionaryWord(p.program, p.program.lookup(), slot, true), WordLookup::NotFound);
   EXPECT_TRUE(p.program.failedSlotPattern.knownToFail("QX*", p.program.options));
   ShortText other = "MA  ";
-  EXPECT_EQ(findDictionaryWord(p.program, p.program.lookup(), other, false), WordLookup::Found);  // the cache now holds M
+  EXPECT_EQ(findDictionaryWord(p.program, p.program.lookup(), other, false),
+            WordLookup::Found);  // the cache now holds M
 
   const int before = diskReads(p.program);
   EXPECT_EQ(findDictionaryWord(p.program, p.program.lookup(), slot, true), WordLookup::NotFound);
@@ -112,10 +115,10 @@ TEST(FindWordKeys, OnlyKeysOfCapitalsAreLaidIntoAGrid) {
     std::string slot;
     std::string result;
   } cases[] = {
-      {"1", "K   ", "KIEL"},        // "Kiel" as stored is passed over
-      {"2", "  ", "OH"},            // "ÖL" keeps its umlaut
+      {"1", "K   ", "KIEL"},            // "Kiel" as stored is passed over
+      {"2", "  ", "OH"},                // "ÖL" keeps its umlaut
       {"3", "A        ", "ABGEWANDT"},  // "AB UND ZU" holds blanks
-      {"4", "  ", "AB"},            // mode 4 cuts the key at its first blank: letters only
+      {"4", "  ", "AB"},                // mode 4 cuts the key at its first blank: letters only
   };
   for (const Case& c : cases) {
     SearchProgram p;
@@ -125,7 +128,8 @@ TEST(FindWordKeys, OnlyKeysOfCapitalsAreLaidIntoAGrid) {
     validateSearchOptions(p.program.settings.optionsSetting, p.program.options);
     testing::openFixtureDictionary(p.program, dir, source);
     ShortText slot = c.slot;
-    EXPECT_EQ(findDictionaryWord(p.program, p.program.lookup(), slot, false), WordLookup::Found) << "mode " << c.mode;
+    EXPECT_EQ(findDictionaryWord(p.program, p.program.lookup(), slot, false), WordLookup::Found)
+        << "mode " << c.mode;
     EXPECT_EQ(slot, c.result) << "mode " << c.mode;
   }
 }
@@ -147,11 +151,13 @@ TEST(FindWordKeys, AWaitingEscOrAGivesUpWithoutCountingTheSlotAsFailed) {
     p.console.typeAhead = true;
     p.console.type(key);
     ShortText slot = "HAUS";
-    EXPECT_EQ(findDictionaryWord(p.program, p.program.lookup(), slot, false), WordLookup::Aborted) << key;
+    EXPECT_EQ(findDictionaryWord(p.program, p.program.lookup(), slot, false), WordLookup::Aborted)
+        << key;
     EXPECT_EQ(slot, "HAUS");
     // Cut short, the search has not shown that the slot has no word.
     EXPECT_FALSE(p.program.failedSlotPattern.knownToFail("HAUS", p.program.options)) << key;
-    EXPECT_EQ(findDictionaryWord(p.program, p.program.lookup(), slot, false), WordLookup::Found) << key;
+    EXPECT_EQ(findDictionaryWord(p.program, p.program.lookup(), slot, false), WordLookup::Found)
+        << key;
     EXPECT_EQ(slot, "HAUS") << key;
   }
 }

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "ui/dictionary/search_screen.h"
 #include "dictionary/search_options.h"
-#include "ui/dictionary/search_options_screen.h"
-#include "printer/settings.h"
 #include "dictionary/search_test_support.h"
+#include "printer/settings.h"
+#include "ui/dictionary/search_options_screen.h"
+#include "ui/dictionary/search_screen.h"
 
 namespace quiblox::dictionary {
 namespace {
@@ -94,8 +94,8 @@ TEST_F(SearchScreen, TheSearchModeDecidesWhetherHausTuerCountsAsHaus) {
     const char* options;
     Lines hits;
   };
-  for (const Case& c : {Case{"41N", withSeparatorCut}, Case{"31N", both}, Case{"21N", both},
-                        Case{"11N", both}}) {
+  for (const Case& c :
+       {Case{"41N", withSeparatorCut}, Case{"31N", both}, Case{"21N", both}, Case{"11N", both}}) {
     setOptions(c.options);
     searchToTheEnd(kByWord, "HAUS", c.hits.size());
     EXPECT_EQ(hitLines(), c.hits) << c.options;
@@ -104,9 +104,10 @@ TEST_F(SearchScreen, TheSearchModeDecidesWhetherHausTuerCountsAsHaus) {
 
 TEST_F(SearchScreen, ATermSearchTakesTheFoldedKeysWithinTheAllowedLengths) {
   searchToTheEnd(kByTerm, "haus*", 7);
-  EXPECT_EQ(hitLines(), (Lines{"Geb\xC3\xA4ude\tHAUS", "Wohnung\tHAUS", "Haus-T\xC3\xBCr\tEingang",
-                               "Haust\xC3\xBCr\tEingang zum Haus", "Diele vor der T\xC3\xBCr\tHAUSFLUR",
-                               "Hausboot\tSchiff zum Wohnen", "daheim\tHAUSE"}));
+  EXPECT_EQ(hitLines(),
+            (Lines{"Geb\xC3\xA4ude\tHAUS", "Wohnung\tHAUS", "Haus-T\xC3\xBCr\tEingang",
+                   "Haust\xC3\xBCr\tEingang zum Haus", "Diele vor der T\xC3\xBCr\tHAUSFLUR",
+                   "Hausboot\tSchiff zum Wohnen", "daheim\tHAUSE"}));
   EXPECT_NE(p.console.find("erlaubte L\xC3\xA4nge des Begriffs/der Definition: 1-30").second, 0);
 
   setOptions("414");
@@ -119,9 +120,9 @@ TEST_F(SearchScreen, AnExceptionRemovesEntriesWhicheverSideHoldsIt) {
   p.program.options.exceptions = {"T\x81r"};
   searchToTheEnd(kByTerm, "haus*", 5);
   // Haustür stays: exceptions compare exactly, and it holds "tür".
-  EXPECT_EQ(hitLines(), (Lines{"Geb\xC3\xA4ude\tHAUS", "Wohnung\tHAUS",
-                               "Haust\xC3\xBCr\tEingang zum Haus",
-                               "Hausboot\tSchiff zum Wohnen", "daheim\tHAUSE"}));
+  EXPECT_EQ(hitLines(),
+            (Lines{"Geb\xC3\xA4ude\tHAUS", "Wohnung\tHAUS", "Haust\xC3\xBCr\tEingang zum Haus",
+                   "Hausboot\tSchiff zum Wohnen", "daheim\tHAUSE"}));
   EXPECT_NE(p.console.find("1-30   Suche mit Ausnahmen").second, 0);
 }
 

@@ -13,16 +13,16 @@
 #include <string>
 #include <string_view>
 
-#include "dictionary/block_format.h"
 #include "app/editor_loop.h"
+#include "app/program.h"
+#include "dictionary/block_format.h"
+#include "fakes/fake_clock.h"
+#include "fakes/memory_console.h"
+#include "platform/heap_budget.h"
+#include "support/test_program.h"
 #include "ui/editor/editor_screen.h"
 #include "ui/editor/editor_state.h"
-#include "fakes/fake_clock.h"
-#include "platform/heap_budget.h"
-#include "fakes/memory_console.h"
 #include "ui/help.h"
-#include "app/program.h"
-#include "support/test_program.h"
 
 namespace quiblox::testing {
 

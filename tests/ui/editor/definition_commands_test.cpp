@@ -86,7 +86,11 @@ TEST_F(DefinitionCommandTest, WhichWordTheClueGoesTo) {
       {"across", "wRechts\r", {"AB=Rechts"}, {}, 0},
       {"down", "SRunter\r", {}, {"AC=Runter"}, 0},
       {"other letter ends", "x", {}, {}, 0},
-      {"Esc and digits wait for a letter", "\x1b" "7S\r", {}, {}, 0},
+      {"Esc and digits wait for a letter",
+       "\x1b" "7S\r",
+       {},
+       {},
+       0},
       {"empty text ends", "W\r", {}, {}, 0},
       {"blanks only end too", "W   \r", {}, {}, 0},
       {"text trimmed", "W  zwei   Worte \r", {"AB=zwei Worte"}, {}, 0},
@@ -99,8 +103,10 @@ TEST_F(DefinitionCommandTest, WhichWordTheClueGoesTo) {
     run.type(c.typed);
     run.runKeys();
     std::vector<std::string> across, down;
-    for (const Definition& d : run.state.puzzle.acrossDefinitions) across.push_back(d.word + "=" + d.text);
-    for (const Definition& d : run.state.puzzle.downDefinitions) down.push_back(d.word + "=" + d.text);
+    for (const Definition& d : run.state.puzzle.acrossDefinitions)
+      across.push_back(d.word + "=" + d.text);
+    for (const Definition& d : run.state.puzzle.downDefinitions)
+      down.push_back(d.word + "=" + d.text);
     EXPECT_EQ(across, c.across) << c.name;
     EXPECT_EQ(down, c.down) << c.name;
     EXPECT_EQ(run.state.modified, !c.across.empty() || !c.down.empty()) << c.name;
@@ -196,8 +202,8 @@ TEST_F(DefinitionCommandTest, ReplacingAClueAsks) {
     const char* text;
     bool modified;
   };
-  const Case cases[] = {{"j", "Neu", true}, {"N", "Alt", false}, {"\r", "Alt", false},
-                        {"xJ", "Neu", true}};
+  const Case cases[] = {
+      {"j", "Neu", true}, {"N", "Alt", false}, {"\r", "Alt", false}, {"xJ", "Neu", true}};
   for (const Case& c : cases) {
     CommandRun run;
     run.put(2, 1, "OTTO");

@@ -7,11 +7,11 @@
 #include <string_view>
 
 #include "app/editor_loop.h"
-#include "ui/editor/editor_state.h"
-#include "platform/keys.h"
 #include "fakes/memory_console.h"
-#include "ui/help.h"
+#include "platform/keys.h"
 #include "support/test_program.h"
+#include "ui/editor/editor_state.h"
+#include "ui/help.h"
 
 namespace quiblox::testing {
 

@@ -43,9 +43,8 @@ TEST_F(EditorScreenTest, EnteredEditorShowsEmptyGridSeparatorAndPanel) {
   EXPECT_EQ(panel(6), "");
   EXPECT_EQ(panel(8), "Befehle: (^=Ctrl)");
   const std::vector<std::string> page1 = {
-      "^Hilfsmenü 1",  "Kursortasten zum", "  Herumfahren",      "<F1>  Hinweise",
-      "<Esc> Verlassen", "^Abkürzungen",   "^B: Suchen 1",       "^Laden Rätsel",
-      "^Speichern Rätsel", "^W: Suchen 2"};
+      "^Hilfsmenü 1", "Kursortasten zum", "  Herumfahren", "<F1>  Hinweise",    "<Esc> Verlassen",
+      "^Abkürzungen", "^B: Suchen 1",     "^Laden Rätsel", "^Speichern Rätsel", "^W: Suchen 2"};
   for (size_t i = 0; i < page1.size(); ++i) EXPECT_EQ(panel(9 + static_cast<int>(i)), page1[i]);
   for (int line = 19; line <= 25; ++line) EXPECT_EQ(panel(line), "") << line;
   EXPECT_EQ(t.console.whereX(), 1);
@@ -72,17 +71,15 @@ TEST_F(EditorScreenTest, BackspacePagesThroughAllFiveCommandPages) {
   };
   const std::vector<Page> pages = {
       {{"^Hilfsmenü 2", "^Datei einlesen", "^Eingabe Definit.", "^Fertiges Rätsel",
-        "^Invers: W <-> S", "^Rätsel löschen", "^Text kopieren/", " verschieben",
-        "^Zeile/Kolonne", " einfügen/löschen"}},
+        "^Invers: W <-> S", "^Rätsel löschen", "^Text kopieren/", " verschieben", "^Zeile/Kolonne",
+        " einfügen/löschen"}},
       {{"^Hilfsmenü 3", "^C: Zeichen in", " Feld ersetzen", "^Gelöstes Rätsel", " prüfen",
-        "^Neue Startzeile", "^Undefinierte", " Zellen zeigen", "^Y: Breite x 2",
-        " (ein/aus)"}},
+        "^Neue Startzeile", "^Undefinierte", " Zellen zeigen", "^Y: Breite x 2", " (ein/aus)"}},
       {{"^Hilfsmenü 4", "^K: Rätsel verbes-", " sern (mit Wörtern", " von QUIBLOX*.DAT)",
-        "^Q: Rätsel bauen", " (mit Wörtern von", " Einbaurätsel)", "<F5> Gitter füllen", "<F6> Definitionen",
-        "      ergänzen"}},
-      {{"^Hilfsmenü 5", "^O: Einbaurätsel-", " daten zeigen", "^Prüfen: Einbau-",
-        " rätsel, auch", " berechnen", "^Verbessern:", " Einbaurätsel", "^X: Computer baut",
-        " Einbaurätsel"}},
+        "^Q: Rätsel bauen", " (mit Wörtern von", " Einbaurätsel)", "<F5> Gitter füllen",
+        "<F6> Definitionen", "      ergänzen"}},
+      {{"^Hilfsmenü 5", "^O: Einbaurätsel-", " daten zeigen", "^Prüfen: Einbau-", " rätsel, auch",
+        " berechnen", "^Verbessern:", " Einbaurätsel", "^X: Computer baut", " Einbaurätsel"}},
   };
   for (const Page& page : pages) {
     control('H');
@@ -185,8 +182,7 @@ TEST(FitQuestion, QuestionAndAnswerAlwaysFitInTheBox) {
       EXPECT_NE(q.find("PUZZLE.KXL" + tail), std::string::npos) << q;
     }
   }
-  EXPECT_EQ(fitQuestion("", std::string(60, 't'), 1).size(), 60u)
-      << "the fixed tail is never cut";
+  EXPECT_EQ(fitQuestion("", std::string(60, 't'), 1).size(), 60u) << "the fixed tail is never cut";
 }
 
 TEST_F(EditorScreenTest, AnswerTypedBehindAQuestionNeverReachesThePanel) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/editor/editor_screen.h"
 #include "ui/editor/command_test_support.h"
+#include "ui/editor/editor_screen.h"
 
 namespace quiblox::editor {
 namespace {
@@ -56,8 +56,7 @@ TEST(GridCommandQuestions, AskedInTheMessageBox) {
     EXPECT_EQ(run.box(), c.question) << c.command << " " << c.typed;
     EXPECT_EQ(run.console.whereY(), 13);
     // The question's text ends in a blank, behind which the answer goes.
-    EXPECT_EQ(run.console.whereX(), columns(c.question) + 4)
-        << c.command << " " << c.typed;
+    EXPECT_EQ(run.console.whereX(), columns(c.question) + 4) << c.command << " " << c.typed;
   }
 }
 
@@ -143,7 +142,8 @@ TEST_F(GridCommandTest, ReplaceCharacterCases) {
     run.control('C');
     for (uint8_t k : c.keys) run.console.typeByte(k);
     run.runKeys();
-    EXPECT_EQ(std::string() + run.state.puzzle.grid.at(1, 1) + run.state.puzzle.grid.at(1, 2), c.row1)
+    EXPECT_EQ(std::string() + run.state.puzzle.grid.at(1, 1) + run.state.puzzle.grid.at(1, 2),
+              c.row1)
         << c.name;
     EXPECT_EQ(run.state.modified, c.modified) << c.name;
     EXPECT_EQ(run.bells(), c.bells) << c.name;
@@ -165,7 +165,7 @@ TEST_F(GridCommandTest, ReplaceCharacterTakesAnExtendedKeyAsQuestionMark) {
 TEST_F(GridCommandTest, InsertAndDeleteRowsAndColumns) {
   struct Case {
     const char* typed;
-    int row, column;  // cursor
+    int row, column;                // cursor
     std::vector<std::string> rows;  // rows 1..4 afterwards
     bool changed;
   };
@@ -326,15 +326,11 @@ TEST_F(GridCommandTest, BlockAnswersOutOfRangeEndWithABeep) {
     int questionsAsked;
   };
   const Case cases[] = {
-      {"0\r", 1, 1, 1},
-      {"51\r", 1, 1, 1},
-      {"2\r", 50, 1, 1},  // the source would reach past row 50
-      {"1\r0\r", 1, 1, 2},
-      {"1\r2\r", 1, 60, 2},  // past column 60
-      {"1\r61\r", 1, 1, 2},
-      {"2\r1\r50\r", 1, 1, 3},
-      {"1\r1\r0\r", 1, 1, 3},
-      {"1\r2\r1\r60\r", 1, 1, 4},
+      {"0\r", 1, 1, 1},           {"51\r", 1, 1, 1},
+      {"2\r", 50, 1, 1},                                 // the source would reach past row 50
+      {"1\r0\r", 1, 1, 2},        {"1\r2\r", 1, 60, 2},  // past column 60
+      {"1\r61\r", 1, 1, 2},       {"2\r1\r50\r", 1, 1, 3},
+      {"1\r1\r0\r", 1, 1, 3},     {"1\r2\r1\r60\r", 1, 1, 4},
       {"1\r1\r1\r-1\r", 1, 1, 4},
   };
   for (const Case& c : cases) {

@@ -81,10 +81,9 @@ TEST_F(ReadTextTest, InvalidAnswersBeepAndAskNothingMore) {
     int row, column;  // cursor
   };
   const Case cases[] = {
-      {"0\r", 1, 1},           {"-1\r", 1, 1},        {"51\r", 1, 1},
-      {"2\r", 50, 1},          {"1\r0\r", 1, 1},      {"1\r61\r", 1, 1},
-      {"1\r2\r", 1, 60},       {"1\r1\r0\r", 1, 1},   {"1\r1\r51\r", 1, 1},
-      {"1\r1\r1\r0\r", 1, 1},  {"1\r1\r1\r61\r", 1, 1},
+      {"0\r", 1, 1},        {"-1\r", 1, 1},         {"51\r", 1, 1},          {"2\r", 50, 1},
+      {"1\r0\r", 1, 1},     {"1\r61\r", 1, 1},      {"1\r2\r", 1, 60},       {"1\r1\r0\r", 1, 1},
+      {"1\r1\r51\r", 1, 1}, {"1\r1\r1\r0\r", 1, 1}, {"1\r1\r1\r61\r", 1, 1},
   };
   for (const Case& c : cases) {
     CommandRun run;
@@ -107,10 +106,8 @@ TEST(ReadTextQuestions, AskedInTheMessageBox) {
     const char* question;
   };
   const Case cases[] = {
-      {nullptr, "Dateiname:"},
-      {"", "Zeilen ?"},
-      {"1\r", "Kolonnen ?"},
-      {"1\r1\r", "von Zeile ?"},
+      {nullptr, "Dateiname:"},        {"", "Zeilen ?"},
+      {"1\r", "Kolonnen ?"},          {"1\r1\r", "von Zeile ?"},
       {"1\r1\r1\r", "von Kolonne ?"},
   };
   for (const Case& c : cases) {
@@ -180,7 +177,8 @@ TEST_F(ReadTextTest, SolveModeTakesTheFileLettersIntoBlankCellsOnly) {
   // holds the player's saved entries and a digit.
   state.puzzle.solving = true;
   const std::string solution = "AB#C";
-  for (int i = 0; i < 4; ++i) state.puzzle.solutionGrid.set(1, i + 1, solution[static_cast<size_t>(i)]);
+  for (int i = 0; i < 4; ++i)
+    state.puzzle.solutionGrid.set(1, i + 1, solution[static_cast<size_t>(i)]);
   put(1, 1, "X #Y");
   put(2, 1, "Q");
   cursorTo(5, 5);

@@ -55,9 +55,11 @@ TEST_F(FillInCommands, CheckAndScoreTellTheirFindingsInOrder) {
   const std::vector<Case> cases = {
       {"3x3 cross", {" R ", "TOR", " T "}, {"Gesamtpunktzahl: 17"}},
       {"lone word", {"TOR"}, {"TOR hat keine Verbindung!"}},
-      {"two separate groups", {" R   R", "TOR TOR", " T   T"},
+      {"two separate groups",
+       {" R   R", "TOR TOR", " T   T"},
        {"TOR mehrmals gebraucht!", "ROT mehrmals gebraucht!"}},
-      {"letter below the area", {" R ", "TOR", " T ", "", "", "", "", "", "", "", "X"},
+      {"letter below the area",
+       {" R ", "TOR", " T ", "", "", "", "", "", "", "", "X"},
        {"W\xC3\xB6rter au\xC3\x9F" "erhalb Raster!"}},
   };
   for (const Case& c : cases) {
@@ -100,7 +102,7 @@ TEST_F(FillInCommands, AbortAtTheFirstFaultEndsTheCheckWithoutScore) {
     EXPECT_EQ(run.console.shownMessages(), Messages{"TAR nicht gefunden!"}) << answer;
   }
   EXPECT_EQ(checkAndScore("xxxx"), (Messages{"TAR nicht gefunden!", "TAR hat keine Verbindung!",
-                                              "TUR nicht gefunden!", "TUR hat keine Verbindung!"}));
+                                             "TUR nicht gefunden!", "TUR hat keine Verbindung!"}));
 }
 
 TEST_F(FillInCommands, TheGridIsGreyOutsideTheAreaWhileTheCheckRuns) {

@@ -9,15 +9,15 @@
 #include <string_view>
 #include <vector>
 
-#include "dictionary/block_format.h"
 #include "app/editor_loop.h"
-#include "ui/editor/editor_state.h"
-#include "fakes/fake_clock.h"
-#include "platform/heap_budget.h"
-#include "fakes/memory_console.h"
-#include "ui/help.h"
 #include "app/program.h"
+#include "dictionary/block_format.h"
+#include "fakes/fake_clock.h"
+#include "fakes/memory_console.h"
+#include "platform/heap_budget.h"
 #include "support/test_program.h"
+#include "ui/editor/editor_state.h"
+#include "ui/help.h"
 
 namespace quiblox::testing {
 

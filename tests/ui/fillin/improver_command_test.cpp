@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "ui/editor/command_test_support.h"
 #include "support/fixture_dictionary.h"
+#include "ui/editor/command_test_support.h"
 
 namespace quiblox::fillin {
 namespace {

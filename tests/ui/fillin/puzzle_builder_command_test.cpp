@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "fillin/fill_in_check.h"
+#include "fillin/fill_in_fixture.h"
 #include "ui/editor/editor_screen.h"
 #include "ui/editor/editor_screen_support.h"
 #include "ui/fillin/builder_screen.h"
-#include "fillin/fill_in_check.h"
-#include "fillin/fill_in_fixture.h"
 #include "ui/fillin/fill_in_screen_support.h"
 #include "ui/help.h"
 
@@ -62,7 +62,8 @@ struct BuilderRun : EditorRun {
   Picture picture() const {
     Picture p{t.console.text(), {}};
     for (int line = 1; line <= 25; ++line)
-      for (int column = 1; column <= 80; ++column) p.colors.push_back(t.console.colorAt(column, line));
+      for (int column = 1; column <= 80; ++column)
+        p.colors.push_back(t.console.colorAt(column, line));
     return p;
   }
 };
@@ -83,11 +84,12 @@ TEST(BuildPuzzleCommand, WithoutAWordListTellsWhyAndChangesNothing) {
 TEST(BuildPuzzleCommand, ShowsTheBetterScoreOfTheFirstAttemptOnAnEmptyGrid) {
   BuilderRun run;
   testing::fillMadeUpList(run.list(), 200, 4, 7, 10, 10);
-  run.type("N");  // the presets as they are
+  run.type("N");                 // the presets as they are
   EXPECT_FALSE(run.build('X'));  // waits at the score
   const int32_t score = fillInScore(run.state.puzzle.grid, run.list());
   ASSERT_GT(score, 0);
-  EXPECT_TRUE(run.onScreen("Bessere Gesamtpunktzahl: " + std::to_string(score))) << run.t.console.text();
+  EXPECT_TRUE(run.onScreen("Bessere Gesamtpunktzahl: " + std::to_string(score)))
+      << run.t.console.text();
   EXPECT_EQ(run.row(25).substr(0, 11 + std::to_string(score).size()),
             "1.Versuch: " + std::to_string(score));
 }
@@ -150,8 +152,8 @@ TEST(BuildPuzzleCommand, AnInvalidPresetAsksFromThatQuestionOn) {
   BuilderRun run;
   testing::fillMadeUpList(run.list(), 200, 4, 7, 6, 6);
   run.state.presetStartRow = 9;  // outside a 6 x 6 area
-  run.type("N2,2\rS0\rB");  // presets; then the start cell and every later question
-  run.type("N");            // black cells
+  run.type("N2,2\rS0\rB");       // presets; then the start cell and every later question
+  run.type("N");                 // black cells
   EXPECT_FALSE(run.build('X'));
   EXPECT_EQ(run.state.presetStartRow, 2);
   EXPECT_EQ(run.state.presetDirection, Direction::Down);
@@ -241,7 +243,8 @@ TEST(BuildPuzzleCommand, FromTheEditorAnEmptyGridIsBeatenAndTheAnswerDecides) {
     r.console.type("x");
     r.runEditor();
     EXPECT_EQ(r.console.shownMessages(), std::vector<std::string>{"Gesamtpunktzahl: " + offered})
-        << what << "\n" << r.console.text();
+        << what << "\n"
+        << r.console.text();
   }
 }
 
@@ -257,8 +260,7 @@ struct ImpossibleCase {
 TEST(BuildPuzzleCommand, StartConditionsThatNoWordFits) {
   const ImpossibleCase cases[] = {
       {"the defaults take over", {"ABER", "BERG", "GRAS"}, 6, 5, " ", true},
-      {"no word fits the defaults: the build ends", {"ABENTEUER", "BERGSTEIGER"}, 4, 0, " ",
-       false},
+      {"no word fits the defaults: the build ends", {"ABENTEUER", "BERGSTEIGER"}, 4, 0, " ", false},
       {"Esc at the message ends the build", {"ABER", "BERG"}, 6, 5, "\x1b", false},
       {"A at the message ends the build", {"ABER", "BERG"}, 6, 5, "a", false},
   };

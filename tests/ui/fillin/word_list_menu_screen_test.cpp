@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/fillin/fill_in_data_screen.h"
 #include "fillin/word_list_format.h"
-#include "ui/fillin/fill_in_screen_support.h"
 #include "support/fixture_dictionary.h"
+#include "ui/fillin/fill_in_data_screen.h"
+#include "ui/fillin/fill_in_screen_support.h"
 
 namespace quiblox::fillin {
 namespace {
@@ -30,7 +30,8 @@ class WordListMenu : public ::testing::Test {
   // Runs the menu until the keys are used up, to look at the screen.
   void runUntilWaiting(const std::string& keys) {
     r.console.type(keys);
-    EXPECT_THROW(runWordListMenu(r.program, r.program.fillIn, r.program.lookup()), platform::KeysExhausted);
+    EXPECT_THROW(runWordListMenu(r.program, r.program.fillIn, r.program.lookup()),
+                 platform::KeysExhausted);
   }
   bool onScreen(std::string_view utf8) const { return r.console.everShown(utf8); }
   FillInList& list() { return r.program.fillIn; }
@@ -72,7 +73,8 @@ TEST_F(WordListMenu, PCanSetEveryLetterToZeroFirst) {
 
 TEST_F(WordListMenu, WTypesWordsAndDeletesByPattern) {
   run("Whaus\rmaus\rtor\rhaus\rhut\r-H*\r-a\r\rV");
-  EXPECT_TRUE(onScreen("Bitte geben Sie alle erlaubten W\xC3\xB6rter ein. Wortl\xC3\xA4nge: 2-10 Zeichen."));
+  EXPECT_TRUE(onScreen(
+      "Bitte geben Sie alle erlaubten W\xC3\xB6rter ein. Wortl\xC3\xA4nge: 2-10 Zeichen."));
   EXPECT_TRUE(onScreen("Bereits eingegeben: HAUS"));
   EXPECT_TRUE(onScreen("Fehler: -A"));
   EXPECT_EQ(wordsOf(list()), (std::vector<std::string>{"MAUS", "TOR"}));
@@ -167,7 +169,9 @@ TEST_F(WordListMenu, AFileThatIsNoWordListLeavesTheListAsItWas) {
 
 TEST_F(WordListMenu, AFaultAfterTheHeaderKeepsWhatWasRead) {
   useWords({"HAUS"});
-  r.dir.write("C.EBR", " 6x12\r\nmehrmals\r\n\r\nAB\r\nTOR\r\nABCDEFGHIJKLMNOPQRSTUVWXYZABCDE\r\nZZ\r\n\r\n");
+  r.dir.write(
+      "C.EBR",
+      " 6x12\r\nmehrmals\r\n\r\nAB\r\nTOR\r\nABCDEFGHIJKLMNOPQRSTUVWXYZABCDE\r\nZZ\r\n\r\n");
   run("L" + path("C") + "\rxV");
   EXPECT_EQ(wordsOf(list()), (std::vector<std::string>{"AB", "TOR"}));
   EXPECT_EQ(list().maxHeight, 6);
@@ -211,7 +215,7 @@ TEST(WordLengthBands, TakeLengthsWhileTheyFitIn79Columns) {
   const std::vector<Case> cases = {
       {{"ABC", "ABCDE"}, {{3, 5}}},
       {{l30.c_str(), l25.c_str(), l22.c_str()}, {{22, 25}, {30}}},  // 23 + 26 + 31 = 80
-      {{l30.c_str(), l25.c_str(), l21.c_str()}, {{21, 25, 30}}},  // 22 + 26 + 31 = 79
+      {{l30.c_str(), l25.c_str(), l21.c_str()}, {{21, 25, 30}}},    // 22 + 26 + 31 = 79
       {{l30.c_str(), l25.c_str(), l22.c_str(), "AB"}, {{2, 22, 25}, {30}}},
       {{}, {}},
   };

@@ -72,14 +72,10 @@ TEST_F(PrinterMenuTest, AnAnswerKeepsEmptiesOrReplacesTheValue) {
     std::string expected;
   };
   const Case cases[] = {
-      {false, "=", "DL2400"},
-      {false, " = ", "DL2400"},
-      {false, "", ""},
-      {false, "  nadel   9 ", "nadel 9"},
-      {false, "==", "=="},
-      {true, "=", bytes({27, 74, 15})},
-      {true, "", bytes({})},
-      {true, "13  10", bytes({13, 10})},
+      {false, "=", "DL2400"},  {false, " = ", "DL2400"},
+      {false, "", ""},         {false, "  nadel   9 ", "nadel 9"},
+      {false, "==", "=="},     {true, "=", bytes({27, 74, 15})},
+      {true, "", bytes({})},   {true, "13  10", bytes({13, 10})},
       {true, "==", bytes({})},
   };
   for (const Case& c : cases) {
@@ -96,8 +92,7 @@ TEST_F(PrinterMenuTest, EachSettingShowsItsOldValueAndAsksForTheNew) {
   t.console.type("F" + keepRest(1 + kControlStrings - 1));
   EXPECT_THROW(runPrinterMenu(t.program, t.program.configuration()), platform::KeysExhausted);
   // Waiting at the last one: its three lines stand at the bottom.
-  EXPECT_EQ(t.console.row(23),
-            "Daten f\xC3\xBCr LEFTDOWN (\"=\" \xC3\xBC" "bernimmt alte Daten):");
+  EXPECT_EQ(t.console.row(23), "Daten f\xC3\xBCr LEFTDOWN (\"=\" \xC3\xBC" "bernimmt alte Daten):");
   EXPECT_EQ(t.console.row(24), "alt: 32,32,27,106,15,218,196,27,74,15");
   EXPECT_EQ(t.console.row(25), "neu:");
   EXPECT_EQ(t.console.whereY(), 25);

@@ -9,13 +9,13 @@
 #include <optional>
 #include <string>
 
-#include "dictionary/dictionary.h"
 #include "app/editor_loop.h"
+#include "dictionary/dictionary.h"
 #include "platform/dos_files.h"
 #include "platform/terminal_console.h"
-#include "ui/puzzlefiles/puzzle_files_support.h"
 #include "puzzlefiles/puzzle_format.h"
 #include "support/read_only_directory.h"
+#include "ui/puzzlefiles/puzzle_files_support.h"
 
 namespace quiblox::puzzlefiles {
 namespace {
@@ -83,15 +83,14 @@ TEST_F(EmergencyCopyTest, NoteTellsWhereOrThatItFailed) {
 
   state.modified = true;
   note = saveEmergencyCopy(state);
-  EXPECT_EQ(note,
-            "Das ungespeicherte R\x84tsel steht in NOTKOP01.KXL und NOTKOP01.KXD.");
+  EXPECT_EQ(note, "Das ungespeicherte R\x84tsel steht in NOTKOP01.KXL und NOTKOP01.KXD.");
 
   // A folder that is not there: the current one, named in full.
   state.fileName = "FEHLT/X.KXL";
   note = saveEmergencyCopy(state);
   const std::string here = platform::dosNameOfHostPath(fs::current_path()) + "/";
-  EXPECT_EQ(note, "Das ungespeicherte R\x84tsel steht in " + here +
-                                        "NOTKOP02.KXL und " + here + "NOTKOP02.KXD.");
+  EXPECT_EQ(note, "Das ungespeicherte R\x84tsel steht in " + here + "NOTKOP02.KXL und " + here +
+                      "NOTKOP02.KXD.");
 }
 
 // HOME for one test: the given folder, or none.
@@ -132,8 +131,8 @@ TEST_F(EmergencyCopyTest, AReadOnlyFolderSendsTheCopyToTheCurrentThenTheHomeFold
       testing::ReadOnlyDirectory readOnly(puzzles, {dir.path(), home});
       note = saveEmergencyCopy(state);
     }
-    EXPECT_EQ(note, "Das ungespeicherte R\x84tsel steht in " + here +
-                                          "NOTKOP01.KXL und " + here + "NOTKOP01.KXD.");
+    EXPECT_EQ(note, "Das ungespeicherte R\x84tsel steht in " + here + "NOTKOP01.KXL und " + here +
+                        "NOTKOP01.KXD.");
     EXPECT_EQ(read("NOTKOP01.KXL"), "HAUS\r\n\r\nO  OTTO\r\n");
     EXPECT_TRUE(fs::is_empty(puzzles));
 
@@ -144,8 +143,8 @@ TEST_F(EmergencyCopyTest, AReadOnlyFolderSendsTheCopyToTheCurrentThenTheHomeFold
       testing::ReadOnlyDirectory readOnly(puzzles, {home});
       note = saveEmergencyCopy(state);
     }
-    EXPECT_EQ(note, "Das ungespeicherte R\x84tsel steht in " + homeName +
-                                          "NOTKOP01.KXL und " + homeName + "NOTKOP01.KXD.");
+    EXPECT_EQ(note, "Das ungespeicherte R\x84tsel steht in " + homeName + "NOTKOP01.KXL und " +
+                        homeName + "NOTKOP01.KXD.");
     EXPECT_EQ(dir.read("HEIM/NOTKOP01.KXD"),
               "Waagrecht\r\nHAUS=Geb\x84ude\r\nSenkrecht\r\nU=Vokal\r\n");
     EXPECT_TRUE(fs::is_empty(puzzles));
@@ -158,8 +157,7 @@ TEST_F(EmergencyCopyTest, AReadOnlyFolderSendsTheCopyToTheCurrentThenTheHomeFold
       testing::ReadOnlyDirectory readOnly(puzzles);
       note = saveEmergencyCopy(state);
     }
-    EXPECT_EQ(note,
-              "Das ungespeicherte R\x84tsel konnte nicht gesichert werden!");
+    EXPECT_EQ(note, "Das ungespeicherte R\x84tsel konnte nicht gesichert werden!");
     EXPECT_TRUE(fs::is_empty(puzzles));
   }
 }

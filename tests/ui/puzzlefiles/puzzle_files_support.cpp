@@ -16,9 +16,8 @@ std::string messageBoxText(const platform::MemoryConsole& console) {
   constexpr std::string_view kBorder = "\xE2\x95\x91";  // ║
   if (line.rfind(kBorder, 0) != 0) return {};
   const size_t end = line.find(kBorder, kBorder.size());
-  std::string text = line.substr(kBorder.size() + 1,
-                                 end == std::string::npos ? std::string::npos
-                                                          : end - kBorder.size() - 1);
+  std::string text = line.substr(
+      kBorder.size() + 1, end == std::string::npos ? std::string::npos : end - kBorder.size() - 1);
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
 }
@@ -51,9 +50,7 @@ int RecordingConsole::waitsOn(std::string_view message) const {
 }
 
 PuzzleFilesRun::PuzzleFilesRun(size_t heapLimit)
-    : heap(heapLimit),
-      program(console, clock, heap, dictionary::BlockDirectory{}),
-      state(heap) {
+    : heap(heapLimit), program(console, clock, heap, dictionary::BlockDirectory{}), state(heap) {
   dir.write("QUIBLOX.HLP", kPuzzleFilesHelp);
   loadHelpFile(program, dir.prefix() + "QUIBLOX.HLP");
   editor::enterEditor(program, state);

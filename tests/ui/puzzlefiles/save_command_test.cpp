@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/puzzlefiles/puzzle_files_support.h"
 #include "puzzlefiles/puzzle_format.h"
 #include "puzzlefiles/solution_key.h"
 #include "support/read_only_directory.h"
+#include "ui/puzzlefiles/puzzle_files_support.h"
 
 namespace quiblox::puzzlefiles {
 namespace {
@@ -145,7 +145,8 @@ TEST_F(SaveCommandTest, KeyedSaveScramblesGridLettersAndWordsButNotClueTexts) {
   for (size_t i = 0; i < grid.size(); ++i)
     EXPECT_EQ(grid[i] >= 'A' && grid[i] <= 'Z', kGridFile[i] >= 'A' && kGridFile[i] <= 'Z');
   const std::string definitions = read("GEHEIM.KXD");
-  EXPECT_EQ(definitions, encodeDefinitionsFile(state.puzzle.acrossDefinitions, state.puzzle.downDefinitions, key));
+  EXPECT_EQ(definitions, encodeDefinitionsFile(state.puzzle.acrossDefinitions,
+                                               state.puzzle.downDefinitions, key));
   const std::string keyLine = definitions.substr(0, definitions.find("\r\n"));
   EXPECT_EQ(decodeKeyLine(keyLine), key);
   EXPECT_NE(definitions.find("=Geb\x84ude\r\n"), std::string::npos);
@@ -248,8 +249,8 @@ TEST_F(SaveCommandTest, PrinterTakesBothFilesAndLeavesThePuzzleUnsaved) {
     };
     EXPECT_TRUE(shown("Drucker bereit machen, dann Taste drücken."));
     EXPECT_EQ(shown(kWriteError), !c.printed);
-    EXPECT_EQ(read("paper"), c.printed ? std::string(kGridFile) + std::string(kDefinitionsFile)
-                                        : std::string());
+    EXPECT_EQ(read("paper"),
+              c.printed ? std::string(kGridFile) + std::string(kDefinitionsFile) : std::string());
     EXPECT_TRUE(state.modified);
     EXPECT_EQ(state.fileName, "");
     EXPECT_FALSE(exists("PRN.KXL"));
