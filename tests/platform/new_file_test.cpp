@@ -15,22 +15,15 @@ namespace quiblox::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using quiblox::testing::directoryEntries;
 using quiblox::testing::TempDir;
-
-// Every entry of the directory, so a test sees a temporary left behind.
-std::vector<std::string> entries(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 TEST(NewFile, WritesTheBytesExactlyUnderTheName) {
   TempDir dir;
   const std::string bytes = std::string("HAUS\r\n\r\nA\x1a\x00Z", 11);
   ASSERT_EQ(writeNewFile(dir.prefix() + "NOTKOP01.KXL", bytes), 0);
   EXPECT_EQ(dir.read("NOTKOP01.KXL"), bytes);
-  EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"NOTKOP01.KXL"});
+  EXPECT_EQ(directoryEntries(dir.path()), std::vector<std::string>{"NOTKOP01.KXL"});
 }
 
 TEST(NewFile, NeverReplacesWhatHasTheName) {
@@ -45,13 +38,14 @@ TEST(NewFile, NeverReplacesWhatHasTheName) {
   }
   EXPECT_EQ(dir.read("TAKEN.KXL"), "user's puzzle");
   EXPECT_FALSE(fs::exists(dir.path() / "nowhere"));
-  EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"DIR.KXL", "LINK.KXL", "TAKEN.KXL"}));
+  EXPECT_EQ(directoryEntries(dir.path()),
+            (std::vector<std::string>{"DIR.KXL", "LINK.KXL", "TAKEN.KXL"}));
 }
 
 TEST(NewFile, MissingDirectoryFailsWithoutLeavingAnything) {
   TempDir dir;
   EXPECT_EQ(writeNewFile(dir.prefix() + "NO/SUCH/X.KXL", "x"), ioerr::kPathNotFound);
-  EXPECT_TRUE(entries(dir.path()).empty());
+  EXPECT_TRUE(directoryEntries(dir.path()).empty());
 }
 
 // A file-size limit makes the write fail part way, as a full disk would.
@@ -67,7 +61,7 @@ TEST(NewFile, WriteBeyondTheFileSizeLimitLeavesNoFile) {
   ::setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldHandler);
   EXPECT_EQ(result, ioerr::kDiskWriteError);
-  EXPECT_TRUE(entries(dir.path()).empty());
+  EXPECT_TRUE(directoryEntries(dir.path()).empty());
 }
 
 }  // namespace

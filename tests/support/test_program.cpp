@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -25,6 +26,14 @@ std::filesystem::path TempDir::write(const std::string& name, const std::string&
   std::ofstream out(file, std::ios::binary);
   out << bytes;
   return file;
+}
+
+std::vector<std::string> directoryEntries(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 std::string TempDir::read(const std::string& name) const {

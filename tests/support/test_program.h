@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/program.h"
 #include "dictionary/block_format.h"
@@ -13,6 +14,10 @@
 namespace quiblox::testing {
 
 // A directory under the system's temporary directory, removed at the end.
+// The names in a directory, sorted, so that a test sees a temporary file
+// left behind.
+std::vector<std::string> directoryEntries(const std::filesystem::path& dir);
+
 class TempDir {
  public:
   TempDir();

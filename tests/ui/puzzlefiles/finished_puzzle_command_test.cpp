@@ -16,6 +16,7 @@ namespace quiblox::puzzlefiles {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::directoryEntries;
 using testing::PuzzleFilesRun;
 using testing::ScopedCwd;
 using testing::ScopedFileSizeLimit;
@@ -23,13 +24,6 @@ using testing::ScopedPrinter;
 
 const std::string kWriteError = "Schreibfehler!";
 const std::string kLayoutQuestion = "Ausgabe: I=Koordinaten, S=Schwedenrätsel, Z=Zahlen ?";
-
-std::vector<std::string> entries(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 class FinishedPuzzleCommandTest : public ::testing::Test, protected PuzzleFilesRun {
  protected:
@@ -76,7 +70,7 @@ TEST_F(FinishedPuzzleCommandTest, WritesTheFileInTheChosenLayout) {
   // on its left.
   EXPECT_TRUE(console.saw("Definitionen ohne Platz im Gitter: 1"));
   EXPECT_EQ(console.bells(), 1);
-  EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"QUIBLOX.HLP", "RAETSEL.KXF"}));
+  EXPECT_EQ(directoryEntries(dir.path()), (std::vector<std::string>{"QUIBLOX.HLP", "RAETSEL.KXF"}));
   // The lists were put into grid order on the way.
   EXPECT_EQ(state.puzzle.acrossDefinitions.head()->word, "HAUS");
 }
@@ -88,12 +82,12 @@ TEST_F(FinishedPuzzleCommandTest, AnyOtherLetterEndsTheCommandAndOtherKeysAreIgn
   runKeys();
   EXPECT_FALSE(state.messageBoxShown);
   EXPECT_FALSE(console.saw("Dateiname:"));
-  EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"QUIBLOX.HLP"});
+  EXPECT_EQ(directoryEntries(dir.path()), std::vector<std::string>{"QUIBLOX.HLP"});
   control('F');
   type("Z\r");  // an empty name cancels
   runKeys();
   EXPECT_FALSE(state.messageBoxShown);
-  EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"QUIBLOX.HLP"});
+  EXPECT_EQ(directoryEntries(dir.path()), std::vector<std::string>{"QUIBLOX.HLP"});
 }
 
 TEST_F(FinishedPuzzleCommandTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
@@ -108,7 +102,7 @@ TEST_F(FinishedPuzzleCommandTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
   EXPECT_TRUE(console.saw(kWriteError));
   EXPECT_GE(console.bells(), 1);
   EXPECT_EQ(read("ALT.KXF"), "alter Inhalt");
-  EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"ALT.KXF", "QUIBLOX.HLP"}));
+  EXPECT_EQ(directoryEntries(dir.path()), (std::vector<std::string>{"ALT.KXF", "QUIBLOX.HLP"}));
   EXPECT_FALSE(state.messageBoxShown);
 }
 

@@ -19,6 +19,7 @@ namespace quiblox::puzzlefiles {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::directoryEntries;
 using testing::PuzzleFilesRun;
 using testing::ScopedCwd;
 using testing::ScopedFileSizeLimit;
@@ -26,13 +27,6 @@ using testing::ScopedPrinter;
 
 const std::string kOverwrite = " überschreiben (J/N) ?";
 const std::string kWriteError = "Schreibfehler!";
-
-std::vector<std::string> entries(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // Each test works in its own directory, so names stay short as typed.
 class SaveCommandTest : public ::testing::Test, protected PuzzleFilesRun {
@@ -65,7 +59,7 @@ TEST_F(SaveCommandTest, WritesBothFilesByteForByteAndTakesTheName) {
   EXPECT_FALSE(state.modified);
   EXPECT_FALSE(state.messageBoxShown);
   EXPECT_EQ(console.bells(), 0);
-  EXPECT_EQ(entries(dir.path()),
+  EXPECT_EQ(directoryEntries(dir.path()),
             (std::vector<std::string>{"QUIBLOX.HLP", "RAETSEL.KXD", "RAETSEL.KXL"}));
 }
 
@@ -169,7 +163,8 @@ TEST_F(SaveCommandTest, FailedWriteKeepsOldFilesNameAndUnsavedState) {
   EXPECT_GE(console.bells(), 1);
   EXPECT_EQ(read("ALT.KXL"), "alte Zeilen");
   EXPECT_EQ(read("ALT.KXD"), "alte Definitionen");
-  EXPECT_EQ(entries(dir.path()), (std::vector<std::string>{"ALT.KXD", "ALT.KXL", "QUIBLOX.HLP"}));
+  EXPECT_EQ(directoryEntries(dir.path()),
+            (std::vector<std::string>{"ALT.KXD", "ALT.KXL", "QUIBLOX.HLP"}));
   EXPECT_TRUE(state.modified);
   EXPECT_EQ(state.fileName, "ALT.KXL");
   EXPECT_FALSE(state.messageBoxShown);
@@ -273,7 +268,7 @@ TEST_F(SaveCommandTest, EmptyNameCancelsAndAnUnwritableOneIsAskedAgain) {
   ASSERT_NE(typed, said.end());
   EXPECT_NE(std::find(typed, said.end(), "Dateiname:"), said.end()) << "asked again";
   EXPECT_TRUE(state.modified);
-  EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"QUIBLOX.HLP"});
+  EXPECT_EQ(directoryEntries(dir.path()), std::vector<std::string>{"QUIBLOX.HLP"});
 }
 
 TEST_F(SaveCommandTest, AnExistingPairInAReadOnlyFolderIsAskedAboutBeforeTheRefusal) {
@@ -303,7 +298,8 @@ TEST_F(SaveCommandTest, AnExistingPairInAReadOnlyFolderIsAskedAboutBeforeTheRefu
     EXPECT_EQ(console.bells(), bells + (answer[0] == 'j' ? 1 : 0));
     EXPECT_EQ(read("NURLESEN/ALT.KXL"), "alt");
     EXPECT_EQ(read("NURLESEN/ALT.KXD"), "alt");
-    EXPECT_EQ(entries(dir.path() / "NURLESEN"), (std::vector<std::string>{"ALT.KXD", "ALT.KXL"}));
+    EXPECT_EQ(directoryEntries(dir.path() / "NURLESEN"),
+              (std::vector<std::string>{"ALT.KXD", "ALT.KXL"}));
     EXPECT_TRUE(state.modified);
   }
 }
