@@ -452,8 +452,7 @@ void Screen(benchmark::State& state, ListKind kind, Area area, BuildVariant vari
     fillList(program.fillIn, kind, area.height, area.width);
     editor::EditorState editorState;
     editorState.fillInView = true;
-    editorState.fillInRows = program.fillIn.maxHeight;
-    editorState.fillInColumns = program.fillIn.maxWidth;
+    editorState.fillInArea = fillin::areaOf(program.fillIn);
     editor::drawGrid(program, editorState);
     console->keyWaiting();
     fillin::BuilderScreen screen(program, editorState);

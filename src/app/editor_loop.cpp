@@ -30,8 +30,8 @@ CommandResult runControlKey(Program& program, EditorState& state, uint8_t code) 
   }
   if (entry.fillInView) {
     state.fillInView = true;
-    state.fillInRows = std::clamp<int>(program.fillIn.maxHeight, 0, kGridRows);
-    state.fillInColumns = std::clamp<int>(program.fillIn.maxWidth, 0, kGridColumns);
+    state.fillInArea = {std::clamp<int>(program.fillIn.maxHeight, 0, kGridRows),
+                        std::clamp<int>(program.fillIn.maxWidth, 0, kGridColumns)};
     drawGrid(program, state);
   }
   CommandResult result = entry.run(program, state);

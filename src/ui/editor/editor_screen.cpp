@@ -107,10 +107,10 @@ void putScreenCell(Ui& ui, const EditorState& state, int column, int row, char c
 }
 
 void drawGridRow(Ui& ui, const EditorState& state, int screenLine) {
-  drawGridRow(ui, state, screenLine, FillInArea{state.fillInRows, state.fillInColumns});
+  drawGridRow(ui, state, screenLine, state.fillInArea);
 }
 
-void drawGridRow(Ui& ui, const EditorState& state, int screenLine, const FillInArea& area) {
+void drawGridRow(Ui& ui, const EditorState& state, int screenLine, const fillin::FillInArea& area) {
   auto& console = ui.console;
   console.gotoXY(1, screenLine);
   const int row = state.viewTop + screenLine;

@@ -51,14 +51,6 @@ inline constexpr uint8_t kNormalColor = 15;
 inline constexpr uint8_t kCommandKeyColor = 9;
 inline constexpr uint8_t kOutsideFillInColor = 7;
 
-// The rectangle from (1,1) that the fill-in commands work in: rows
-// 1..maxHeight, columns 1..maxWidth. In fill-in view the rest of the grid
-// is drawn grey.
-struct FillInArea {
-  int maxHeight = kGridRows;
-  int maxWidth = kGridColumns;
-};
-
 // --- grid ---------------------------------------------------------------
 
 // Screen cursor onto the cell at grid column `column` on screen line
@@ -70,7 +62,7 @@ void placeGridCursor(Ui& ui, const EditorState& state, int column, int screenLin
 void putScreenCell(Ui& ui, const EditorState& state, int column, int row, char c);
 // One line (1..25) of the grid, without the separator.
 void drawGridRow(Ui& ui, const EditorState& state, int screenLine);
-void drawGridRow(Ui& ui, const EditorState& state, int screenLine, const FillInArea& area);
+void drawGridRow(Ui& ui, const EditorState& state, int screenLine, const fillin::FillInArea& area);
 // All 25 lines with the separator; the message box is gone afterwards.
 void drawGrid(Ui& ui, EditorState& state);
 

@@ -17,6 +17,7 @@
 
 #include "base/direction.h"
 #include "base/short_text.h"
+#include "fillin/word_placement.h"
 #include "platform/heap_budget.h"
 #include "puzzle/puzzle.h"
 #include "puzzle/words.h"
@@ -73,10 +74,9 @@ struct EditorState {
   int viewTop = 0;                 // 0..25; screen line y shows grid row viewTop+y
 
   bool fillInView = false;
-  // The fill-in list's area that the fill-in view shows: rows
-  // 1..fillInRows, columns 1..fillInColumns; the rest is drawn grey.
-  int fillInRows = kGridRows;
-  int fillInColumns = kGridColumns;
+  // The fill-in list's area that the fill-in view shows; the rest of the
+  // grid is drawn grey.
+  fillin::FillInArea fillInArea{kGridRows, kGridColumns};
   bool doubleWidth = false;
   bool messageBoxShown = false;
   bool modified = false;

@@ -241,7 +241,7 @@ TEST_F(EditorScreenTest, FillInViewDrawsOutsideTheAreaGrey) {
     for (int column = 1; column <= 60; ++column) state.puzzle.grid.set(row, column, 'X');
   state.viewTop = 25;
   state.fillInView = true;
-  const FillInArea area{30, 10};
+  const fillin::FillInArea area{30, 10};
   for (int line = 1; line <= 25; ++line) drawGridRow(t.program, state, line, area);
   for (int line = 1; line <= 25; ++line) {
     for (int column : {1, 10, 11, 60}) {

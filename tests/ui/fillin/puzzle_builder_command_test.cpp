@@ -39,8 +39,7 @@ struct BuilderRun : EditorRun {
     const BuildVariant variant = key == 'Q' ? BuildVariant::Dense : BuildVariant::Open;
     NeverAbort never;
     state.fillInView = true;
-    state.fillInRows = list().maxHeight;
-    state.fillInColumns = list().maxWidth;
+    state.fillInArea = areaOf(list());
     editor::drawGrid(t.program, state);
     try {
       buildPuzzleCommand(t.program, t.program.fillIn, state, variant, never);
