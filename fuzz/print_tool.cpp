@@ -169,11 +169,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bool utf8Arguments = true;
   for (const std::string& argument : arguments) utf8Arguments = utf8Arguments && isUtf8(argument);
   FUZZ_PROMISE(!utf8Arguments || isUtf8(err.str()), context + "errors not UTF-8");
+  // Besides the output of the harness, a whole command line may name its
+  // own; nothing else (no temporary) may be left.
+  std::set<std::string> named{output};
+  for (size_t i = 0; i + 1 < arguments.size(); ++i)
+    if (arguments[i] == "-o" || arguments[i] == "--output")
+      named.insert(fs::path(arguments[i + 1]).filename().string());
   std::set<std::string> after;
   for (const auto& entry : fs::directory_iterator(directory))
     after.insert(entry.path().filename().string());
   for (const std::string& name : after)
-    FUZZ_PROMISE(before.count(name) > 0 || name == output,
+    FUZZ_PROMISE(before.count(name) > 0 || named.count(name) > 0,
                  context + "left behind: " + escaped(name));
   const std::optional<std::string> written = contentOf(output);
   if (code == 2) {
